@@ -1,0 +1,131 @@
+#pragma once
+// The X11 backend of the toolkit: one Display connection of our own, opened on the UI thread and read
+// through that thread's RunLoop (its descriptor is the loop's one fd source). Frames are X windows: a
+// child of a foreign window id (the host's) made with the parent's visual, depth and colormap,
+// top-level and transient dialog windows, and override-redirect popups. Each frame keeps its back
+// buffer in our memory and copies dirty rectangles to its window with XPutImage.
+//
+// X errors: the process-wide handler is chained once; errors on our connection are counted and
+// swallowed (a host may destroy its window under ours), errors of other connections go to the handler
+// that was installed before. A connection that breaks is marked dead and every frame does nothing.
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "Hfc/Core/HfcInput.h"
+#include "Hfc/Core/HfcPlatform.h"
+#include "Hfc/Draw/HfcBmp.h"
+
+class CHfcX11Platform;
+// Xlib's own types, declared without its header (its macros clash with our names).
+struct _XDisplay;
+struct _XGC;
+using Display = struct _XDisplay;
+
+class CHfcX11Frame : public IHfcFrame {
+public:
+    CHfcX11Frame(CHfcX11Platform* platform, const HfcFrameParams& params, IHfcFrameClient* client);
+    ~CHfcX11Frame() override;
+
+    HfcFrameKind GetKind() const override { return m_kind; }
+    uintptr_t GetId() const override { return m_window; }
+    void Show() override;
+    void Hide() override;
+    bool IsVisible() const override { return m_bVisible; }
+    void SetTitle(const char* title) override;
+    std::string GetTitle() const override { return m_title; }
+    void GetRootOrigin(int* x, int* y) const override;
+    void Move(int x, int y) override;
+    void Resize(int width, int height) override;
+    int GetWidth() const override { return m_back.GetWidth(); }
+    int GetHeight() const override { return m_back.GetHeight(); }
+    CHfcBmp* GetBackBuffer() override { return &m_back; }
+    void Present(const tagHfcRect* rects, int count) override;
+    void SetCursor(int themeCursor) override;
+    bool GrabInput() override;
+    void UngrabInput() override;
+    void SetInputFocus() override;
+    bool HasInputFocus() const override { return m_bFocused; }
+
+    bool IsValid() const { return m_window != 0; }
+    IHfcFrameClient* GetClient() const { return m_pClient; }
+
+private:
+    friend class CHfcX11Platform;
+    void Send(const HfcPlatformEvent& event);
+    void NewBackBuffer(int width, int height);
+
+    CHfcX11Platform* m_pPlatform;
+    HfcFrameKind m_kind;
+    IHfcFrameClient* m_pClient;
+    unsigned long m_window = 0;  // Window
+    unsigned long m_parent = 0;
+    void* m_pVisual = nullptr;  // Visual*
+    int m_iDepth = 0;
+    _XGC* m_gc = nullptr;
+    std::string m_title;
+    bool m_bVisible = false;
+    bool m_bFocused = false;
+    bool m_bGrabbed = false;
+    bool m_bGone = false;  // the server destroyed the window (its parent went)
+    CHfcBmp m_back;
+};
+
+class CHfcX11Platform : public IHfcPlatform {
+public:
+    CHfcX11Platform();
+    // Destroys the frames left, closes the connection and uninstalls itself.
+    ~CHfcX11Platform() override;
+
+    // On the UI thread (the one whose RunLoop is Current()): opens the display (null: $DISPLAY) and
+    // watches it through the loop. False when there is no display or no loop.
+    bool Open(const char* displayName = nullptr);
+    void Close();
+    bool IsOpen() const { return m_pDisplay != nullptr; }
+    // Makes this backend the toolkit's platform.
+    void Install();
+
+    // IHfcPlatform
+    IHfcFrame* CreateFrame(const HfcFrameParams& params, IHfcFrameClient* client) override;
+    void DestroyFrame(IHfcFrame* frame) override;
+    void DetachClient(IHfcFrame* frame) override;
+    void GetScreenSize(int* width, int* height) const override;
+    void GetPointer(int* rootX, int* rootY, int* buttons) const override;
+    void SetCursor(int themeCursor) override;
+
+    // Reads and dispatches every event the connection holds; true when any was handled.
+    bool Dispatch();
+    // Sends what is queued and waits until the server has handled it (errors arrive before it returns).
+    void Sync();
+    Display* GetDisplay() const { return m_pDisplay; }
+    // X errors seen on our connection since it opened.
+    int ErrorCount() const { return m_iErrors; }
+    int LastErrorCode() const { return m_iLastError; }
+
+    // The chained X error handler (error: an XErrorEvent).
+    static int OnXError(Display* display, void* error);
+
+private:
+    friend class CHfcX11Frame;
+    void Translate(const void* event);
+    CHfcX11Frame* Find(unsigned long window) const;
+    unsigned long ThemeCursor(int themeCursor);
+
+    Display* m_pDisplay = nullptr;
+    int m_iScreen = 0;
+    unsigned long m_wmDelete = 0;
+    unsigned long m_wmProtocols = 0;
+    unsigned long m_wmType = 0;
+    unsigned long m_wmTypeDialog = 0;
+    unsigned long m_wmTypeMenu = 0;
+    unsigned long m_wmState = 0;
+    unsigned long m_wmStateModal = 0;
+    std::map<unsigned long, CHfcX11Frame*> m_frames;
+    std::map<int, unsigned long> m_cursors;
+    CHfcClickCounter m_clicks;
+    int m_iErrors = 0;
+    int m_iLastError = 0;
+    int m_iButtons = 0;
+    std::set<unsigned int> m_pressedKeys;  // for telling a key's repeats from its first press
+};
