@@ -2,7 +2,11 @@
 // and the special effect types, timbre/track rules, PID routing and the multi's track calls.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "Common/Model/Tables/EffectTables.h"
 #include "Support/SectionSet.h"
@@ -368,6 +372,65 @@ TEST_F(SoundSections, TempoArpeggiatorAndPageRowsTellTheRealtimeSection) {
         EXPECT_EQ(sink.Joined(), "C8000 C8000") << std::hex << c.pageAB;
     }
     s.rtc.UnadviseSink(&sink);
+}
+
+TEST_F(SoundSections, APageRowChosenClearsTheOtherRowOnTheInstrumentToo) {
+    // The parameter changes sent, as "PID=value".
+    auto sent = [this] {
+        std::string out;
+        char one[16];
+        for (const auto& m : s.host.link.Sent()) {
+            std::snprintf(one, sizeof one, "%s%02X%02X=%d", out.empty() ? "" : " ", m[7], m[9],
+                          m[10] << 7 | m[11]);
+            out += one;
+        }
+        s.host.link.Clear();
+        return out;
+    };
+    struct Case {
+        ISection* sec;
+        int pageAB, pageMSB;
+    } cases[] = {
+        {&s.progPlay, 0x0302, 0x0303},  {&s.progEdit, 0x0016, 0x0019}, {&s.combiPlay, 0x0B02, 0x0B03},
+        {&s.combiEdit, 0x000E, 0x000F}, {&s.multi, 0x000D, 0x000E},    {&s.global, 0x7C0E, 0x7C0F},
+    };
+    char ab[8], msb[8];
+    for (const Case& c : cases) {
+        std::snprintf(ab, sizeof ab, "%04X", c.pageAB);
+        std::snprintf(msb, sizeof msb, "%04X", c.pageMSB);
+        SCOPED_TRACE(ab);
+        c.sec->PutParamIEx(c.pageMSB, 1, 0);
+        sent();
+        c.sec->PutParamI(c.pageAB, 1);  // C to B
+        EXPECT_EQ(sent(), std::string(ab) + "=1 " + msb + "=0");
+        EXPECT_EQ(c.sec->GetParamI(c.pageMSB), 0);
+        c.sec->PutParamI(c.pageMSB, 1);  // B to C
+        EXPECT_EQ(sent(), std::string(msb) + "=1 " + ab + "=0");
+        EXPECT_EQ(c.sec->GetParamI(c.pageAB), 0);
+        c.sec->PutParamI(c.pageMSB, 0);  // C to A: the other row is clear already
+        EXPECT_EQ(sent(), std::string(msb) + "=0");
+    }
+}
+
+TEST_F(SoundSections, ARecordThatArrivesKeepsTheTimeOverFlagsItCameWith) {
+    // Master effect 2 a St. BPM delay whose left delay (40 bpm, base "1", times 16) is too long, its
+    // flag left clear as a record may bring it.
+    const int base = CCombiEditSectionImpl::kRules.fxBase[2];
+    s.combiEdit.PutParamIEx(CCombiEditSectionImpl::kRules.fxTypePid[2], 50, kPutNotify);
+    ISection* fx = s.combiEdit.GetMFX2();
+    for (const auto& [local, value] : {std::pair{0, 40}, {2, 7}, {3, 15}, {4, 0}})
+        fx->PutParamIEx(base + local, value, 0);
+    ASSERT_EQ(fx->GetParamI(base + 5), 0);
+    const uint8_t* combi = s.host.image->curcombi;
+    const std::vector<uint8_t> before(combi, combi + kSizeCombi);
+    // What the owner does once a combination was chosen or received.
+    s.combiPlay.OnReinitialized();
+    s.combiEdit.OnReinitialized();
+    EXPECT_EQ(std::vector<uint8_t>(combi, combi + kSizeCombi), before);
+    EXPECT_EQ(fx->GetParamI(base + 5), 0);
+    // The user's edit of an input works the flag out.
+    fx->PutParamIEx(base + 3, 15, kPutNotify);
+    EXPECT_EQ(fx->GetParamI(base + 5), 1);
 }
 
 TEST_F(SoundSections, AnEditViewWithoutAnImageHasNothingToReadOrWrite) {

@@ -1,8 +1,10 @@
 // Combination and multi pages against the simulated instrument: a column's control changes that
 // timbre's or track's bytes on the instrument and no other's, dragged zone slopes store the slope
-// the page works out, and a track's new MIDI channel is the one its column listens on.
+// the page works out, a track's new MIDI channel is the one its column listens on, a chosen
+// combination is the stored one on both sides and a realtime page chosen is the same on both.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -10,6 +12,7 @@
 #include "Common/Controls/QnDropdownList.h"
 #include "Common/Controls/QnSimpleControls.h"
 #include "Common/Controls/QorZoneSlopeBar.h"
+#include "Common/Model/SoundSections.h"
 #include "Common/Pages/CombiMultiColumnLayers.h"
 #include "Common/Pages/CombiMultiKeyVelZoneLayers.h"
 #include "Support/SimPageFixture.h"
@@ -71,6 +74,15 @@ protected:
     }
     std::string m_editor, m_instrument;
 };
+
+// Where two records first differ ("" when they are the same).
+std::string FirstDifference(const std::string& editor, const std::string& instrument) {
+    for (size_t i = 0; i < std::min(editor.size(), instrument.size()); ++i)
+        if (editor[i] != instrument[i])
+            return "byte " + std::to_string(i) + ": editor " + std::to_string(editor[i] & 0xFF) +
+                   ", instrument " + std::to_string(instrument[i] & 0xFF);
+    return editor.size() == instrument.size() ? "" : "sizes differ";
+}
 
 TEST_P(CombiMultiSim, AColumnsControlChangesThatTracksBytesOnTheInstrument) {
     Open<MultiTrackParamLayer>(kModeMulti);
@@ -191,6 +203,72 @@ TEST_P(CombiMultiSim, ANewToneAdjustDestinationStartsFromItsInitialAmountOnBothS
         EXPECT_EQ(Value(c.pid), c.to);
         ExpectSameChange();
         Close();
+    }
+}
+
+// A stored combination whose second master effect is a St. BPM delay (type 50) at 40 bpm whose left
+// delay (base "1", times 16) is longer than the effect holds, but whose time-over flag came clear.
+void MakeOverlongDelayWithClearFlag(uint8_t* combi) {
+    uint8_t* fx = combi + kProgOffMasterFx2;
+    fx[16] = 50;                               // type
+    fx[0] = 40;                                // BPM
+    fx[1] = 7 << 5 | 15 << 1;                  // L base "1", times 16
+    fx[2] = 0;                                 // L adjust 0 (bits 15..8)
+    fx[3] &= 0x7F;                             // (bit 7)
+    fx[9] = static_cast<uint8_t>(fx[9] & ~1);  // time-over L clear
+}
+
+TEST_P(CombiMultiSim, AChosenCombinationIsTheStoredOneOnBothSides) {
+    constexpr unsigned bank = 1, number = 20;
+    sim->With([&](Sim::SimCore& c) {
+        MakeOverlongDelayWithClearFlag(
+            c.Image().Record(Sim::Area::Combination, bank * kSoundsPerBank + number));
+    });
+    ASSERT_TRUE(synth->ExecCommand(4, kModeCombiPlay, bank, number, 2));  // the editor reads that slot
+    Settle();
+    const std::string stored(reinterpret_cast<const char*>(Image()->combi[bank][number]), kSizeCombi);
+    ASSERT_EQ(FirstDifference(stored, sim->With([&](Sim::SimCore& c) {
+                  return std::string(reinterpret_cast<const char*>(c.Image().Record(
+                                         Sim::Area::Combination, bank * kSoundsPerBank + number)),
+                                     kSizeCombi);
+              })),
+              "");
+    synth->PutMode(kModeCombiPlay);
+    Settle();
+    SOUNDINDEX chosen{bank, number};
+    synth->PutCurSound(chosen);
+    Settle();
+    const std::string editor(reinterpret_cast<const char*>(Image()->curcombi), kSizeCombi);
+    EXPECT_EQ(FirstDifference(editor, stored), "");
+    EXPECT_EQ(FirstDifference(editor, Record(Sim::Area::CurCombination)), "");
+    // The flag shows what the combination holds.
+    ISection* mfx2 = synth->GetEditBuffer(kModeCombiEdit)->GetMFX2();
+    ASSERT_NE(mfx2, nullptr);
+    EXPECT_EQ(mfx2->GetParamI(CCombiEditSectionImpl::kRules.fxBase[2] + 5), 0);
+}
+
+TEST_P(CombiMultiSim, ARealtimePageChosenInCombinationPlayIsTheOneOnBothSides) {
+    synth->PutMode(kModeCombiPlay);
+    Settle();
+    ISection* rtc = synth->GetRealtimeControl();
+    ISection* play = synth->GetEditBuffer(kModeCombiPlay);
+    ASSERT_NE(rtc, nullptr);
+    ASSERT_NE(play, nullptr);
+    // The realtime-control panel's page switches, and the play view's two page rows; each from the
+    // page before it.
+    const struct {
+        ISection* section;
+        int pid, value, page;
+    } steps[] = {{rtc, 0x8000, 2, 2}, {rtc, 0x8000, 1, 1}, {play, 0x0B03, 1, 2}, {play, 0x0B02, 1, 1},
+                 {rtc, 0x8000, 2, 2}, {rtc, 0x8000, 0, 0}, {play, 0x0B03, 1, 2}, {play, 0x0B03, 0, 0}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(std::to_string(step.pid) + "=" + std::to_string(step.value));
+        step.section->PutParamI(step.pid, step.value);
+        Settle();
+        EXPECT_EQ(rtc->GetParamI(0x8000), step.page);
+        EXPECT_EQ(FirstDifference(std::string(reinterpret_cast<const char*>(Image()->curcombi), kSizeCombi),
+                                  Record(Sim::Area::CurCombination)),
+                  "");
     }
 }
 

@@ -104,6 +104,12 @@ void CGlobalSectionImpl::OnParamChanged(int pid) {
     }
 }
 
+void CGlobalSectionImpl::SendMIDIParam(const PARAMDESC& d) {
+    SendClearingPartner(d, d.pid == kGlobalRtcAB    ? kGlobalRtcMSB
+                           : d.pid == kGlobalRtcMSB ? kGlobalRtcAB
+                                                    : -1);
+}
+
 void CGlobalSectionImpl::OnReinitialized() {
     FireOnSectionReinitialized();
     if (m_rtc) m_rtc->FireOnSectionReinitialized();

@@ -20,6 +20,8 @@ public:
     bool PrepareParamDesc(unsigned index, PARAMDESC* out);
     void OnParamChanged(int pid);
     void OnReinitialized();
+    // A page row sent takes the other page row's clearing with it.
+    void SendMIDIParam(const PARAMDESC& d);
 
 private:
     CRTCSectionImpl* m_rtc = nullptr;

@@ -195,12 +195,13 @@ int CRTCSectionImpl::PutParamIEx(int pid, int value, unsigned flags) {
     const int mode = Host() ? Host()->GetRemoteMode() : -1;
     if (pid == kPidPage) {
         if (ISection* s = SectionOfMode(mode)) {
+            // The row sent clears the other one on the instrument too; then it is cleared here in any case.
             if (result > 1) {
-                s->PutParamIEx(PageRow(mode, false), 0, 0);
                 s->PutParamIEx(PageRow(mode, true), 1, flags);
+                s->PutParamIEx(PageRow(mode, false), 0, 0);
             } else {
-                s->PutParamIEx(PageRow(mode, true), 0, 0);
                 s->PutParamIEx(PageRow(mode, false), result == 1 ? 1 : 0, flags);
+                s->PutParamIEx(PageRow(mode, true), 0, 0);
             }
         }
         FireOnSectionReinitialized();

@@ -252,6 +252,21 @@ public:
             link->SendParamChange(static_cast<unsigned char>(m_midiMode), d.pid, raw);
     }
 
+    // Sends row d, then clears row partner when it is set and sends that too: of two rows that exclude
+    // each other (the realtime-control page's A/B and its MSB), the one the editor cleared is cleared
+    // on the instrument as well.
+    void SendClearingPartner(const PARAMDESC& d, int partner) {
+        SendMIDIParam(d);
+        if (partner < 0 || partner == d.pid || self()->GetParamI(partner) == 0) return;
+        PARAMDESC p;
+        {
+            CImageGuard g(m_host);
+            if (!Desc(partner, &p)) return;
+        }
+        BasePutParamIEx(partner, 0, kPutForce);
+        SendMIDIParam(p);
+    }
+
     IHostProxy* Host() const { return m_host; }
     const CParamTable* Table() const { return m_table; }
     int PidBase() const { return m_pidBase; }

@@ -102,6 +102,8 @@ bool CFXSectionImpl::PrepareParamDesc(unsigned index, PARAMDESC* out) {
     return true;
 }
 
+// The time-over flags follow the user's edits of a delay's inputs, as the instrument's own do. A record
+// that arrives (a sound chosen, a dump, a file) keeps the flags it came with: they are the instrument's.
 void CFXSectionImpl::UpdateTimeOver() {
     unsigned type;
     int flag[2] = {-1, -1};
@@ -146,11 +148,6 @@ void CFXSectionImpl::OnParamChanged(int pid) {
         static const int kInputs[] = {0, 2, 3, 4, 6, 7, 8};
         if (std::find(std::begin(kInputs), std::end(kInputs), local) != std::end(kInputs)) UpdateTimeOver();
     }
-}
-
-void CFXSectionImpl::OnReinitialized() {
-    UpdateTimeOver();
-    FireOnSectionReinitialized();
 }
 
 // ---------------------------------------------------------------- timbre / track
@@ -451,6 +448,12 @@ void CSoundSectionBaseT<Impl>::OnParamChanged(int pid) {
         m_fx[i].InitFXType(type);
         m_fx[i].OnReinitialized();
     }
+}
+
+template <class Impl>
+void CSoundSectionBaseT<Impl>::SendMIDIParam(const PARAMDESC& d) {
+    const int* page = Impl::kRules.pagePair;
+    this->SendClearingPartner(d, d.pid == page[0] ? page[1] : d.pid == page[1] ? page[0] : -1);
 }
 
 template <class Impl>

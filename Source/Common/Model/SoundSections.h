@@ -20,7 +20,6 @@ public:
 
     bool PrepareParamDesc(unsigned index, PARAMDESC* out);
     void OnParamChanged(int pid);
-    void OnReinitialized();
 
 private:
     void UpdateTimeOver();
@@ -98,6 +97,8 @@ public:
     bool PrepareParamDesc(unsigned index, PARAMDESC* out);
     void OnParamChanged(int pid);
     void OnReinitialized();
+    // A page row sent takes the other page row's clearing with it.
+    void SendMIDIParam(const PARAMDESC& d);
 
     // Re-reads the three effect types and rebinds the effect slots.
     void UpdateFXType();
