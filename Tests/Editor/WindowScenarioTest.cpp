@@ -243,15 +243,18 @@ TEST_F(WindowScenario, KeyboardAndWheelsPlayTheInstrument) {
     EXPECT_TRUE(HasReceived(on));
     EXPECT_TRUE(HasReceived(off));
 
-    // The pitch wheel dragged and let go: the last bend is the centre, 8192.
+    // The pitch wheel dragged and let go: the last bend is the centre, 8192. Like the keys it goes
+    // with the host's MIDI, so audio blocks run as a host's do.
     ClearLogs();
     Press(100, 566);
     for (int y = 560; y >= 540; y -= 4) {
         DragTo(100, y);
         Pump(20);
+        Block();
     }
     Release();
     Pump(60);
+    Block();
     Settle();
     auto received = Received();
     ASSERT_FALSE(received.empty());
@@ -265,6 +268,7 @@ TEST_F(WindowScenario, KeyboardAndWheelsPlayTheInstrument) {
     // (A drag moves the wheel a step a pixel: the top is its report of the maximum.)
     CHfcControl* mod = Control(BackgroundLayer::kIdWheel, 1);
     Root()->OnHfcCtrlIntValueChanged(mod, BackgroundLayer::kWheelMax);
+    Block();
     Settle();
     char top[16];
     std::snprintf(top, sizeof top, "%02x 01 7f", 0xB0 | channel);
@@ -649,4 +653,108 @@ TEST_F(WindowScenario, CloseWhileAPickListAuditionsPutsTheSoundBack) {
     EXPECT_EQ(Root(), nullptr);
     EXPECT_FALSE(synth->GetAuditionState());
     EXPECT_EQ(timbre1(), start);
+}
+
+// A key held or the pitch wheel bent when the host takes the editor or the effect away (suspended
+// meanwhile, or the playing channel changed): the note ends, on the channel it began on, and the
+// wheel goes back to the centre. Connected, what the instrument receives; without an instrument, the
+// plug-in's own count of sounding notes.
+namespace {
+enum class GestureEnd {
+    EffectClosed,
+    SuspendedReleasedClosed,
+    ChannelChangedEditorClosed,
+    WheelEffectClosed
+};
+}  // namespace
+
+TEST_F(WindowScenario, AGestureUnderWayEndsWhenTheEditorOrTheEffectGoes) {
+    for (const bool connect : {true, false}) {
+        for (const GestureEnd end : {GestureEnd::EffectClosed, GestureEnd::SuspendedReleasedClosed,
+                                     GestureEnd::ChannelChangedEditorClosed, GestureEnd::WheelEffectClosed}) {
+            SCOPED_TRACE(testing::Message() << "connected " << connect << ", case " << static_cast<int>(end));
+            Start(true, connect);
+            QorX0::ISection* holder = nullptr;
+            int pid = 0;
+            if (end == GestureEnd::ChannelChangedEditorClosed) {
+                synth->PutMode(QorX0::kModeMulti);
+                Settle();
+                QorX0::ISoundSection* multi = synth->GetEditBuffer(QorX0::kModeMulti);
+                ASSERT_NE(multi, nullptr);
+                pid = multi->GetParamI(0xFF16) * 256 + 260;
+                ASSERT_TRUE(multi->FindSectionByPID(pid, &holder));
+                holder->PutParamI(pid, 4);
+                Settle();
+            }
+            const int channel = end == GestureEnd::ChannelChangedEditorClosed ? 4 : synth->GetGlobalChannel();
+            if (connect) ClearLogs();
+            if (end == GestureEnd::WheelEffectClosed) {
+                Press(100, 566);
+                for (int y = 560; y >= 540; y -= 4) {
+                    DragTo(100, y);
+                    Pump(20);
+                }
+                Block();
+            } else {
+                const ArtGeometry::Rect key = ArtGeometry::CtlRegionRect(ArtGeometry::CtlWhiteIndex(60 - 21));
+                Press(ArtGeometry::kCtlKeyboardX + key.x + 6, ArtGeometry::kCtlKeyboardY + 55);
+                Pump(40);
+                Block();
+                Pump(40);
+                Block();
+            }
+            if (end == GestureEnd::SuspendedReleasedClosed) {
+                effect->dispatcher(effect, effMainsChanged, 0, 0, nullptr, 0);
+                Release();
+                Pump(60);
+            }
+            if (end == GestureEnd::ChannelChangedEditorClosed) {
+                holder->PutParamI(pid, 7);
+                Settle();
+                CloseWindow();
+                Release();
+                Pump(60);
+                Block();
+                if (!connect) {
+                    EXPECT_EQ(vst->GetNoteInfo(60, 0x1FFFFu), 0);
+                }
+            }
+            if (!connect && end == GestureEnd::SuspendedReleasedClosed) {
+                effect->dispatcher(effect, effMainsChanged, 0, 1, nullptr, 0);
+                EXPECT_EQ(vst->GetNoteInfo(60, 0x1FFFFu), 0);
+            }
+            CloseEffect();
+            Release();
+            Pump(60);
+            if (!connect) continue;
+            char on[16], off[16];
+            std::snprintf(on, sizeof on, "%02x 3c 40", 0x90 | channel);
+            std::snprintf(off, sizeof off, "%02x 3c 40", 0x80 | channel);
+            if (end == GestureEnd::WheelEffectClosed) {
+                std::snprintf(off, sizeof off, "%02x 00 40", 0xE0 | channel);
+            } else {
+                EXPECT_TRUE(HasReceived(on));
+            }
+            // The last message of the note's or the wheel's kind on that channel is its end (the
+            // instrument's local control is given back after it).
+            if (end != GestureEnd::ChannelChangedEditorClosed) {
+                // The playing channel is whichever the instrument is on now: the first message shows it.
+                const char first = end == GestureEnd::WheelEffectClosed ? 'e' : '9';
+                for (const std::string& m : Received())
+                    if (m.size() > 1 && m[0] == first) {
+                        on[1] = off[1] = m[1];
+                        break;
+                    }
+            }
+            const std::string kind(off, 2);
+            auto lastOfKind = [&] {
+                std::string last;
+                for (const std::string& m : Received())
+                    if (m.compare(0, 2, kind) == 0 || m.compare(0, 2, std::string(on, 2)) == 0) last = m;
+                return last;
+            };
+            EXPECT_TRUE(PumpUntil([&] { return lastOfKind() == off; }, 5000))
+                << testing::PrintToString(Received());
+        }
+    }
 }

@@ -6,6 +6,7 @@
 // instrument reports, and a click only asks the instrument to change.
 //
 // Main thread only, except PostCommand (any thread).
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -271,6 +272,9 @@ private:
     void SendMidi(unsigned char status, unsigned char data1, unsigned char data2);
     void PlayKey(int value);
     void MoveWheel(int sub, int value);
+    // The editor's notes and wheels: through the host's MIDI in the plug-in, straight out standalone
+    // (shown there at once when echo).
+    void SendPlayed(unsigned char status, unsigned char data1, unsigned char data2, bool echo);
     void AutomateKnob(int index);
     void RefreshRealtimeKnobs();
     void RunJumpTimers();
@@ -285,6 +289,15 @@ private:
     CHfcCtrlKnob* m_pKnobs[4] = {};
     CHfcCtrlKeyboard* m_pKeyboard = nullptr;
     CHfcCtrlWheel* m_pPitchWheel = nullptr;
+    // The channel each held key's note-on went on (-1: not held), and the one the pitch wheel was
+    // bent on: their ends go there even if the playing channel changed meanwhile.
+    std::array<signed char, 128> m_heldKeyChannel = MakeNoHeldKeys();
+    int m_bendChannel = -1;
+    static std::array<signed char, 128> MakeNoHeldKeys() {
+        std::array<signed char, 128> keys{};
+        keys.fill(-1);
+        return keys;
+    }
     CHfcCtrlWheel* m_pModWheel = nullptr;
     CHfcCtrlSwitch* m_pModeSwitches[4] = {};
     CHfcCtrlSwitch* m_pGroupSwitches[3] = {};

@@ -152,25 +152,37 @@ void BackgroundLayer::SendMidi(unsigned char status, unsigned char data1, unsign
     if (QorX0::IRemoteSynth* synth = GetSynth()) synth->MIDIOut(bytes, 3);
 }
 
-void BackgroundLayer::PlayKey(int value) {
-    const bool down = value < 0;
-    const unsigned char channel = static_cast<unsigned char>(GetPlayChannel());
-    const unsigned char status = static_cast<unsigned char>((down ? 0x90 : 0x80) | channel);
-    const unsigned char note = static_cast<unsigned char>(value & 0x7F);
+void BackgroundLayer::SendPlayed(unsigned char status, unsigned char data1, unsigned char data2, bool echo) {
     if (EditorParts::IsStandalone(m_pEffect)) {
-        SendMidi(status, note, 64);
-        OnMidiIn(status, note, 64);
+        SendMidi(status, data1, data2);
+        if (echo) OnMidiIn(status, data1, data2);
     } else {
-        // Passed on with the host's MIDI, and shown when it is played.
-        EditorParts::MidiInFromGUI(m_pEffect, status, note, 64);
+        // Passed on with the host's MIDI, in order with the notes, and shown when it is played.
+        EditorParts::MidiInFromGUI(m_pEffect, status, data1, data2);
     }
 }
 
+void BackgroundLayer::PlayKey(int value) {
+    const bool down = value < 0;
+    const unsigned char note = static_cast<unsigned char>(value & 0x7F);
+    int channel = GetPlayChannel() & 0x0F;
+    if (down) {
+        m_heldKeyChannel[note] = static_cast<signed char>(channel);
+    } else if (m_heldKeyChannel[note] >= 0) {
+        channel = m_heldKeyChannel[note];
+        m_heldKeyChannel[note] = -1;
+    }
+    const unsigned char status = static_cast<unsigned char>((down ? 0x90 : 0x80) | channel);
+    SendPlayed(status, note, 64, true);
+}
+
 void BackgroundLayer::MoveWheel(int sub, int value) {
-    const int channel = GetPlayChannel() & 0x0F;
+    int channel = GetPlayChannel() & 0x0F;
     unsigned char status = 0, data1 = 0, data2 = 0;
     if (sub == 0) {
         const int w = PitchWheelToBend(value, kWheelMax);
+        if (m_bendChannel >= 0) channel = m_bendChannel;
+        m_bendChannel = w == kPitchCentre ? -1 : channel;
         status = static_cast<unsigned char>(0xE0 | channel);
         data1 = static_cast<unsigned char>(w & 0x7F);
         data2 = static_cast<unsigned char>((w >> 7) & 0x7F);
@@ -179,7 +191,7 @@ void BackgroundLayer::MoveWheel(int sub, int value) {
         data1 = 1;
         data2 = static_cast<unsigned char>(std::clamp(value, 0, kWheelMax) * 127 / kWheelMax);
     }
-    SendMidi(status, data1, data2);
+    SendPlayed(status, data1, data2, false);
     for (IMIDIReceiver* receiver : std::vector<IMIDIReceiver*>(m_receivers))
         receiver->OnMidiIn(status, data1, data2);
 }

@@ -293,6 +293,11 @@ void QorVst::Uninitialize() {
 }
 
 void QorVst::close() {
+    // An editor the host left open ends its gestures as it closes (held keys, a bent wheel), and
+    // their ends leave before the effect goes. It closes on the main thread, as the host's own
+    // editor close does: the window's platform is the main thread's.
+    if (editor != nullptr) dispatcher(effEditClose, 0, 0, nullptr, 0);
+    FlushEditorRing();
     // Anything the main thread starts from now on sees that the effect is going, and what it runs
     // now (a transfer, the connection) ends at once rather than keep the host waiting.
     m_closing.store(true);

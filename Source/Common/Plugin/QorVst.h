@@ -175,6 +175,9 @@ private:
     bool InitializeOnMain();
     void DrainHostRing(uint64_t base, float factor);
     void DrainEditorRing(uint64_t base, float factor);
+    // What the editor played and no block has sent yet goes out now (no block runs while suspended,
+    // nor after close): a key's note-off and a wheel's return are never left behind.
+    void FlushEditorRing();
     void Forward(const struct tagMidiData& entry, uint64_t base, float factor);
     void CountNote(int row, unsigned char status, unsigned char key, unsigned char velocity);
     int BankForGlobalChannel(unsigned char msb, unsigned char lsb);

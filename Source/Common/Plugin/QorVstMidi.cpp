@@ -24,7 +24,13 @@ bool QorVst::setBypass(bool onOff) {
 }
 
 void QorVst::resume() {
+    FlushEditorRing();
     wantEvents(1);
+}
+
+void QorVst::FlushEditorRing() {
+    if (m_editorRing == nullptr || m_synth == nullptr) return;
+    DrainEditorRing(static_cast<uint64_t>(GetSysTick()) * 1000u, 1000000.0f / sampleRate);
 }
 
 VstInt32 QorVst::processEvents(VstEvents* events) {
