@@ -12,6 +12,8 @@
 #include "Hfc/Core/HfcDialogs.h"
 #include "Hfc/Core/HfcFileDialog.h"
 #include "Hfc/Core/HfcModal.h"
+#include "Support/EditorImageDiffs.h"
+#include "Support/WaitedOutCounter.h"
 
 using namespace WindowTest;
 
@@ -476,3 +478,187 @@ TEST_F(WindowFaults, KnobHostCallsAreMadeFromTheHostsThreadInOrder) {
     EXPECT_FLOAT_EQ(calls[calls.size() - 2].opt,
                     static_cast<float>(rtc->GetParamI(0x800A) - desc.minval) / (desc.maxval - desc.minval));
 }
+
+// The editor opened while the instrument is silent, then a key pressed on it: neither the host's
+// effEditOpen nor the press waits out the instrument's time-out.
+TEST_F(WindowFaults, OpeningTheEditorAndPressingAKeyNeverWaitForASilentInstrument) {
+    Start(false);
+    m_sim->With([](Sim::SimCore& c) {
+        c.AddFault(Sim::Fault::Make(Sim::FaultAction::NoReply, Sim::kAnyCode).Times(0));
+    });
+    Sim::WaitedOutCounter waits;
+    Open();
+    const int afterOpen = waits.Count();
+    const ArtGeometry::Rect r = ArtGeometry::CtlRegionRect(10);
+    Click(ArtGeometry::kCtlKeyboardX + r.x + 6, ArtGeometry::kCtlKeyboardY + 55);
+    Pump(200);
+    const int afterKey = waits.Count();
+    waits.Stop();
+    m_sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
+    EXPECT_EQ(afterOpen, 0);
+    EXPECT_EQ(afterKey, 0);
+}
+
+namespace {
+// The first value row of a section and a value other than the one it holds.
+bool OtherValue(QorX0::ISection* s, int* pid, int* value) {
+    for (int i = 0; i < s->GetParamCount(); ++i) {
+        QorX0::PARAMDESC d{};
+        if (!s->GetParamDescByIndex(static_cast<unsigned>(i), &d) || d.ptype != QorX0::kPTypeCont ||
+            d.pid == QorX0::kPidNone || (d.flags & QorX0::kPFlagProtected) || d.maxval <= d.minval)
+            continue;
+        *pid = d.pid;
+        *value = s->GetParamI(d.pid) == d.maxval ? d.minval : d.maxval;
+        return true;
+    }
+    return false;
+}
+
+enum class Inst { Answering, Silent, Off };
+}  // namespace
+
+class WindowNoAnswer : public EditorWindow, public ::testing::WithParamInterface<Inst> {
+protected:
+    bool Online() {
+        bool on = false;
+        return synth->GetConnectionState(nullptr, nullptr, nullptr, nullptr, &on) && on;
+    }
+    // The instrument received an exclusive message of this function code.
+    bool ReceivedCode(uint8_t code) {
+        char tail[8];
+        std::snprintf(tail, sizeof tail, " 7a %02x", code);
+        for (const std::string& m : Received())
+            if (m.rfind("f0 42 3", 0) == 0 && m.size() >= 14 && m.compare(8, 6, tail) == 0) return true;
+        return false;
+    }
+    // The instrument falls silent or is switched off (as the parameter says); true once the editor
+    // knows it does not answer.
+    bool Lose(Inst inst) {
+        if (inst == Inst::Silent)
+            m_sim->With([](Sim::SimCore& c) {
+                c.AddFault(Sim::Fault::Make(Sim::FaultAction::NoReply, Sim::kAnyCode).Times(0));
+            });
+        if (inst == Inst::Off) m_port.reset();
+        return inst == Inst::Answering || PumpUntil([&] { return !Online(); }, 10000);
+    }
+    // Back: answering again, or switched on; true once online and settled.
+    bool Back(Inst inst) {
+        if (inst == Inst::Silent) m_sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
+        if (inst == Inst::Off) {
+            m_port = std::make_unique<Sim::SimLoopbackPort>(m_loopback, *m_sim);
+            g_portName = m_port->KeyName();
+        }
+        if (!PumpUntil([&] { return Online(); }, 20000)) return false;
+        Settle();
+        Pump(300);
+        Settle();
+        return true;
+    }
+    std::vector<uint8_t> InstrumentImage() {
+        return m_sim->With([](Sim::SimCore& c) {
+            const uint8_t* d = c.Image().Data();
+            return std::vector<uint8_t>(d, d + Sim::SimImage::kImageSize);
+        });
+    }
+};
+
+// With the instrument silent or switched off, a value the host sets and values the user changes on the
+// window and on the drum kit page wait for no answer, and the editor keeps them. Once the instrument is
+// back it holds what the editor has: the same values sent again to it, answering, change nothing. Connected
+// and answering, the values go out and are answered as before.
+TEST_P(WindowNoAnswer, ValuesWaitForNoAnswerAndTheInstrumentHasThemOnceBack) {
+    const Inst inst = GetParam();
+    Start();
+    ASSERT_TRUE(Lose(inst));
+    ClearLogs();
+
+    Sim::WaitedOutCounter waits;
+    // A knob dragged on the window, then the host's parameter of the same knob, on its thread.
+    DragKnobUp(BackgroundLayer::kIdKnob1 + 1);
+    const float hostValue = effect->getParameter(effect, 9) < 0.5f ? 0.9f : 0.1f;
+    effect->setParameter(effect, 9, hostValue);
+    // A value of the drum kit page.
+    QorX0::IGlobalArraySection* kits = synth->GetDrumKits();
+    kits->Select(0, 36);
+    int pid = 0, value = 0;
+    ASSERT_TRUE(OtherValue(kits, &pid, &value));
+    kits->PutParamIEx(pid, value, QorX0::kPutSend | QorX0::kPutNotify);
+    waits.Stop();
+    EXPECT_EQ(waits.Count(), 0);
+    EXPECT_EQ(kits->GetParamI(pid), value);
+    EXPECT_NEAR(effect->getParameter(effect, 9), hostValue, 0.02f);
+    if (inst == Inst::Answering) {
+        Settle();
+        EXPECT_TRUE(ReceivedCode(0x41)) << "the knob's parameter change went out";
+        EXPECT_TRUE(ReceivedCode(0x53)) << "the drum kit value went out";
+    }
+
+    ASSERT_TRUE(Back(inst));
+    // A reconnect reads the instrument whole; otherwise the editor still shows what was set.
+    if (inst != Inst::Off) {
+        EXPECT_EQ(kits->GetParamI(pid), value);
+        EXPECT_NEAR(effect->getParameter(effect, 9), hostValue, 0.02f);
+    }
+    const std::vector<uint8_t> held = InstrumentImage();
+    ClearLogs();
+    effect->setParameter(effect, 9, effect->getParameter(effect, 9));
+    kits->PutParamIEx(pid, kits->GetParamI(pid), QorX0::kPutSend);
+    Settle();
+    EXPECT_TRUE(ReceivedCode(0x53)) << "the drum kit value went out again";
+    EXPECT_TRUE(InstrumentImage() == held) << "the instrument lacked a value the editor has";
+}
+
+// On an edit page of a combination or a program, the instrument falls silent or is switched off and
+// the user steps the sound: the window shows the sound stepped to (never bank A 000, and never
+// that sound's data in another's place), and once the instrument is back both hold the same current
+// sound and the same edit buffer.
+TEST_P(WindowNoAnswer, ASoundSteppedInAnEditModeIsTheOneBothHoldOnceBack) {
+    const Inst inst = GetParam();
+    const struct {
+        const char* what;
+        int tab;
+        unsigned char edit;
+    } modes[] = {
+        {"combination edit", BackgroundLayer::kTabCombi, QorX0::kModeCombiEdit},
+        {"program edit", BackgroundLayer::kTabProg, QorX0::kModeProgEdit},
+    };
+    Start();
+    for (const auto& m : modes) {
+        SCOPED_TRACE(m.what);
+        ClickControl(BackgroundLayer::kIdModeSwitch, m.tab);
+        Settle();
+        const tagHfcRect tabs = Tab(m.tab)->GetRect();
+        const int step = ArtGeometry::kMainTabWidth + ArtGeometry::kMainTabGap;
+        Click(tabs.left + 3 * step + 10, tabs.top + 10);
+        Settle();
+        ASSERT_EQ(synth->GetMode(), m.edit);
+        const QorX0::SOUNDINDEX from{1, 8};
+        synth->PutCurSound(from);
+        Settle();
+        ASSERT_EQ(synth->GetCurSound().bank * 1000 + synth->GetCurSound().number, 1008);
+
+        ASSERT_TRUE(Lose(inst));
+        ClickControl(BackgroundLayer::kIdArrowUp);
+        Settle();
+        const QorX0::SOUNDINDEX shown = synth->GetCurSound();
+        EXPECT_EQ(shown.bank * 1000 + shown.number, 1009);
+
+        ASSERT_TRUE(Back(inst));
+        const QorX0::SOUNDINDEX editor = synth->GetCurSound();
+        const int instrument = m_sim->With([&](Sim::SimCore& c) {
+            return m.tab == BackgroundLayer::kTabCombi ? c.State().combiBank * 1000 + c.State().combiNumber
+                                                       : c.State().progBank * 1000 + c.State().progNumber;
+        });
+        EXPECT_EQ(editor.bank * 1000 + editor.number, instrument);
+        const std::vector<Sim::ImageDiff> diffs = EditorImageDiffs(*m_sim, synth, model);
+        EXPECT_TRUE(diffs.empty()) << Sim::FormatDiffs(diffs);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Instrument, WindowNoAnswer,
+                         ::testing::Values(Inst::Answering, Inst::Silent, Inst::Off),
+                         [](const ::testing::TestParamInfo<Inst>& i) {
+                             return std::string(i.param == Inst::Answering ? "Answering"
+                                                : i.param == Inst::Silent  ? "Silent"
+                                                                           : "Off");
+                         });

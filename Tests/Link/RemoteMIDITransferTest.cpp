@@ -12,6 +12,7 @@
 #include "Link/DumpBytes.h"
 #include "Linux/SysTick.h"
 #include "RemoteMIDIFixture.h"
+#include "Support/WaitedOutCounter.h"
 
 using namespace LinkTest;
 using namespace QorX0;
@@ -620,6 +621,66 @@ TEST_P(RemoteMIDITransferThreaded, ASecondLossFailsTheTransferAndTheLinkCarriesO
     // With nothing lost the next request is answered.
     EXPECT_EQ(link->SendCurProgDumpReq(), QS_OK);
     EXPECT_EQ(recorder.DumpCount(), dumps + 1);
+}
+
+// Told that the instrument does not answer, the link waits for no answer: a change goes out at once
+// and is reported as not confirmed, a request for a dump is not made. Once it answers, the last change
+// of each value goes again (not those of an edit buffer a program change has replaced since), and
+// requests are answered as before.
+TEST_P(RemoteMIDITransferThreaded, WhileTheInstrumentDoesNotAnswerNothingWaitsAndChangesGoAgainAfter) {
+    const size_t before = inst->sim.With([](Sim::SimCore& c) { return c.ParamChanges().size(); });
+    const size_t dumps = recorder.DumpCount();
+    // Silent: it takes what it gets and answers nothing.
+    inst->sim.With([](Sim::SimCore& c) {
+        c.AddFault(Sim::Fault::Make(Sim::FaultAction::NoReply, Sim::kAnyCode).Times(0));
+    });
+    link->SetAnswering(false);
+    Sim::WaitedOutCounter waits;
+    EXPECT_EQ(link->SendParamChange(3, 0x0A05, 100), QN_FAIL);
+    EXPECT_EQ(link->SendDrumkitParamChange(3, 2, 7, 50), QN_FAIL);
+    EXPECT_EQ(link->SendDrumkitParamChange(3, 2, 7, 60), QN_FAIL);
+    EXPECT_EQ(link->SendArpPatternParamChange(200, 5, 9, -3), QN_FAIL);
+    link->SendProgramChange(0, 5);
+    EXPECT_EQ(link->SendCurProgDumpReq(), QN_FAIL);
+    EXPECT_EQ(link->SendDrumkitDumpReq(2), QN_FAIL);
+    waits.Stop();
+    EXPECT_EQ(waits.Count(), 0);
+    ASSERT_TRUE(inst->sim.WaitIdle());
+    EXPECT_EQ(recorder.DumpCount(), dumps);
+    // The instrument, listening, took them.
+    const size_t sent = inst->sim.With([](Sim::SimCore& c) { return c.ParamChanges().size(); });
+    EXPECT_EQ(sent, before + 4);
+
+    inst->sim.With([](Sim::SimCore& c) { c.ClearFaults(); });
+    link->SetAnswering(true);
+    ASSERT_TRUE(inst->sim.WaitIdle());
+    inst->sim.With([&](Sim::SimCore& c) {
+        const auto& changes = c.ParamChanges();
+        ASSERT_EQ(changes.size(), sent + 2);
+        EXPECT_EQ(changes[sent].kind, Sim::ParamKind::DrumKit);
+        EXPECT_EQ(changes[sent].value, 60);
+        EXPECT_EQ(changes[sent + 1].kind, Sim::ParamKind::ArpPattern);
+        EXPECT_EQ(changes[sent + 1].value, -3);
+    });
+    EXPECT_EQ(link->SendDrumkitParamChange(3, 2, 7, 61), QS_OK);
+    EXPECT_EQ(link->SendDrumkitDumpReq(2), QS_OK);
+    EXPECT_EQ(recorder.DumpCount(), dumps + 1);
+
+    // A change sent again that the instrument refuses is answered as itself: the request right after
+    // it gets its own answer, not that refusal.
+    inst->sim.With([](Sim::SimCore& c) {
+        c.AddFault(Sim::Fault::Make(Sim::FaultAction::NoReply, Sim::kAnyCode).Times(0));
+    });
+    link->SetAnswering(false);
+    EXPECT_EQ(link->SendDrumkitParamChange(3, 2, 7, 62), QN_FAIL);
+    ASSERT_TRUE(inst->sim.WaitIdle());
+    inst->sim.With([](Sim::SimCore& c) {
+        c.ClearFaults();
+        c.AddFault(Sim::Fault::Make(Sim::FaultAction::ErrorReply, Sim::Rx::DrumKitParamChange));
+    });
+    link->SetAnswering(true);
+    EXPECT_EQ(link->SendDrumkitDumpReq(2), QS_OK);
+    EXPECT_EQ(recorder.DumpCount(), dumps + 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, RemoteMIDITransferThreaded, ::testing::Values(kPmidTolva, kPmidNerimo),

@@ -20,7 +20,9 @@
 #include "Linux/MidiIO/Loopback/LoopbackBackend.h"
 #include "Linux/MidiIO/MidiIO.h"
 #include "Linux/RunLoop.h"
+#include "Linux/Sync.h"
 #include "Linux/SysTick.h"
+#include "Support/EditorImageDiffs.h"
 #include "Support/KnownStreams.h"
 #include "Support/SimInstrument.h"
 #include "Support/SimLoopback.h"
@@ -321,6 +323,168 @@ TEST_P(PluginOnSimulator, StateHandedOverBeforeConnectingIsSavedWholeAfterIt) {
     m_effect = nullptr;
     ASSERT_GT(chunk.size(), 4u);
     ExpectFreshEffectShows(chunk, false, QorX0::FTYPE_VSTBANK, *known);
+}
+
+namespace {
+
+// Waits of the effect's main thread and of the host's thread that ran into a long time-out.
+std::atomic<std::thread::id> g_mainThread{};
+std::atomic<std::thread::id> g_hostThread{};
+std::atomic<int> g_waitedOut{0};
+void CountWaitedOut(unsigned ms, bool signalled) {
+    const std::thread::id self = std::this_thread::get_id();
+    if ((self == g_mainThread.load() || self == g_hostThread.load()) && !signalled && ms >= 900 &&
+        ms != XEvent::INFINITE_WAIT)
+        g_waitedOut.fetch_add(1);
+}
+
+}  // namespace
+
+// The instrument's answers are damaged when the effect looks for it on its ports, listed all along:
+// the effect goes on trying them by itself and finds it once it answers well, without a question.
+// Meanwhile the host's calls on its own thread are served without waiting out a time-out, and a
+// parameter it set is in its save once the instrument is found.
+TEST_P(PluginOnSimulator, AnInstrumentThatAnsweredBadlyIsFoundLater) {
+    Sim::Fault cut = Sim::Fault::Make(Sim::FaultAction::Truncate, Sim::kAnyCode).Times(0);
+    cut.offset = 6;
+    m_sim->With([&](Sim::SimCore& c) { c.AddFault(cut); });
+    int asked = 0;
+    HfcSetMessageBoxHook([&](const HfcMessageBoxRequest&) {
+        ++asked;
+        return static_cast<int>(HFC_MB_RESULT_CANCEL);
+    });
+    m_effect = Create();
+    ASSERT_NE(m_effect, nullptr);
+    QorX0::CRemoteSynthImpl* synth = SynthOf(m_effect);
+    ASSERT_TRUE(m_loop.RunUntil([&] { return asked > 0 && !synth->IsConnecting(); }, 10000));
+    const int askedFirst = asked;
+    g_mainThread.store(std::this_thread::get_id());
+    g_waitedOut.store(0);
+    XEvent::SetWaitObserver(&CountWaitedOut);
+    // The host sets a parameter, then saves over and over while the tries go on.
+    const VstInt32 index = 0;
+    std::atomic<bool> stop{false};
+    std::atomic<bool> hostDone{false};
+    std::atomic<int> saves{0};
+    std::thread host([&] {
+        g_hostThread.store(std::this_thread::get_id());
+        m_effect->setParameter(m_effect, index, 0.71f);
+        while (!stop.load()) {
+            GetChunk(m_effect, false);
+            saves.fetch_add(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        hostDone = true;
+    });
+    m_loop.RunUntil([] { return false; }, 2 * QorX0::CRemoteSynthImpl::kConnectRetryMs + 500);
+    stop = true;
+    const bool served = m_loop.RunUntil([&] { return hostDone.load(); }, 5000);
+    host.join();
+    ASSERT_TRUE(served);
+    EXPECT_GT(saves.load(), 1);
+    EXPECT_FALSE(synth->IsConnected());
+    const float shown = m_effect->getParameter(m_effect, index);
+    // Answering well again, it is found.
+    m_sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
+    ASSERT_TRUE(WaitConnected(m_effect));
+    XEvent::SetWaitObserver(nullptr);
+    EXPECT_EQ(g_waitedOut.load(), 0);
+    EXPECT_EQ(asked, askedFirst);
+    EXPECT_EQ(m_effect->getParameter(m_effect, index), shown);
+    const std::string online = GetChunk(m_effect, false);
+    m_effect->dispatcher(m_effect, effClose, 0, 0, nullptr, 0.0f);
+    m_effect = nullptr;
+    // The save brings the parameter back in a fresh effect.
+    AEffect* fresh = Create();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh->getParameter(fresh, index), shown);
+    EXPECT_EQ(SetChunk(fresh, false, online), 1);
+    EXPECT_EQ(fresh->getParameter(fresh, index), shown);
+    fresh->dispatcher(fresh, effClose, 0, 0, nullptr, 0.0f);
+}
+
+namespace {
+
+// Does what the arpeggio pattern page does when the bank lists change: chooses its pattern again.
+class ReselectsPatternOnBankLists final : public QorX0::IRemoteSynthSink {
+public:
+    void OnRemoteSynthConnectionStateChanged(QorX0::IRemoteSynth*, bool, bool) override {}
+    void OnRemoteSynthExtCtlStateChanged(QorX0::IRemoteSynth*, const QorX0::EXTCTLSTATE&) override {}
+    void OnRemoteSynthMasterVolumeChanged(QorX0::IRemoteSynth*, unsigned) override {}
+    void OnRemoteSynthModeChanged(QorX0::IRemoteSynth*, int) override {}
+    void OnRemoteSynthCurSoundChanged(QorX0::IRemoteSynth*, const QorX0::SOUNDINDEX&) override {}
+    void OnRemoteSynthBankListChanged(QorX0::IRemoteSynth* synth, int, const QorX0::SOUNDINDEX&) override {
+        QorX0::IGlobalArraySection* patterns = synth->GetArpPatterns();
+        patterns->Select(static_cast<unsigned>(patterns->GetSelection() & 0xFFFFFFFFu), 0);
+    }
+    void OnRemoteSynthAuditionStateChanged(QorX0::IRemoteSynth*, bool) override {}
+};
+
+}  // namespace
+
+// A host restoring its project while the instrument is connected: the instrument ends up with what
+// the editor shows, its current program included, even with the arpeggio pattern page open.
+TEST_P(PluginOnSimulator, HostRestoreWhileConnectedLeavesInstrumentAsShown) {
+    m_effect = Create();
+    ASSERT_NE(m_effect, nullptr);
+    SelectEverything(m_effect);
+    ASSERT_TRUE(WaitConnected(m_effect));
+    QorX0::CRemoteSynthImpl* synth = SynthOf(m_effect);
+    ReselectsPatternOnBankLists page;
+    synth->AdviseSink(&page);
+    const uint64_t patternBefore = synth->GetArpPatterns()->GetSelection();
+
+    const auto known = SynthTest::KnownImage(41);
+    ASSERT_FALSE(SynthTest::SameBytes(*ImageOf(m_effect), *known, QorX0::kAreaCurProgram.offset,
+                                      QorX0::kAreaCurProgram.Size()));
+    ASSERT_EQ(SetChunk(m_effect, false, SynthTest::StreamOf(GetParam(), *known, QorX0::FTYPE_VSTBANK)), 1);
+    EXPECT_TRUE(m_loop.RunUntil([&] { return synth->PendingState().empty(); }, 60000));
+    m_loop.RunUntil([] { return false; }, 50);
+    synth->UnadviseSink(&page);
+
+    // The restored program chose another pattern, so the page had a stale one to write back.
+    EXPECT_NE(synth->GetArpPatterns()->GetSelection(), patternBefore);
+    EXPECT_TRUE(SynthTest::SameBytes(*ImageOf(m_effect), *known, QorX0::kAreaCurProgram.offset,
+                                     QorX0::kAreaCurProgram.Size()))
+        << "the editor does not show the restored current program";
+    const std::vector<Sim::ImageDiff> diffs = EditorImageDiffs(*m_sim, synth, GetParam());
+    EXPECT_TRUE(diffs.empty()) << Sim::FormatDiffs(diffs);
+}
+
+// A host restores a preset of one kind of sound while the instrument plays another kind: the
+// instrument takes the restored sound (switched to its mode for it, and back), so both show it.
+TEST_P(PluginOnSimulator, APresetRestoredWhileTheInstrumentIsInAnotherModeReachesIt) {
+    using namespace QorX0;
+    m_effect = Create();
+    ASSERT_NE(m_effect, nullptr);
+    ASSERT_TRUE(WaitConnected(m_effect));
+    CRemoteSynthImpl* synth = SynthOf(m_effect);
+    const struct {
+        FTYPE kind;
+        unsigned char playing;  // the mode the instrument is in meanwhile
+        unsigned offset, size;
+    } cases[] = {
+        {FTYPE_VSTCOMBI, kModeProgPlay, kAreaCurCombi.offset, kAreaCurCombi.Size()},
+        {FTYPE_VSTPROG, kModeCombiPlay, kAreaCurProgram.offset, kAreaCurProgram.Size()},
+        {FTYPE_VSTPROG, kModeGlobal, kAreaCurProgram.offset, kAreaCurProgram.Size()},
+    };
+    int seed = 50;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " while in mode " << int(c.playing));
+        synth->PutMode(c.playing);
+        ASSERT_TRUE(m_loop.RunUntil([&] { return synth->GetMode() == c.playing; }, 5000));
+        const int simMode = m_sim->With([](Sim::SimCore& core) { return int(core.State().mode); });
+        const auto known = SynthTest::KnownImage(seed++);
+        ASSERT_FALSE(SynthTest::SameBytes(*ImageOf(m_effect), *known, c.offset, c.size));
+        ASSERT_EQ(SetChunk(m_effect, true, SynthTest::StreamOf(GetParam(), *known, c.kind)), 1);
+        EXPECT_TRUE(m_loop.RunUntil([&] { return synth->PendingState().empty(); }, 20000))
+            << "the restored sound never reached the instrument";
+        m_loop.RunUntil([] { return false; }, 300);
+        EXPECT_TRUE(SynthTest::SameBytes(*ImageOf(m_effect), *known, c.offset, c.size));
+        const std::vector<Sim::ImageDiff> diffs = EditorImageDiffs(*m_sim, synth, GetParam());
+        EXPECT_TRUE(diffs.empty()) << Sim::FormatDiffs(diffs);
+        EXPECT_EQ(m_sim->With([](Sim::SimCore& core) { return int(core.State().mode); }), simMode);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModels, PluginOnSimulator, ::testing::Values(1, 9));

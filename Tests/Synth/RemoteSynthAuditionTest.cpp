@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Common/Model/Presets.h"
+#include "Support/EditorImageDiffs.h"
 #include "Support/SynthHarness.h"
 
 namespace {
@@ -101,6 +102,30 @@ TEST_P(SynthAudition, DiscardAfterSteppingPutsTheSavedProgramBack) {
     EXPECT_EQ(synth->GetCurSound().number, start.number);
     EXPECT_TRUE(PumpUntil(
         [&] { return sim->With([](Sim::SimCore& c) { return c.State().progNumber; }) == start.number; }));
+}
+
+// An audition of programs begun in global mode (from a page of global mode) and thrown away: the
+// instrument gets the saved, edited program back while still in program play, then returns to
+// global mode; both hold the same current program.
+TEST_P(SynthAudition, DiscardInGlobalModePutsTheEditedProgramBackOnTheInstrument) {
+    MakeSynced();
+    ISection* progEdit = synth->GetEditBuffer(3);
+    progEdit->PutParamSEx(0xFF00, "Edited Before   ", kPutSend);
+    Settle();
+    ASSERT_EQ(synth->PutMode(6), 6);
+    auto saved = Image();
+    ASSERT_TRUE(synth->BeginAudition(AUDCTX_SOUND));
+    synth->PutCurSound({1, 11});
+    ClearSim();
+    EXPECT_TRUE(synth->EndAudition(false));
+    Settle();
+    EXPECT_EQ(std::memcmp(Image()->curprogram, saved->curprogram, kSizeProgram), 0);
+    EXPECT_TRUE(sim->With([&](Sim::SimCore& c) {
+        return std::memcmp(c.Image().Record(Sim::Area::CurProgram, 0), saved->curprogram, kSizeProgram) == 0;
+    })) << "the instrument's current program is not the one the editor shows";
+    EXPECT_EQ(sim->With([](Sim::SimCore& c) { return c.State().mode; }), Sim::Mode::Global);
+    const std::vector<Sim::ImageDiff> diffs = EditorImageDiffs(*sim, synth.get(), GetParam());
+    EXPECT_TRUE(diffs.empty()) << Sim::FormatDiffs(diffs);
 }
 
 TEST_P(SynthAudition, CommitOfAPresetProgramTakesItFromThePresets) {

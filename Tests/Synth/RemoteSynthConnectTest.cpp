@@ -173,13 +173,60 @@ TEST_P(PortChoice, Row) {
             EXPECT_FALSE(Online());
             EXPECT_EQ(log.Joined(), "");
             EXPECT_TRUE(fixtures::SameImage(*before, *Image()));
-            EXPECT_EQ(Save(FTYPE_VSTBANK), impl->PendingState());
+            // The host's save is a bank chunk of what the editor shows, not the user's file as it
+            // came (a file says nothing of where it was opened), and it loads back into the same.
+            bool saved = false;
+            const std::string chunk = Save(FTYPE_VSTBANK, 0, &saved);
+            EXPECT_TRUE(saved);
+            EXPECT_NE(chunk, impl->PendingState());
+            EXPECT_TRUE(Load(chunk));
+            EXPECT_TRUE(fixtures::SameImage(*before, *Image()));
         }
     }
 }
 INSTANTIATE_TEST_SUITE_P(BothModels, PortChoice,
                          ::testing::Combine(::testing::Values(kPmidTolva, kPmidNerimo),
                                             ::testing::Range(0, 5)));
+
+// Ports that never answer listed before the instrument's, as a musician's machine lists the
+// sequencer's Through port, virtual cables or a second port of the same interface: the instrument is
+// still found, whether the search asks every pair or only those whose cut names were saved.
+class SilentPortsFirst : public ConnectTable {};
+
+TEST_P(SilentPortsFirst, TheInstrumentIsStillFound) {
+    const unsigned char pmid = Model();
+    const struct {
+        const char* what;
+        bool saved;
+    } cases[] = {
+        {"no saved names: every pair is asked", false},
+        {"saved names shared by a silent port listed first", true},
+    };
+    const auto& c = cases[Row()];
+    SCOPED_TRACE(c.what);
+    Make(pmid, false);
+    // The setup's name rows keep 32 characters: a card of 21 characters, named twice in the key,
+    // makes keys that share their saved cut.
+    const std::string device = c.saved ? "USB MIDI Interface 21USB MIDI Interface 21" : "Through";
+    port.reset();
+    loopback.AddDestination(device, " Port 0");
+    loopback.AddSource(device, " Port 0");
+    port = std::make_unique<Sim::SimLoopbackPort>(loopback, *sim, c.saved ? device : "");
+    const std::string saved = c.saved ? port->KeyName().substr(0, 32) : "";
+    synth->SetMIDIInPortName(saved.c_str());
+    synth->SetMIDIOutPortName(saved.c_str());
+    Answer({});
+    log.Clear();
+    EXPECT_TRUE(synth->Connect(false, false));
+    Pump();
+    EXPECT_TRUE(impl->IsConnected());
+    EXPECT_TRUE(Online());
+    EXPECT_TRUE(log.Has("conn 1 1")) << log.Joined();
+    EXPECT_EQ(Saved(synth->GetSetup(), CSetupSectionImpl::kPidMidiInName), port->KeyName().substr(0, 32));
+}
+INSTANTIATE_TEST_SUITE_P(BothModels, SilentPortsFirst,
+                         ::testing::Combine(::testing::Values(kPmidTolva, kPmidNerimo),
+                                            ::testing::Range(0, 2)));
 
 TEST_P(SynthConnect, AnInstrumentInGlobalModeIsSwitchedToCombinationPlay) {
     Make(Model(), false);
@@ -711,6 +758,120 @@ TEST_P(SynthConnect, AnInstrumentSwitchedOnLaterIsFound) {
     port = std::make_unique<Sim::SimLoopbackPort>(loopback, *sim);
     Pump(300);
     EXPECT_FALSE(impl->IsConnected());
+}
+
+// Long waits of the main thread that ended by time-out (a silent instrument's answer waited out).
+std::atomic<std::thread::id> g_watchedThread{};
+std::atomic<int> g_waitedOut{0};
+void CountWaitedOut(unsigned ms, bool signalled) {
+    if (std::this_thread::get_id() == g_watchedThread.load() && !signalled && ms >= 900 &&
+        ms != XEvent::INFINITE_WAIT)
+        g_waitedOut.fetch_add(1);
+}
+
+// An instrument whose first answers were damaged or refused, its ports listed all along: the
+// link is tried again on them by itself, without a question and without a port change, and the
+// instrument is then connected and synchronised as Connect would have left it. Meanwhile no wait
+// of the main thread runs into a time-out.
+class DamagedFirstAnswer : public ConnectTable {};
+
+TEST_P(DamagedFirstAnswer, TheInstrumentIsFoundLater) {
+    const unsigned char pmid = Model();
+    using Sim::Fault;
+    using Sim::FaultAction;
+    Fault garbled = Fault::Make(FaultAction::Garble, Sim::kInquiryCode);
+    garbled.offset = 6;
+    garbled.value = 0x11;
+    Fault cut = Fault::Make(FaultAction::Truncate, Sim::kAnyCode).Times(2);
+    cut.offset = 6;
+    Fault refused = Fault::Make(FaultAction::ErrorReply, Sim::kAnyCode).Times(2);
+    refused.reason = Sim::Reason::Other;
+    const struct {
+        const char* what;
+        Fault fault;
+    } cases[] = {
+        {"inquiry answer garbled", garbled}, {"answers cut short", cut}, {"answers refused", refused}};
+    const auto& c = cases[Row()];
+    SCOPED_TRACE(c.what);
+    Make(pmid, false);
+    sim->With([&](Sim::SimCore& core) { core.AddFault(c.fault); });
+    // The saved ports do not answer well: the user declines to look on every port.
+    Answer({HFC_MB_RESULT_CANCEL});
+    EXPECT_FALSE(synth->Connect(false, true));
+    EXPECT_EQ(asked, std::vector<std::string>{kNotFound});
+    EXPECT_FALSE(impl->IsConnected());
+    HfcSetMessageBoxHook([this](const HfcMessageBoxRequest& r) {
+        ADD_FAILURE() << "unexpected message box: " << r.text;
+        return static_cast<int>(HFC_MB_RESULT_CANCEL);
+    });
+    g_watchedThread.store(std::this_thread::get_id());
+    g_waitedOut.store(0);
+    XEvent::SetWaitObserver(&CountWaitedOut);
+    const bool found = PumpUntil([&] { return impl->IsConnected() && Online() && impl->IsSynced(); }, 15000);
+    XEvent::SetWaitObserver(nullptr);
+    ASSERT_TRUE(found) << log.Joined();
+    EXPECT_EQ(g_waitedOut.load(), 0);
+    EXPECT_TRUE(log.Has("conn 1 1")) << log.Joined();
+    Settle();
+    auto diffs = Relevant();
+    EXPECT_TRUE(diffs.empty()) << Sim::FormatDiffs(diffs);
+    // A transfer on the link found.
+    auto opened = KnownImage(96);
+    ASSERT_TRUE(Load(StreamOf(pmid, *opened, FTYPE_PROG)));
+    EXPECT_TRUE(
+        SimRecordIs(Sim::Area::CurProgram, 0, opened->Bytes() + kAreaCurProgram.offset, kSizeProgram));
+    // Ended by the owner, it is no longer tried.
+    synth->Disconnect();
+    ClearSim();
+    Pump(CRemoteSynthImpl::kConnectRetryMs + 1000);
+    EXPECT_FALSE(impl->IsConnected());
+    EXPECT_EQ(Received(Sim::Rx::AllReq), 0);
+}
+INSTANTIATE_TEST_SUITE_P(BothModels, DamagedFirstAnswer,
+                         ::testing::Combine(::testing::Values(kPmidTolva, kPmidNerimo),
+                                            ::testing::Range(0, 3)));
+
+// An instrument switched off behind a MIDI interface (its ports stay listed) is tried again by itself
+// while the user works: no window covers the editor (none would end a gesture), the tries come
+// seldom once the first have failed, and it is found once it is switched on.
+TEST_P(SynthConnect, AnInstrumentOffBehindAnInterfaceIsTriedUnseenAndFoundWhenOn) {
+    Make(Model(), false);
+    sim->With([](Sim::SimCore& c) {
+        c.AddFault(Sim::Fault::Make(Sim::FaultAction::NoReply, Sim::kAnyCode).Times(0));
+    });
+    Answer({HFC_MB_RESULT_CANCEL});
+    EXPECT_FALSE(synth->Connect(false, true));
+    HfcSetMessageBoxHook([](const HfcMessageBoxRequest& r) {
+        ADD_FAILURE() << "unexpected message box: " << r.text;
+        return static_cast<int>(HFC_MB_RESULT_CANCEL);
+    });
+    const auto Inquiries = [&] {
+        sim->WaitIdle();
+        return sim->With([](Sim::SimCore& c) {
+            int n = 0;
+            for (const Sim::TimedBytes& m : c.ReceivedMessages())
+                n += m.bytes.size() >= 5 && m.bytes[1] == 0x7E && m.bytes[3] == 0x06 && m.bytes[4] == 0x01;
+            return n;
+        });
+    };
+    const int windows = headless.WindowsOpened();
+    const int inquiries = Inquiries();
+    Pump(CRemoteSynthImpl::kConnectRetriesSoon * CRemoteSynthImpl::kConnectRetryMs + 2000);
+    EXPECT_FALSE(impl->IsConnected());
+    EXPECT_EQ(headless.WindowsOpened(), windows) << "a try showed a window";
+    const int tried = Inquiries() - inquiries;
+    EXPECT_GE(tried, CRemoteSynthImpl::kConnectRetriesSoon);
+    // Later tries are seldom.
+    Pump(CRemoteSynthImpl::kConnectRetryLateMs / 2);
+    EXPECT_LE(Inquiries() - inquiries, tried + 1);
+    // Switched on.
+    sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
+    ASSERT_TRUE(PumpUntil([&] { return impl->IsConnected() && Online() && impl->IsSynced(); },
+                          CRemoteSynthImpl::kConnectRetryLateMs + 5000))
+        << log.Joined();
+    Settle();
+    auto diffs = Relevant();
+    EXPECT_TRUE(diffs.empty()) << Sim::FormatDiffs(diffs);
 }
 
 TEST_P(SynthConnect, ThePollSeesTheInstrumentGoAndComeBack) {

@@ -145,6 +145,7 @@ TEST_P(SynthStreams, ConnectedALoadSendsItsPartThenTheEditorTakesIt) {
     const unsigned char pmid = GetParam();
     Make(pmid);
     sim->With([](Sim::SimCore& c) { c.State().strictModes = false; });
+    ASSERT_EQ(synth->GetMode(), kModeProgPlay);
     const unsigned banks = ProgramBankCount(pmid);
     const struct Row {
         FTYPE kind;
@@ -200,7 +201,13 @@ TEST_P(SynthStreams, ConnectedALoadSendsItsPartThenTheEditorTakesIt) {
         if (IsHostChunkKind(row.kind)) {
             EXPECT_TRUE(PumpUntil([&] { return impl->PendingItems().empty(); }));
         }
-        EXPECT_EQ(Codes(), std::vector<int>{row.code});
+        // A current combination or multi goes to the instrument in its own mode: from program play
+        // it is switched there for the dump and back.
+        std::vector<int> codes{row.code};
+        if (row.kind == FTYPE_COMBI || row.kind == FTYPE_MULTI)
+            codes = {0x4E00 | (row.kind == FTYPE_COMBI ? kModeCombiPlay : kModeMulti), row.code,
+                     0x4E00 | kModeProgPlay};
+        EXPECT_EQ(Codes(), codes);
         auto after = Image();
         EXPECT_TRUE(SameBytes(*after, *known, row.offset, row.size));
         // Nothing else of the editor's image changed.

@@ -30,11 +30,19 @@ public:
     virtual int UIWait(unsigned ms) = 0;
 
     // Connect by scanning every port pair with a device inquiry, or through the saved port names
-    // (false at once, touching nothing, when either name is empty).
+    // (false at once, touching nothing, when either name is empty). Without withWindow no progress
+    // window shows: a try of the link's own, which must neither cover the editor nor end a gesture.
     virtual bool Connect(IRemoteMIDICallback* callback, bool captionFlag) = 0;
     virtual bool Connect(IRemoteMIDICallback* callback, bool captionFlag, std::string inputName,
-                         std::string outputName) = 0;
+                         std::string outputName, bool withWindow = true) = 0;
     virtual void Disconnect() = 0;
+    // The owner's word on whether the instrument answers (its poll found it silent or switched off, or
+    // answering again). While it does not, a request that wants an answer fails at once instead of
+    // waiting out its time-out, unless a progress window shows its wait; a mode or parameter change is
+    // still sent, without waiting, and sent once more when the instrument answers again. Once the
+    // owner tells, a request that timed out tells the link the same; a message the instrument sends
+    // tells it that it answers. Connect resets it.
+    virtual void SetAnswering(bool) {}
 
     // State. Each pointer may be null; out receives the output port's key, in the input port's.
     virtual bool GetConnectionState(MIDIDevKey* out, MIDIDevKey* in, DEVICEINQUIRYDATA* inquiry,
@@ -92,6 +100,12 @@ public:
     virtual QNRESULT SendModeChange(unsigned char mode) = 0;
     virtual QNRESULT SendParamChange(unsigned char mode, int pid, int value) = 0;
     virtual QNRESULT SendDrumkitParamChange(unsigned kit, unsigned slot, int param, int value) = 0;
+    // The same change sent without waiting for the instrument's answer, for callers that must not
+    // block (the host's thread); QN_BUSY while a session runs or a message is arriving. By default it
+    // waits as SendDrumkitParamChange does.
+    virtual QNRESULT PostDrumkitParamChange(unsigned kit, unsigned slot, int param, int value) {
+        return SendDrumkitParamChange(kit, slot, param, value);
+    }
     virtual QNRESULT SendArpPatternParamChange(unsigned pattern, int param, unsigned index, int value) = 0;
     virtual QNRESULT SendExtControlParamChange(unsigned set, int param, int value) = 0;
 

@@ -1,6 +1,7 @@
 #include "Common/Link/RemoteMIDI.h"
 #include "Common/Model/ParamDesc.h"
 
+#include <algorithm>
 #include <cstring>
 #include <exception>
 #include <thread>
@@ -20,6 +21,7 @@ constexpr size_t kRawReserve = 2048;
 constexpr size_t kDecodedReserve = 1048576;
 constexpr unsigned kSearchPauseMs = 50;
 constexpr unsigned kUnsolicitedMinimum = 0x3FFF;
+constexpr uint8_t kGlobalMode = 6;  // the mode byte of a global parameter change
 
 long long NowUs() {
     return static_cast<long long>(QorX0::GetSysTick()) * 1000;
@@ -149,12 +151,81 @@ QNRESULT CRemoteMIDIImpl::SendLong(const void* data, unsigned length) {
     return out != nullptr ? out->SendLong(data, length) : QN_FAIL;
 }
 
+bool CRemoteMIDIImpl::WaitsForReply(unsigned flags) {
+    return m_answering.load() || ((flags & (SXF_TXPROGRESS | SXF_RXPROGRESS)) && m_session.UIIsActive());
+}
+
+void CRemoteMIDIImpl::SetAnswering(bool answering) {
+    m_ownerTells.store(true);
+    m_answering.store(answering);
+    // Told again at each answer of the poll: what could not go at the last word goes now.
+    if (answering) ResendUnconfirmed();
+}
+
+void CRemoteMIDIImpl::KeepUnconfirmed(const SXMessage& change) {
+    CSLock lock(m_unconfirmedLock);
+    std::erase_if(m_unconfirmed, [&](const SXMessage& kept) {
+        return kept.keyLength == change.keyLength &&
+               std::memcmp(kept.bytes, change.bytes, change.keyLength) == 0;
+    });
+    m_unconfirmed.push_back(change);
+    m_hasUnconfirmed.store(true);
+}
+
+void CRemoteMIDIImpl::DropUnconfirmedEdits() {
+    if (!m_hasUnconfirmed.load()) return;
+    CSLock lock(m_unconfirmedLock);
+    // Byte 5 of a parameter change is its mode; global (6) is no edit buffer.
+    std::erase_if(m_unconfirmed, [](const SXMessage& kept) {
+        return kept.bytes[4] == SX_PARAMCHANGE && kept.bytes[5] != kGlobalMode;
+    });
+    m_hasUnconfirmed.store(!m_unconfirmed.empty());
+}
+
+void CRemoteMIDIImpl::ResendUnconfirmed() {
+    // Each goes as a request of its own, its answer awaited, so that no answer of it is taken for
+    // another's; never inside a transfer (its progress loop), which must not meet them halfway.
+    unsigned sent = 0;
+    while (m_hasUnconfirmed.load() && m_answering.load() && !m_session.UIIsActive()) {
+        SXMessage change;
+        {
+            CSLock lock(m_unconfirmedLock);
+            if (m_unconfirmed.empty()) break;
+            change = m_unconfirmed.front();
+            m_unconfirmed.erase(m_unconfirmed.begin());
+            m_hasUnconfirmed.store(!m_unconfirmed.empty());
+        }
+        const QNRESULT r = DoSXSession(change.flags, change.txSize, change.bytes, change.length, nullptr, 0,
+                                       change.replySize, change.reply, change.error, change.timeoutMs);
+        if (r == QN_TIMEOUT || r == QN_BUSY || r == QN_INPUTLOST || !m_connected.load()) {
+            // Not heard: it goes again later, unless a newer change of the same value came meanwhile.
+            CSLock lock(m_unconfirmedLock);
+            const bool newer =
+                std::any_of(m_unconfirmed.begin(), m_unconfirmed.end(), [&](const SXMessage& kept) {
+                    return kept.keyLength == change.keyLength &&
+                           std::memcmp(kept.bytes, change.bytes, change.keyLength) == 0;
+                });
+            if (!newer) m_unconfirmed.insert(m_unconfirmed.begin(), change);
+            m_hasUnconfirmed.store(!m_unconfirmed.empty());
+            break;
+        }
+        ++sent;  // taken or refused: answered either way
+    }
+    if (sent > 0)
+        TRACE("RemoteMIDI: %u change(s) made while the instrument did not answer sent again\n", sent);
+}
+
 QNRESULT CRemoteMIDIImpl::DoSXSession(unsigned flags, unsigned txTotal, const void* header,
                                       unsigned headerLength, const void* body, unsigned bodyLength,
                                       unsigned replySize, const SXSig& reply, const SXSig& error,
                                       unsigned timeoutMs) {
     if (!m_connected.load()) return QN_FAIL;
     if ((flags & SXF_TRANSMIT) && m_out.load() == nullptr) return QN_FAIL;
+    // An instrument known not to answer holds nobody's thread for its time-out.
+    if ((flags & SXF_WAITREPLY) && !WaitsForReply(flags)) {
+        TRACE("RemoteMIDI: the instrument does not answer; request not made\n");
+        return QN_FAIL;
+    }
     // Input lost while the answer was on its way broke it: the request is made once more, and a
     // second loss fails it as any failed transfer does.
     for (int attempt = 0;; ++attempt) {
@@ -174,6 +245,9 @@ QNRESULT CRemoteMIDIImpl::DoSXSession(unsigned flags, unsigned txTotal, const vo
             if (flags & SXF_WAITREPLY) m_rcv.DropMatching(reply, timeout);
         }
         m_session.End();
+        // The instrument stopped answering: later requests do not wait for it until it answers again
+        // (an owner that tells whether it answers also asks it again, with its poll).
+        if (result == QN_TIMEOUT && (flags & SXF_WAITREPLY) && m_ownerTells.load()) m_answering.store(false);
         if (result != QN_INPUTLOST) return result;
         if (attempt > 0 || !m_connected.load()) return QN_FAIL;
         TRACE("RemoteMIDI: input lost during a transfer; asking again\n");
@@ -182,6 +256,14 @@ QNRESULT CRemoteMIDIImpl::DoSXSession(unsigned flags, unsigned txTotal, const vo
 
 QNRESULT CRemoteMIDIImpl::DoMessage(const SXMessage& m, const void* body, unsigned bodyLength) {
     if (!m.valid()) return QN_FAIL;
+    if (m.keyLength != 0 && m_connected.load() && !WaitsForReply(m.flags)) {
+        // The editor keeps the value; the instrument gets it now if it listens, and again once it answers.
+        // A mode is not sent again: whatever needs one sets it once the instrument answers, and an old
+        // one sent then would put it in a mode a transfer under way does not expect.
+        if (m.bytes[4] != SX_MODECHANGE) KeepUnconfirmed(m);
+        PostMessage(m);
+        return QN_FAIL;
+    }
     return DoSXSession(m.flags, m.txSize, m.bytes, m.length, body, bodyLength, m.replySize, m.reply, m.error,
                        m.timeoutMs);
 }
@@ -206,15 +288,22 @@ void CRemoteMIDIImpl::ResetState() {
     m_bankMsb = m_bankLsb = 0;
 }
 
-bool CRemoteMIDIImpl::BeginConnect(IRemoteMIDICallback* callback, bool captionFlag) {
+bool CRemoteMIDIImpl::BeginConnect(IRemoteMIDICallback* callback, bool captionFlag, bool withWindow) {
     Disconnect();
     m_callback.store(callback);
     m_rcv.reserve(kRawReserve, kDecodedReserve);
     m_session.Initialize(captionFlag);
     m_worker.Start(&m_session, this);
     m_connected.store(true);
+    m_answering.store(true);
+    {
+        // A connect reads the instrument (or sends it the editor's state) whole.
+        CSLock lock(m_unconfirmedLock);
+        m_unconfirmed.clear();
+        m_hasUnconfirmed.store(false);
+    }
     m_captionFlag = captionFlag;
-    const bool activated = UIActivate();
+    const bool activated = withWindow && UIActivate();
     std::vector<MIDIDevKey> outs, ins;
     {
         std::unique_ptr<IMIDIOut> out(MIDIOutCreate());
@@ -229,6 +318,9 @@ bool CRemoteMIDIImpl::BeginConnect(IRemoteMIDICallback* callback, bool captionFl
 }
 
 bool CRemoteMIDIImpl::Inquire() {
+    // Each pair of ports asked is another candidate: a silent one asked before (a MIDI Through port,
+    // a cable, a port whose cut name is the instrument's) says nothing of whether this one answers.
+    m_answering.store(true);
     const QNRESULT r = DoMessage(SXDeviceInquiry());
     CSLock lock(m_stateLock);
     return r >= 0 && m_inquiry.MemberCode() == m_model;
@@ -317,7 +409,7 @@ bool CRemoteMIDIImpl::Connect(IRemoteMIDICallback* callback, bool captionFlag) {
 }
 
 bool CRemoteMIDIImpl::Connect(IRemoteMIDICallback* callback, bool captionFlag, std::string inputName,
-                              std::string outputName) {
+                              std::string outputName, bool withWindow) {
     // The setup keeps what a name row holds of a port's name: the keys are compared cut the same
     // way, so a stored port whose name is longer than the row is found again. Where several keys
     // share the cut name, the instrument's inquiry answer chooses among them.
@@ -328,7 +420,7 @@ bool CRemoteMIDIImpl::Connect(IRemoteMIDICallback* callback, bool captionFlag, s
     IMIDIIn* in = nullptr;
     CLinkMIDIOut* out = nullptr;
     try {
-        const bool activated = BeginConnect(callback, captionFlag);
+        const bool activated = BeginConnect(callback, captionFlag, withWindow);
         std::vector<MIDIDevKey> inKeys, outKeys;
         for (const MIDIDevKey& key : GetMIDIInKeyDevArray())
             if (Name32Kept(key.name) == inputName) inKeys.push_back(key);
@@ -487,6 +579,7 @@ QNRESULT CRemoteMIDIImpl::SendProgramChange(unsigned bank, unsigned number) {
     CLinkMIDIOut* out = use.get();
     if (!m_connected.load() || out == nullptr) return QN_FAIL;
     TRACE("RemoteMIDI: SendProgramChange(%u,%u)\n", bank, number);
+    DropUnconfirmedEdits();
     uint8_t mode, channel;
     bool gm;
     {
@@ -680,6 +773,9 @@ void CRemoteMIDIImpl::OnSXPiece(bool complete) {
     const unsigned received = m_rcv.Received();
     const SXParsed p = SXParse(m_rcv.Raw(), m_rcv.RawSize(), received, complete, GetGlobalChannel(), m_model);
     IRemoteMIDICallback* callback = m_callback.load();
+    // The instrument speaks: it answers again (the changes kept meanwhile go on the owner's word, between
+    // transfers).
+    if (p.kind != SXRcvKind::None && p.kind != SXRcvKind::Unhandled) m_answering.store(true);
     switch (p.kind) {
         case SXRcvKind::None:
             return;
@@ -800,8 +896,12 @@ QNRESULT CRemoteMIDIImpl::SendModeAndStateReq() {
 }
 
 QNRESULT CRemoteMIDIImpl::PostModeAndStateReq() {
+    return PostMessage(SXModeAndStateReq(GetGlobalChannel()));
+}
+
+QNRESULT CRemoteMIDIImpl::PostMessage(const SXMessage& request) {
     if (!m_connected.load()) return QN_FAIL;
-    const SXMessage request = SXModeAndStateReq(GetGlobalChannel());
+    if (!request.valid()) return QN_FAIL;
     if (m_session.IsActive() || (!m_pieceComplete.load() && m_rcv.IsReceiving(request.Wait())))
         return QN_BUSY;
     // Its answer is wanted, whatever an earlier cancelled request left to be dropped.
@@ -956,6 +1056,10 @@ QNRESULT CRemoteMIDIImpl::SendParamChange(unsigned char mode, int pid, int value
 
 QNRESULT CRemoteMIDIImpl::SendDrumkitParamChange(unsigned kit, unsigned slot, int param, int value) {
     return DoMessage(SXDrumkitParamChange(GetGlobalChannel(), kit, slot, param, value));
+}
+
+QNRESULT CRemoteMIDIImpl::PostDrumkitParamChange(unsigned kit, unsigned slot, int param, int value) {
+    return PostMessage(SXDrumkitParamChange(GetGlobalChannel(), kit, slot, param, value));
 }
 
 QNRESULT CRemoteMIDIImpl::SendArpPatternParamChange(unsigned pattern, int param, unsigned index, int value) {

@@ -45,8 +45,9 @@ public:
 
     bool Connect(IRemoteMIDICallback* callback, bool captionFlag) override;
     bool Connect(IRemoteMIDICallback* callback, bool captionFlag, std::string inputName,
-                 std::string outputName) override;
+                 std::string outputName, bool withWindow = true) override;
     void Disconnect() override;
+    void SetAnswering(bool answering) override;
 
     bool GetConnectionState(MIDIDevKey* out, MIDIDevKey* in, DEVICEINQUIRYDATA* inquiry,
                             MODEANDSTATE* state) const override;
@@ -93,6 +94,7 @@ public:
     QNRESULT SendModeChange(unsigned char mode) override;
     QNRESULT SendParamChange(unsigned char mode, int pid, int value) override;
     QNRESULT SendDrumkitParamChange(unsigned kit, unsigned slot, int param, int value) override;
+    QNRESULT PostDrumkitParamChange(unsigned kit, unsigned slot, int param, int value) override;
     QNRESULT SendArpPatternParamChange(unsigned pattern, int param, unsigned index, int value) override;
     QNRESULT SendExtControlParamChange(unsigned set, int param, int value) override;
 
@@ -126,10 +128,24 @@ private:
                          const void* body, unsigned bodyLength, unsigned replySize, const SXSig& reply,
                          const SXSig& error, unsigned timeoutMs);
     QNRESULT DoMessage(const SXMessage& message, const void* body = nullptr, unsigned bodyLength = 0);
+    // A message sent at once, its answer left to arrive later: QN_BUSY while a session runs or a message
+    // is arriving.
+    QNRESULT PostMessage(const SXMessage& request);
+    // A session whose reply is wanted waits for it: the instrument answers, or a progress window shows
+    // the wait (and lets the user end it).
+    bool WaitsForReply(unsigned flags);
+    // A change made while the instrument does not answer: kept (in place of an earlier change of the
+    // same thing) to be sent again once it answers. A program change drops the kept changes of the edit
+    // buffers: they were made to the sound before it.
+    void KeepUnconfirmed(const SXMessage& change);
+    void DropUnconfirmedEdits();
+    // The kept changes, in the order they were made, sent without waiting; those that cannot go now
+    // (another session runs) stay.
+    void ResendUnconfirmed();
     QNRESULT DoDump(const SXMessage& header, SXDump dump, SXScope scope, const void* data, unsigned size);
 
     // The common start of both connects; true when it activated the dialog.
-    bool BeginConnect(IRemoteMIDICallback* callback, bool captionFlag);
+    bool BeginConnect(IRemoteMIDICallback* callback, bool captionFlag, bool withWindow = true);
     bool FinishConnect(bool found);
     // Device inquiry on the link's ports; true when our model answered.
     bool Inquire();
@@ -158,6 +174,12 @@ private:
     std::atomic<bool> m_eventPosted{false};
     // The last piece parsed completed its message (the framing ends it right after).
     std::atomic<bool> m_pieceComplete{true};
+    // The instrument answers, as far as the link knows (SetAnswering).
+    std::atomic<bool> m_answering{true};
+    std::atomic<bool> m_ownerTells{false};  // the owner calls SetAnswering
+    CHfcCriticalSection m_unconfirmedLock;
+    std::vector<SXMessage> m_unconfirmed;
+    std::atomic<bool> m_hasUnconfirmed{false};
 
     // State learned from the instrument, written on the read thread, read anywhere.
     mutable CHfcCriticalSection m_stateLock;

@@ -67,11 +67,21 @@ SOUNDINDEX CRemoteSynthImpl::PutCurSound(const SOUNDINDEX& sound) {
     }
     TRACE("RemoteSynth: PutCurSound(%d:%d)\n", sound.bank, sound.number);
     const unsigned char mode = GetMode();
-    const bool switched = soundMode != 255 && soundMode != mode;
+    // An instrument that does not answer (switched off, silent) is not asked to change mode: each
+    // request would only wait out its time-out. Once back, it is read again as at Connect.
+    const bool switched = soundMode != 255 && soundMode != mode && m_online.load();
     if (switched) link->SendModeChange(soundMode);
-    link->SendProgramChange(sound.bank, sound.number);
-    const SOUNDINDEX pair = link->GetBnkPgmPair();
-    OnRcvProgramChange(link, pair.bank, pair.number);
+    const bool sent = link->SendProgramChange(sound.bank, sound.number) >= 0;
+    // Still in the sound's edit mode (the instrument not asked, or its answer not heard): the link
+    // keeps no sound for an edit mode, and the instrument took the one sent.
+    const bool editing =
+        (soundMode == kModeCombiPlay || soundMode == kModeProgPlay) && link->GetMode() == soundMode + 1;
+    if (editing) {
+        if (sent) OnRcvProgramChange(link, sound.bank, sound.number);
+    } else {
+        const SOUNDINDEX pair = link->GetBnkPgmPair();
+        OnRcvProgramChange(link, pair.bank, pair.number);
+    }
     if (switched) link->SendModeChange(mode);
     return GetCurSound();
 }
@@ -239,7 +249,6 @@ void CRemoteSynthImpl::DiscardSoundAudition() {
     SendModeIfNeeded(a.soundMode);
     const SOUNDINDEX pair = link ? link->GetBnkPgmPair() : SOUNDINDEX{a.bank, a.number};
     if (link && (pair.bank != a.bank || pair.number != a.number)) link->SendProgramChange(a.bank, a.number);
-    SendModeIfNeeded(a.mode);
     {
         CImageGuard g(this);
         CHUNK_REMOTESYNTH* im = m_image.get();
@@ -257,6 +266,8 @@ void CRemoteSynthImpl::DiscardSoundAudition() {
             im->curcombirec[1] = a.number;
         }
     }
+    // The saved sound goes back while the instrument is still in its mode: in another (global mode,
+    // where an audition from a drum kit's page began) it would refuse it.
     if (link) {
         if (a.soundMode == kModeProgPlay)
             link->SendCurProgDump(a.data, kSizeProgram);
@@ -265,6 +276,7 @@ void CRemoteSynthImpl::DiscardSoundAudition() {
         else
             link->SendCurCombiDump(a.data, kSizeCombi);
     }
+    SendModeIfNeeded(a.mode);
     if (a.soundMode == kModeProgPlay) {
         ClearProgPlayLocal();
         m_progEdit.UpdateFXType();

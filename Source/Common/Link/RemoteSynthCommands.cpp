@@ -425,6 +425,9 @@ QNRESULT CRemoteSynthImpl::HandleReceiveAll(const char* text) {
 
 void CRemoteSynthImpl::OnApplyAll() {
     ClearProgPlayLocal();
+    // The pattern the arpeggio pages show follows the new image before anyone hears of it: a page that
+    // re-selects its pattern on the news would otherwise write the old one into the current sound.
+    m_patterns.APATUpdateSel();
     try {
         auto step = [](auto&& f) {
             SleepCurrentThread(kApplyStepPauseMs);

@@ -4,11 +4,13 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "Common/Files/Persist.h"
 
 #include "Common/Link/RemoteSynthImpl.h"
 #include "Common/Model/ModelStrings.h"
+#include "Common/Model/ParamDesc.h"
 #include "Hfc/Base/HfcMessageBox.h"
 #include "Linux/SysTick.h"
 #include "Linux/Trace.h"
@@ -60,13 +62,14 @@ bool CRemoteSynthImpl::Connect(bool standalone, bool synchronise) {
     return Establish(standalone, synchronise, false);
 }
 
-bool CRemoteSynthImpl::Establish(bool standalone, bool synchronise, bool quiet) {
+bool CRemoteSynthImpl::Establish(bool standalone, bool synchronise, bool quiet, bool savedOnly) {
     IRemoteMIDI* link = m_link;
     if (m_connecting.exchange(true)) return false;  // a Connect runs further down this thread
     struct ConnectingScope {
         CRemoteSynthImpl* self;
         ~ConnectingScope() {
             self->m_connecting.store(false);
+            self->m_lastTryEnd = GetSysTick();
             // Ports that changed meanwhile are looked at once this is over.
             if (self->m_portsChangedMeanwhile) {
                 self->m_portsChangedMeanwhile = false;
@@ -74,7 +77,9 @@ bool CRemoteSynthImpl::Establish(bool standalone, bool synchronise, bool quiet) 
             }
         }
     } connectingScope{this};
-    const bool activated = link->UIActivate();
+    // A try of the link's own shows no window until the instrument has answered: while it does not,
+    // the user goes on editing and playing undisturbed.
+    bool activated = !savedOnly && link->UIActivate();
     m_connected.store(true);
     m_online.store(true);
     m_standalone.store(standalone);
@@ -85,8 +90,9 @@ bool CRemoteSynthImpl::Establish(bool standalone, bool synchronise, bool quiet) 
     const std::string savedOut = multiszlong(m_setupSection.GetParamS(CSetupSectionImpl::kPidMidiOutName));
     const std::string caption = GetModalCaption(m_model, standalone);
     bool up = false;
-    if (!savedIn.empty() && !savedOut.empty()) up = link->Connect(this, standalone, savedIn, savedOut);
-    if (!up && !m_closing.load()) {
+    if (!savedIn.empty() && !savedOut.empty())
+        up = link->Connect(this, standalone, savedIn, savedOut, !savedOnly);
+    if (!up && !savedOnly && !m_closing.load()) {
         // Found by itself (ports that appeared), the instrument is looked for without asking.
         const bool scan =
             quiet || savedIn.empty() || savedOut.empty() ||
@@ -102,6 +108,8 @@ bool CRemoteSynthImpl::Establish(bool standalone, bool synchronise, bool quiet) 
         if (activated) link->UIDeactivate();
         return false;
     }
+    if (!activated) activated = link->UIActivate();
+    m_connectRetries = 0;
     {
         CImageGuard g(this);
         InitAllChunk(m_image.get());
@@ -364,7 +372,10 @@ void CRemoteSynthImpl::OnAsyncTimer(long id) {
         m_dispatch->SetTimerPeriod(m_sendTimer, 0);
         SendPending();
     } else if (id == m_portsTimer) {
-        if (m_portsChanged.exchange(false)) OnPortsChanged();
+        if (m_portsChanged.exchange(false))
+            OnPortsChanged();
+        else
+            RetryConnect();
     } else if (id == m_oneShotTimer) {
         link->SendCurProgDumpReq();
         m_dispatch->SetTimerPeriod(m_oneShotTimer, 0);
@@ -407,6 +418,9 @@ void CRemoteSynthImpl::EndPoll(bool answered) {
             Post(kEvConnection, (m_connected.load() ? 1 : 0) | 1 << 8);
             // What was loaded while it did not answer goes to it now.
             if (!m_pending.empty()) PostSendPending();
+        } else {
+            // Changes made while it did not answer that could not go yet (a transfer ran) go now.
+            link->SetAnswering(true);
         }
         MODEANDSTATE state{};
         link->GetConnectionState(nullptr, nullptr, nullptr, &state);
@@ -471,6 +485,36 @@ std::vector<uint32_t> CRemoteSynthImpl::ListedPorts(std::vector<MIDIDevKey>* ins
     return handles;
 }
 
+void CRemoteSynthImpl::RetryConnect() {
+    IRemoteMIDI* link = m_link;
+    if (!link || m_closing.load() || !m_wanted || m_connected.load() || m_connecting.load()) return;
+    // The first tries come soon (an answer damaged once); then, with an interface whose instrument
+    // stays off, seldom: each try holds this thread for the inquiry's short wait.
+    const uint32_t pause = m_connectRetries < kConnectRetriesSoon ? kConnectRetryMs : kConnectRetryLateMs;
+    if (GetSysTick() - m_lastTryEnd < pause || link->UIIsActive()) return;
+    // Its ports are there but it did not come up: its answer was damaged or refused (a fault of the
+    // instrument, over now or not). Only the saved ports (where it was last found, or the user's
+    // choice) are tried, without asking; a try waits for one inquiry's short answer per pair of them.
+    const std::string savedIn =
+        Name32Kept(multiszlong(m_setupSection.GetParamS(CSetupSectionImpl::kPidMidiInName)));
+    const std::string savedOut =
+        Name32Kept(multiszlong(m_setupSection.GetParamS(CSetupSectionImpl::kPidMidiOutName)));
+    if (savedIn.empty() || savedOut.empty()) return;
+    std::vector<MIDIDevKey> ins, outs;
+    ListedPorts(&ins, &outs);
+    auto listed = [](const std::vector<MIDIDevKey>& keys, const std::string& name) {
+        return std::any_of(keys.begin(), keys.end(),
+                           [&](const MIDIDevKey& k) { return Name32Kept(k.name) == name; });
+    };
+    if (!listed(ins, savedIn) || !listed(outs, savedOut)) {
+        m_lastTryEnd = GetSysTick();
+        return;
+    }
+    TRACE("RemoteSynth: the instrument's ports are listed; trying them again\n");
+    ++m_connectRetries;
+    Establish(m_wantStandalone, m_wantSynchronise, true, true);
+}
+
 void CRemoteSynthImpl::OnPortsChanged() {
     IRemoteMIDI* link = m_link;
     if (!link || m_closing.load() || !m_wanted) return;
@@ -489,6 +533,7 @@ void CRemoteSynthImpl::OnPortsChanged() {
     for (uint32_t h : now)
         appeared = appeared || std::find(m_knownPorts.begin(), m_knownPorts.end(), h) == m_knownPorts.end();
     m_knownPorts = now;
+    if (appeared) m_connectRetries = 0;
     if (!m_connected.load()) {
         // Not found so far: a port that appeared may be the instrument.
         if (appeared) Establish(m_wantStandalone, m_wantSynchronise, true);

@@ -73,10 +73,14 @@ bool CRemoteSynthImpl::SaveImage(FTYPE kind, unsigned index,
     IRemoteMIDI* link = m_link;
     // Only from an instrument that answers: a host's save never waits for a time-out.
     if (link && m_connected.load() && m_online.load() && GetMode() == kModeProgPlay) {
-        // The instrument's current program is fresh only after it went through program edit.
-        link->SendModeChange(kModeProgEdit);
-        link->SendModeChange(kModeProgPlay);
-        link->SendCurProgDumpReq();
+        // The instrument's current program is fresh only after it went through program edit. One
+        // that stopped answering since the last poll costs one wait, not one per request: the save
+        // goes on with the image as the editor has it, and the poll looks at the instrument now.
+        bool answered = QN_SUCCEEDED(link->SendModeChange(kModeProgEdit));
+        // Each request only once the one before was answered.
+        if (answered) answered = QN_SUCCEEDED(link->SendModeChange(kModeProgPlay));
+        if (answered) answered = QN_SUCCEEDED(link->SendCurProgDumpReq());
+        if (!answered) PollOnce();
     }
     auto image = std::make_unique<CHUNK_REMOTESYNTH>();
     CopyImage(image.get());
@@ -100,8 +104,9 @@ std::string CRemoteSynthImpl::PendingState() const {
 }
 
 bool CRemoteSynthImpl::SavePendingForHost(std::ostream& os, FTYPE kind, unsigned index) {
-    // One stream handed back as it came (a host's project round trip is byte for byte).
-    if (m_pending.size() == 1) {
+    // One host chunk handed back as it came (a host's project round trip is byte for byte). A file
+    // the user opened is no host chunk: it says nothing of where it went, and is saved from the image.
+    if (m_pending.size() == 1 && IsHostChunkKind(m_pending[0].kind)) {
         os.write(m_pending[0].bytes.data(), static_cast<std::streamsize>(m_pending[0].bytes.size()));
         return os.good();
     }
@@ -293,6 +298,8 @@ bool CRemoteSynthImpl::ApplyLoaded(FTYPE kind, unsigned index, CHUNK_REMOTESYNTH
     unsigned offset = 0, size = 0;
     std::function<QNRESULT(const uint8_t*)> sendPart;
     std::function<void()> tell;
+    // The instrument takes a current sound only in that sound's mode (play or edit).
+    unsigned char soundMode = 255;
     switch (kind) {
         case FTYPE_ALLPROG:
             offset = kAreaPrograms.offset;
@@ -331,6 +338,7 @@ bool CRemoteSynthImpl::ApplyLoaded(FTYPE kind, unsigned index, CHUNK_REMOTESYNTH
         case FTYPE_PROG:
         case FTYPE_VSTPROG:
             offset = kAreaCurProgram.offset;
+            soundMode = kModeProgPlay;
             size = kSizeProgram;
             sendPart = [&](const uint8_t* d) { return link->SendCurProgDump(d, size); };
             tell = [&] {
@@ -342,6 +350,7 @@ bool CRemoteSynthImpl::ApplyLoaded(FTYPE kind, unsigned index, CHUNK_REMOTESYNTH
         case FTYPE_COMBI:
         case FTYPE_VSTCOMBI:
             offset = kAreaCurCombi.offset;
+            soundMode = kModeCombiPlay;
             size = kSizeCombi;
             sendPart = [&](const uint8_t* d) { return link->SendCurCombiDump(d, size); };
             tell = [&] {
@@ -352,6 +361,7 @@ bool CRemoteSynthImpl::ApplyLoaded(FTYPE kind, unsigned index, CHUNK_REMOTESYNTH
         case FTYPE_MULTI:
         case FTYPE_VSTMULTI:
             offset = kAreaCurMulti.offset;
+            soundMode = kModeMulti;
             size = kSizeMulti;
             sendPart = [&](const uint8_t* d) { return link->SendCurMultiDump(d, size); };
             tell = [&] { m_multi.OnReinitialized(); };
@@ -390,7 +400,16 @@ bool CRemoteSynthImpl::ApplyLoaded(FTYPE kind, unsigned index, CHUNK_REMOTESYNTH
             return false;
     }
     const uint8_t* part = scratch->Bytes() + offset;
-    if (send && !Ok(sendPart(part))) return false;
+    if (send) {
+        // In another mode it is switched there for the dump and back, as a whole restore does.
+        const unsigned char was = link->GetMode();
+        const bool inMode =
+            soundMode == 255 || was == soundMode || (soundMode != kModeMulti && was == soundMode + 1);
+        if (!inMode && !Ok(link->SendModeChange(soundMode))) return false;
+        const bool sent = Ok(sendPart(part));
+        if (!inMode) link->SendModeChange(was);
+        if (!sent) return false;
+    }
     CopyIn(offset, part, size);
     tell();
     return true;

@@ -82,6 +82,12 @@ public:
     static constexpr long kPollReplyWaitMs = 1000;
     static constexpr long kPortsRetryMs = 500;  // a look again after a transfer's progress loop
     static constexpr long kPortsLookMs = 250;   // how often the main thread looks for port notices
+    // A link that failed with the instrument's ports listed (it answered badly) is tried again this
+    // long after the last try ended.
+    static constexpr uint32_t kConnectRetryMs = 3000;
+    // After this many tries, one every kConnectRetryLateMs.
+    static constexpr int kConnectRetriesSoon = 5;
+    static constexpr uint32_t kConnectRetryLateMs = 15000;
 
     // The audition state: what BeginAudition saved to put back on a discard.
     struct AUDSTATE {
@@ -275,8 +281,12 @@ private:
     // no longer pending, a failure keeps it and the rest.
     void SendPending();
     void PostSendPending();
-    // Brings the link up: the saved ports first, then (asking first unless quiet) every port.
-    bool Establish(bool standalone, bool synchronise, bool quiet);
+    // Brings the link up: the saved ports first, then (asking first unless quiet) every port; with
+    // savedOnly, the saved ports alone.
+    bool Establish(bool standalone, bool synchronise, bool quiet, bool savedOnly = false);
+    // Wanted but not connected, with the saved ports listed: one more quiet try on them, paced by
+    // kConnectRetryMs from the end of the last try (ports timer, main thread).
+    void RetryConnect();
     // The system's MIDI ports changed: the instrument's ports vanished, came back or appeared.
     void OnPortsChanged();
     void OnMidiSetupChanged() override;
@@ -345,7 +355,22 @@ private:
     IRemoteMIDI* m_link = nullptr;
 
     std::atomic<bool> m_connected{false};
-    std::atomic<bool> m_online{false};
+    // Whether the instrument answers; the link hears of every change, so that while it does not, no
+    // request waits for it.
+    class AnswerState {
+    public:
+        explicit AnswerState(IRemoteMIDI* const& link) : m_link(link) {}
+        bool load() const { return m_value.load(); }
+        void store(bool answers) {
+            m_value.store(answers);
+            if (IRemoteMIDI* link = m_link) link->SetAnswering(answers);
+        }
+
+    private:
+        IRemoteMIDI* const& m_link;
+        std::atomic<bool> m_value{false};
+    };
+    AnswerState m_online{m_link};
     std::atomic<bool> m_standalone{false};
     std::atomic<unsigned char> m_virtualMode{0};
     std::atomic<unsigned char> m_soundMode{255};
@@ -368,6 +393,10 @@ private:
     bool m_portsChangedMeanwhile = false;
     bool m_portsLost = false;  // the instrument's ports vanished while connected
     bool m_recheck = false;    // ports changed while the instrument answered: the poll checks
+
+    // GetSysTick when the last Establish ended, or the last look found the saved ports missing.
+    uint32_t m_lastTryEnd = 0;
+    int m_connectRetries = 0;  // tries of RetryConnect since the link was last up
     IMidiBackend* m_portsBackend = nullptr;
     std::atomic<bool> m_portsChanged{false};  // a notice came (any thread)
     std::vector<uint32_t> m_knownPorts;       // handles of every source and destination last seen

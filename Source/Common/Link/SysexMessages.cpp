@@ -58,6 +58,13 @@ SXMessage Loaded(unsigned channel, std::initializer_list<uint8_t> rest, unsigned
     return m;
 }
 
+// A change: addressed by all its bytes but the value's (valueLength of them) and the closing 0xF7.
+SXMessage Change(unsigned channel, std::initializer_list<uint8_t> rest, unsigned valueLength) {
+    SXMessage m = Loaded(channel, rest, SXF_TRANSMIT | SXF_WAITREPLY);
+    m.keyLength = m.length - valueLength - 1;
+    return m;
+}
+
 SXMessage DumpHeader(unsigned channel, std::initializer_list<uint8_t> rest, SXDump dump, SXScope scope,
                      unsigned char model) {
     const unsigned flags = scope == SXScope::One ? (SXF_TRANSMIT | SXF_WAITREPLY)
@@ -301,27 +308,26 @@ SXMessage SXAllDump(unsigned channel, unsigned char model) {
 // ---- Mode and parameter changes
 
 SXMessage SXModeChange(unsigned channel, unsigned char mode) {
-    return Loaded(channel, {SX_MODECHANGE, static_cast<uint8_t>(mode & 0x7F), 0xF7},
-                  SXF_TRANSMIT | SXF_WAITREPLY);
+    return Change(channel, {SX_MODECHANGE, static_cast<uint8_t>(mode & 0x7F), 0xF7}, 1);
 }
 
 SXMessage SXParamChange(unsigned channel, unsigned char mode, int pid, int value) {
     const SXParamBytes v = ParamEncode(value);
-    return Loaded(
+    return Change(
         channel,
         {SX_PARAMCHANGE, static_cast<uint8_t>(mode & 0x7F), 0x00, static_cast<uint8_t>((pid >> 8) & 0x7F),
          0x00, static_cast<uint8_t>(pid & 0x7F), v.hi, v.lo, 0xF7},
-        SXF_TRANSMIT | SXF_WAITREPLY);
+        2);
 }
 
 SXMessage SXDrumkitParamChange(unsigned channel, unsigned kit, unsigned slot, int param, int value) {
     // A kit or slot masked into its 7 bits would change another one.
     if (kit > 0x7F || slot > 0x7F) return {};
     const SXParamBytes v = ParamEncode(value);
-    return Loaded(channel,
+    return Change(channel,
                   {SX_DRUMKITPARAMCHANGE, static_cast<uint8_t>(kit & 0x7F), static_cast<uint8_t>(slot & 0x7F),
                    0x00, static_cast<uint8_t>(param & 0x7F), v.hi, v.lo, 0xF7},
-                  SXF_TRANSMIT | SXF_WAITREPLY);
+                  2);
 }
 
 SXMessage SXArpPatternParamChange(unsigned channel, unsigned pattern, int param, unsigned index, int value) {
@@ -330,20 +336,20 @@ SXMessage SXArpPatternParamChange(unsigned channel, unsigned pattern, int param,
     const SXParamBytes v = ParamEncode(value);
     const uint8_t i8 = (param >= 6 && param <= 21) ? static_cast<uint8_t>(index & 0x7F) : 0;
     const uint8_t i9 = param == 5 ? static_cast<uint8_t>(index & 0x7F) : 0;
-    return Loaded(
+    return Change(
         channel,
         {SX_ARPPATTERNPARAMCHANGE, 0x00, static_cast<uint8_t>((pattern >> 7) & 1),
          static_cast<uint8_t>(pattern & 0x7F), i8, i9, 0x00, static_cast<uint8_t>(param), v.hi, v.lo, 0xF7},
-        SXF_TRANSMIT | SXF_WAITREPLY);
+        2);
 }
 
 SXMessage SXExtControlParamChange(unsigned channel, unsigned set, int param, int value) {
     if (set > 0x7F || !Fits7(param)) return {};
     const SXParamBytes v = ParamEncode(value);
-    return Loaded(channel,
+    return Change(channel,
                   {SX_EXTCONTROLPARAMCHANGE, static_cast<uint8_t>(set), 0x00, static_cast<uint8_t>(param),
                    v.hi, v.lo, 0xF7},
-                  SXF_TRANSMIT | SXF_WAITREPLY);
+                  2);
 }
 
 // ---- Texts

@@ -143,6 +143,9 @@ struct SXMessage {
     SXSig error;
     unsigned timeoutMs = 0;  // 0: SXDefaultWait(flags)
     bool isDump = false;
+    // A change (mode or parameter): its first keyLength bytes address what it changes, so that a
+    // later change of the same thing replaces it; 0 for every other message.
+    unsigned keyLength = 0;
 
     bool valid() const { return length > 0; }
     unsigned Wait() const { return timeoutMs ? timeoutMs : SXDefaultWait(flags); }

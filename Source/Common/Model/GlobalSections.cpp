@@ -175,8 +175,10 @@ uint64_t CGArraySectionImpl::Select(unsigned item, unsigned sub) {
         key = m_sub;
     }
     IRemoteMIDI* link = Host() ? Host()->GetRemoteMidi() : nullptr;
+    // Choosing the kit the instrument edits needs no answer; it is made on the editor's own thread,
+    // even inside a host call (the drum kit page selects kit 0 as the editor opens), so it never waits.
     if (m_kind == GATYPE_DRUMKIT && link)
-        link->SendDrumkitParamChange(sel, key, kKitSelectParam, 0);
+        link->PostDrumkitParamChange(sel, key, kKitSelectParam, 0);
     else if (m_kind == GATYPE_ARPPATTERN && m_global)
         m_global->PutParamIEx(kGlobalPatternNo, static_cast<int>(sel), kPutSend);
     else if (m_kind == GATYPE_EXTCONTROL && link)
