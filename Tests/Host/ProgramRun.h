@@ -115,6 +115,9 @@ public:
     // Waits up to milliseconds for a window with this title other than besides (an alert titled as
     // the window it stands over); 0 when none came.
     unsigned long WaitForAnother(const char* title, unsigned long besides, int milliseconds) const;
+    // Waits up to milliseconds for a viewable pop-up (a menu: a window no window manager places);
+    // false when none came.
+    bool WaitForPopup(int milliseconds) const;
     // An alert answered as a person does, once it has drawn: its picture goes to the standalone
     // gallery under name, then it is closed. False when it could not be pictured.
     bool PictureAndClose(unsigned long window, const char* name) const;

@@ -42,12 +42,16 @@ std::map<std::string, std::string> Report(const std::string& path) {
     return out;
 }
 
-// Opens a menu of the window's strip and chooses the item of a command, as a person does.
+// Opens a menu of the window's strip and, once it shows, chooses the item of a command, as a person
+// does.
 void ChooseMenuItem(const XSession& x, unsigned long window, int menu, uint32_t command) {
     int wx = 0, wy = 0;
     x.Origin(window, &wx, &wy);
     const int title = wx + EditorWindowLayout::TitleLeft(menu) + 20;
     x.ClickAt(title, wy + EditorWindowLayout::kMenuHeight / 2);
+    // A loaded machine can be slow to show the menu: a click before it is there would land on the
+    // editor's view beneath.
+    EXPECT_TRUE(x.WaitForPopup(20000)) << "no menu came";
     const EditorMenuItem* items = EditorMenuItems(menu);
     int item = 0;
     while (items[item].text != nullptr && items[item].command != command) ++item;
