@@ -74,8 +74,9 @@ constexpr unsigned kInstrumentWaitMs = 900;
 // How long the instrument gets to come back online after a power cycle or a fault ends (a few of the
 // link's polls); waiting is not asserted, only the state reached.
 constexpr uint32_t kComeBackMs = 7000;
-// "A while" of an instrument switched off or silent: longer than the link's poll period.
-constexpr uint32_t kWhileMs = 2600;
+// "A while" of an instrument switched off or silent: longer than the link's poll period and the wait
+// for its answer together, so that a poll has found it.
+constexpr uint32_t kWhileMs = 3400;
 
 // ---- blocking waits, counted by thread
 
@@ -258,7 +259,7 @@ private:
     bool Utility(const std::string& item, const std::string& folder, const std::string& name,
                  std::vector<int> rows, bool accepted);
     bool LoadIntoFresh(const std::string& bytes, unsigned index, Image* out, bool* loaded);
-    void CheckFile(const SavedFile& file, const Image& shown);
+    void CheckFile(const SavedFile& file, const Image& shown, unsigned bank);
 
     // ---- invariants
     void Fail(const std::string& key, const std::string& detail);
@@ -297,6 +298,10 @@ private:
     int m_offSteps = 0;
     int m_silentSteps = 0;
     int m_faultSteps = 0;
+    // An answer cut short or late comes after (or instead of) the end of its request's wait: each
+    // costs that one time-out, as it would any editor, which cannot tell such an answer from one on
+    // its way but by waiting.
+    long m_faultWaits = 0;
     bool m_everOnline = false;  // it answered this effect once: it must come back
 
     // The user.
@@ -314,6 +319,9 @@ private:
     // The popup menu's choice and the file dialog's answer for the next Utility item.
     std::string m_menuChoice;
     HfcFileDialogAnswer m_fileAnswer;
+    // What the editor showed, and its current bank, when the user last answered a file dialog.
+    std::unique_ptr<Image> m_answeredShown;
+    unsigned m_answeredBank = 0;
 
     // The host.
     std::deque<SavedChunk> m_chunks;  // a deque: m_lastBank stays where it points
@@ -346,6 +354,10 @@ bool Rig::SetUp() {
     m_dir = pattern;
     CAtomicInstance::SetFolder(m_dir);
     MidiBackendSet(&m_loopback);
+    // As on a musician's machine, a port that echoes what it is sent is listed before the
+    // instrument's: a search asks it first and must pass over it.
+    const uint32_t through = m_loopback.AddDestination("Midi Through", " Port-0");
+    m_loopback.Connect(through, m_loopback.AddSource("Midi Through", " Port-0"));
     m_screen.Install();
     g_drawingThread.store(std::this_thread::get_id());
     g_drawingWaits = 0;
@@ -380,7 +392,14 @@ bool Rig::SetUp() {
             if (item.text == m_menuChoice && (item.flags & 3u) == 0) return item.id;
         return 0;
     });
-    HfcSetFileDialogHook([this](const HfcFileDialogRequest&) { return m_fileAnswer; });
+    HfcSetFileDialogHook([this](const HfcFileDialogRequest&) {
+        // What the user sees when answering the dialog is what a save is to hold.
+        if (m_fileAnswer.accepted && m_synth != nullptr) {
+            m_answeredShown = Shown();
+            m_answeredBank = m_synth->GetCurSound().bank;
+        }
+        return m_fileAnswer;
+    });
     SetPluginEditorHooks(&QorVstEditorShell::Hooks());
 
     m_sim = std::make_unique<Sim::SimInstrument>(m_model, 0);
@@ -719,6 +738,7 @@ void Rig::Expire() {
     }
     if (m_faultSteps > 0 && --m_faultSteps == 0) {
         Note("fault over");
+        m_faultWaits = 0;
         m_sim->With([](Sim::SimCore& c) {
             c.ClearFaults();
             c.State().protect = false;
@@ -990,7 +1010,7 @@ void Rig::UserSave(uint32_t arg, bool pcg) {
     const std::string name =
         (pcg ? "export" : "save") + std::to_string(m_fileCount++) + (pcg ? ".PCG" : ".Xall");
     const int row = static_cast<int>(arg % 4);
-    auto shown = Shown();
+    m_answeredShown.reset();
     Utility(pcg ? "Export" : "Save", m_dir, name, row == 0 ? std::vector<int>{} : std::vector<int>{row},
             true);
     const std::string path = m_dir + "/" + name;
@@ -1003,19 +1023,25 @@ void Rig::UserSave(uint32_t arg, bool pcg) {
     }
     const SavedFile file{path, kind, 0};
     // Exports are in other models' formats, which hold less than this one: they are only read back.
-    if (!pcg) CheckFile(file, *shown);
+    // A save holds what the editor showed when the user answered its dialog: an instrument's data
+    // received between the click and the answer (the link coming back) is what the user saw then,
+    // and what arrives after it (and the current bank the link takes from the instrument) is not.
+    if (!pcg && m_answeredShown == nullptr) {
+        Fail("rig/save-without-dialog", "the saved " + name + " was written without its dialog answered");
+        return;
+    }
+    if (!pcg) CheckFile(file, *m_answeredShown, m_answeredBank);
     m_files.push_back(file);
 }
 
-void Rig::CheckFile(const SavedFile& file, const Image& shown) {
+void Rig::CheckFile(const SavedFile& file, const Image& shown, unsigned bank) {
     // A fresh editor loads it into the place it came from: every record it brings equals what was shown.
     auto fresh = std::make_unique<Image>();
     auto init = std::make_unique<Image>();
     bool loaded = false;
     LoadIntoFresh(std::string(), 0, init.get(), &loaded);
     unsigned index = 0;
-    if (file.kind == QorX0::FTYPE_BANKPROG || file.kind == QorX0::FTYPE_BANKCOMBI)
-        index = m_synth->GetCurSound().bank;
+    if (file.kind == QorX0::FTYPE_BANKPROG || file.kind == QorX0::FTYPE_BANKCOMBI) index = bank;
     LoadIntoFresh(ReadAll(file.path), index, fresh.get(), &loaded);
     if (!loaded) {
         Fail("nothing-lost/saved-file-refused", "a fresh editor refuses the saved " + file.path);
@@ -1090,7 +1116,8 @@ void Rig::InstPanel(uint32_t arg) {
 void Rig::InstFault(uint32_t arg) {
     if (!m_powered) return;
     m_faultSteps = 2;
-    m_sim->With([arg](Sim::SimCore& c) {
+    long waits = 0;  // the answers the fault withholds
+    m_sim->With([arg, &waits](Sim::SimCore& c) {
         switch (arg % 4) {
             case 0: {  // a refusal
                 Sim::Fault f = Sim::Fault::Make(Sim::FaultAction::ErrorReply, Sim::kAnyCode).Times(2);
@@ -1103,12 +1130,14 @@ void Rig::InstFault(uint32_t arg) {
                 Sim::Fault f = Sim::Fault::Make(Sim::FaultAction::Truncate, Sim::kAnyCode).Times(2);
                 f.offset = 6;
                 c.AddFault(f);
+                waits = 2;
                 break;
             }
             case 2: {  // a late answer
                 Sim::Fault f = Sim::Fault::Make(Sim::FaultAction::Delay, Sim::kAnyCode).Times(1);
                 f.delayMs = 1200;
                 c.AddFault(f);
+                waits = 1;
                 break;
             }
             default:  // memory protected
@@ -1116,6 +1145,7 @@ void Rig::InstFault(uint32_t arg) {
                 break;
         }
     });
+    m_faultWaits = waits;
 }
 
 // ---- invariants
@@ -1330,6 +1360,12 @@ void Rig::CheckSync() {
 void Rig::CheckWaits() {
     const long hostOut = g_hostCallWaitedOut.load();
     const long out = g_drawingWaitedOut.load();
+    if (out > m_waitedOutSeen && out - m_waitedOutSeen <= m_faultWaits) {
+        m_faultWaits -= out - m_waitedOutSeen;
+        m_waitedOutSeen = out;
+        m_hostWaitedOutSeen = hostOut;
+        return;
+    }
     if (hostOut > m_hostWaitedOutSeen) {
         m_hostWaitedOutSeen = hostOut;
         m_waitedOutSeen = out;
