@@ -1,7 +1,9 @@
 // The test build of the plug-in (the simulated instrument on its own loopback, for the programs and
 // hosts that load it) as a host meets it: connected at once, and a host that ends without closing
-// its effect exits cleanly and leaves no file of the module's behind in its current folder.
+// its effect exits cleanly, asking nothing, and leaves no file of the module's behind in its current
+// folder.
 #include <dlfcn.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -104,7 +106,8 @@ TEST_F(SimulatedModule, AHostThatEndsWithoutClosingItsEffectExitsCleanlyAndLeave
                 if (c.end == End::UnloadThenExit && !host.Unload()) std::_Exit(6);
                 std::exit(0);
             },
-            ::testing::ExitedWithCode(0), "");
+            // A connect cut short by the exit asks nothing: no question shows as the process ends.
+            ::testing::ExitedWithCode(0), ::testing::Not(::testing::HasSubstr("is not found")));
         EXPECT_TRUE(FilesIn(cwd).empty());
         if (c.report && c.waitConnected) {
             std::ifstream in(report);

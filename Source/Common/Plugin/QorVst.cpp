@@ -168,7 +168,6 @@ void QorVst::Destroy(AudioEffect* effect) {
     vst->RefuseHostCalls();
     vst->m_closing.store(true);
     // A connection that waits for the user to retry a transfer gives up.
-    if (auto* synth = dynamic_cast<QorX0::CRemoteSynthImpl*>(vst->m_synth)) synth->SetClosing();
     vst->AbortSessions();
     const bool owns = vst->m_ownsUIThread;
     RunLoop* loop = vst->m_loop;
@@ -309,16 +308,26 @@ void QorVst::SetAbortable(QorX0::IRemoteSynth* synth) {
     m_abortable = synth;
 }
 
+namespace {
+// The effect is going: its connection no longer asks the user anything (a connect that fails now
+// would otherwise ask whether to look on every port, as the process ends), and what it waits for ends.
+void EndConnection(QorX0::IRemoteSynth* synth) {
+    if (synth == nullptr) return;
+    if (auto* impl = dynamic_cast<QorX0::CRemoteSynthImpl*>(synth)) impl->SetClosing();
+    QorX0::RemoteSynthAbortSessions(synth);
+}
+}  // namespace
+
 void QorVst::AbortSessions() {
     std::lock_guard<std::mutex> lock(Live().lock);
-    if (m_abortable != nullptr) QorX0::RemoteSynthAbortSessions(m_abortable);
+    EndConnection(m_abortable);
 }
 
 void QorVst::AbortEveryEffect() {
     std::lock_guard<std::mutex> lock(Live().lock);
     for (QorVst* effect : Live().effects) {
         effect->m_closing.store(true);
-        if (effect->m_abortable != nullptr) QorX0::RemoteSynthAbortSessions(effect->m_abortable);
+        EndConnection(effect->m_abortable);
     }
 }
 
