@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <string>
@@ -352,11 +353,31 @@ const std::vector<Regression>& Regressions() {
 
 }  // namespace
 
-TEST(SoakThreadedRegressions, ShrunkListsHoldEveryInvariant) {
-    const bool pending = EnvInt("TOLVA_SOAK_PENDING", 0) != 0;
-    for (const Regression& r : Regressions()) {
-        if (r.pending && !pending) continue;
-        const Soak::Verdict v = Soak::Run(OptionsFor(r.model), r.steps);
-        EXPECT_TRUE(v.Ok()) << r.name << ": " << v.key << " after step " << v.step << ": " << v.detail;
-    }
+// One test a list, so that the lists run side by side.
+class SoakThreadedRegressions : public ::testing::TestWithParam<size_t> {};
+
+TEST_P(SoakThreadedRegressions, ShrunkListHoldsEveryInvariant) {
+    const Regression& r = Regressions()[GetParam()];
+    if (r.pending && EnvInt("TOLVA_SOAK_PENDING", 0) == 0)
+        GTEST_SKIP() << r.name << ": pending until its mend is in (TOLVA_SOAK_PENDING=1 runs it)";
+    const Soak::Verdict v = Soak::Run(OptionsFor(r.model), r.steps);
+    EXPECT_TRUE(v.Ok()) << r.name << ": " << v.key << " after step " << v.step << ": " << v.detail;
 }
+
+INSTANTIATE_TEST_SUITE_P(Lists, SoakThreadedRegressions, ::testing::Range<size_t>(0, Regressions().size()),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                             // The list's name in words, as one identifier: "modal window" is ModalWindow.
+                             std::string id;
+                             bool upper = true;
+                             for (const char c : std::string(Regressions()[info.param].name)) {
+                                 if (c == '\'') continue;
+                                 if (std::isalnum(static_cast<unsigned char>(c)) == 0) {
+                                     upper = true;
+                                     continue;
+                                 }
+                                 id += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c)))
+                                             : c;
+                                 upper = false;
+                             }
+                             return id;
+                         });

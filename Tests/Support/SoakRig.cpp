@@ -959,6 +959,9 @@ void Rig::UserOpen(uint32_t arg) {
     const unsigned place = (arg >> 12) % 4;
     auto before = Shown();
     auto instrumentBefore = m_sim->With([](Sim::SimCore& c) { return c.Image(); });
+    // The file dialog ends a browser's audition: the instrument's current sound goes back to the
+    // saved one the editor shows.
+    const bool auditioning = m_synth->GetAuditionState();
     const bool connected = Connected();
     bool loaded = false;
     if (connected) {
@@ -998,7 +1001,17 @@ void Rig::UserOpen(uint32_t arg) {
     }
     if (connected && damaged && changed.empty() && m_powered) {
         const auto instrumentAfter = m_sim->With([](Sim::SimCore& c) { return c.Image(); });
-        const auto moved = instrumentBefore.Compare(instrumentAfter.Data(), Sim::SimImage::kImageSize);
+        auto moved = instrumentBefore.Compare(instrumentAfter.Data(), Sim::SimImage::kImageSize);
+        if (auditioning) {
+            const auto untold = m_sim->With(
+                [&](Sim::SimCore& c) { return c.CompareWithEditor(after->Bytes(), sizeof *after, false); });
+            std::erase_if(moved, [&](const Sim::ImageDiff& d) {
+                const bool current = d.area == Sim::Area::CurProgram || d.area == Sim::Area::CurCombination;
+                return current && std::none_of(untold.begin(), untold.end(), [&](const Sim::ImageDiff& u) {
+                           return u.area == d.area && u.index == d.index;
+                       });
+            });
+        }
         if (!moved.empty())
             Fail("nothing-lost/refused-file-changed-instrument",
                  "a damaged file the editor did not show changed the instrument's " + Short(moved));
