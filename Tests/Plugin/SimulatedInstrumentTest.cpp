@@ -20,12 +20,12 @@
 #include "Linux/MidiIO/Loopback/LoopbackBackend.h"
 #include "Linux/MidiIO/MidiIO.h"
 #include "Linux/RunLoop.h"
-#include "Linux/Sync.h"
 #include "Linux/SysTick.h"
 #include "Support/EditorImageDiffs.h"
 #include "Support/KnownStreams.h"
 #include "Support/SimInstrument.h"
 #include "Support/SimLoopback.h"
+#include "Support/WaitedOutCounter.h"
 #include "Support/TempConfigHome.h"
 #include "Support/TestHost.h"
 
@@ -325,21 +325,6 @@ TEST_P(PluginOnSimulator, StateHandedOverBeforeConnectingIsSavedWholeAfterIt) {
     ExpectFreshEffectShows(chunk, false, QorX0::FTYPE_VSTBANK, *known);
 }
 
-namespace {
-
-// Waits of the effect's main thread and of the host's thread that ran into a long time-out.
-std::atomic<std::thread::id> g_mainThread{};
-std::atomic<std::thread::id> g_hostThread{};
-std::atomic<int> g_waitedOut{0};
-void CountWaitedOut(unsigned ms, bool signalled) {
-    const std::thread::id self = std::this_thread::get_id();
-    if ((self == g_mainThread.load() || self == g_hostThread.load()) && !signalled && ms >= 900 &&
-        ms != XEvent::INFINITE_WAIT)
-        g_waitedOut.fetch_add(1);
-}
-
-}  // namespace
-
 // The instrument's answers are damaged when the effect looks for it on its ports, listed all along:
 // the effect goes on trying them by itself and finds it once it answers well, without a question.
 // Meanwhile the host's calls on its own thread are served without waiting out a time-out, and a
@@ -358,16 +343,15 @@ TEST_P(PluginOnSimulator, AnInstrumentThatAnsweredBadlyIsFoundLater) {
     QorX0::CRemoteSynthImpl* synth = SynthOf(m_effect);
     ASSERT_TRUE(m_loop.RunUntil([&] { return asked > 0 && !synth->IsConnecting(); }, 10000));
     const int askedFirst = asked;
-    g_mainThread.store(std::this_thread::get_id());
-    g_waitedOut.store(0);
-    XEvent::SetWaitObserver(&CountWaitedOut);
+    // Waits of the effect's main thread and of the host's thread that ran into a long time-out.
+    Sim::WaitedOutCounter waits(900);
     // The host sets a parameter, then saves over and over while the tries go on.
     const VstInt32 index = 0;
     std::atomic<bool> stop{false};
     std::atomic<bool> hostDone{false};
     std::atomic<int> saves{0};
     std::thread host([&] {
-        g_hostThread.store(std::this_thread::get_id());
+        waits.WatchThisThread();
         m_effect->setParameter(m_effect, index, 0.71f);
         while (!stop.load()) {
             GetChunk(m_effect, false);
@@ -387,8 +371,8 @@ TEST_P(PluginOnSimulator, AnInstrumentThatAnsweredBadlyIsFoundLater) {
     // Answering well again, it is found.
     m_sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
     ASSERT_TRUE(WaitConnected(m_effect));
-    XEvent::SetWaitObserver(nullptr);
-    EXPECT_EQ(g_waitedOut.load(), 0);
+    waits.Stop();
+    EXPECT_EQ(waits.Count(), 0);
     EXPECT_EQ(asked, askedFirst);
     EXPECT_EQ(m_effect->getParameter(m_effect, index), shown);
     const std::string online = GetChunk(m_effect, false);

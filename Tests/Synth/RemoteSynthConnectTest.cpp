@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Common/Model/ModelStrings.h"
+#include "Support/WaitedOutCounter.h"
 #include "Synth/StreamFixture.h"
 
 namespace {
@@ -760,15 +761,6 @@ TEST_P(SynthConnect, AnInstrumentSwitchedOnLaterIsFound) {
     EXPECT_FALSE(impl->IsConnected());
 }
 
-// Long waits of the main thread that ended by time-out (a silent instrument's answer waited out).
-std::atomic<std::thread::id> g_watchedThread{};
-std::atomic<int> g_waitedOut{0};
-void CountWaitedOut(unsigned ms, bool signalled) {
-    if (std::this_thread::get_id() == g_watchedThread.load() && !signalled && ms >= 900 &&
-        ms != XEvent::INFINITE_WAIT)
-        g_waitedOut.fetch_add(1);
-}
-
 // An instrument whose first answers were damaged or refused, its ports listed all along: the
 // link is tried again on them by itself, without a question and without a port change, and the
 // instrument is then connected and synchronised as Connect would have left it. Meanwhile no wait
@@ -804,13 +796,12 @@ TEST_P(DamagedFirstAnswer, TheInstrumentIsFoundLater) {
         ADD_FAILURE() << "unexpected message box: " << r.text;
         return static_cast<int>(HFC_MB_RESULT_CANCEL);
     });
-    g_watchedThread.store(std::this_thread::get_id());
-    g_waitedOut.store(0);
-    XEvent::SetWaitObserver(&CountWaitedOut);
+    // Long waits of the main thread that ended by time-out (a silent instrument's answer waited out).
+    Sim::WaitedOutCounter waits(900);
     const bool found = PumpUntil([&] { return impl->IsConnected() && Online() && impl->IsSynced(); }, 15000);
-    XEvent::SetWaitObserver(nullptr);
+    waits.Stop();
     ASSERT_TRUE(found) << log.Joined();
-    EXPECT_EQ(g_waitedOut.load(), 0);
+    EXPECT_EQ(waits.Count(), 0);
     EXPECT_TRUE(log.Has("conn 1 1")) << log.Joined();
     Settle();
     auto diffs = Relevant();
