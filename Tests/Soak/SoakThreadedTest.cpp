@@ -347,6 +347,28 @@ const std::vector<Regression>& Regressions() {
           {Act::HostSavePreset, 0x32c35f8d}, {Act::HostSaveBank, 0xc415ccbd},
           {Act::UserType, 0x9f3f95ca},       {Act::HostRestore, 0x67632fb0}},
          false},
+        // A mode chosen while the instrument listened without answering went to it, but the editor
+        // stayed in the mode it had confirmed; the host's program change then missed the instrument.
+        {"mode chosen while the instrument is silent, then a host program change",
+         9,
+         {{Act::InstSilent, 0xa4aba7dc}, {Act::UserMode, 0x44179197}, {Act::HostProgram, 0x2c1ad7fe}},
+         false},
+        // The host's program change in global mode while the instrument is silent: the editor shows
+        // the program, and the instrument gets it once it answers.
+        {"host program change in global mode while the instrument is silent",
+         9,
+         {{Act::UserMode, 0x44179197}, {Act::InstSilent, 0xa4aba7dc}, {Act::HostProgram, 0x2c1ad7fe}},
+         false},
+        // An effect made while the instrument was silent finds it once it answers, after its first
+        // quiet tries have failed.
+        {"effect made while the instrument is silent for long",
+         1,
+         {{Act::UserType, 0xa2c31032},
+          {Act::InstSilent, 0x1327cc1f},
+          {Act::InstPanel, 0xdf153d78},
+          {Act::HostReopen, 0xda8f00b6},
+          {Act::InstSilent, 0xece57c93}},
+         false},
     };
     return list;
 }

@@ -74,6 +74,9 @@ constexpr unsigned kInstrumentWaitMs = 900;
 // How long the instrument gets to come back online after a power cycle or a fault ends (a few of the
 // link's polls); waiting is not asserted, only the state reached.
 constexpr uint32_t kComeBackMs = 7000;
+// How long an effect that never had it gets to find an instrument that answers again on ports listed
+// all along: once its first tries have failed, it tries them only every so often.
+constexpr uint32_t kFoundLaterMs = QorX0::CRemoteSynthImpl::kConnectRetryLateMs + kComeBackMs;
 // "A while" of an instrument switched off or silent: longer than the link's poll period and the wait
 // for its answer together, so that a poll has found it.
 constexpr uint32_t kWhileMs = 3400;
@@ -1268,7 +1271,7 @@ void Rig::CheckSync() {
     }
     // One switched on while the effect had none is found (its ports appear).
     if (Healthy() && !m_everOnline && !m_gaveUp && !Connected()) {
-        PumpUntil([&] { return Connected() && Online(); }, kComeBackMs);
+        PumpUntil([&] { return Connected() && Online(); }, kFoundLaterMs);
         Settle();
         if (!(Connected() && Online())) {
             m_gaveUp = true;

@@ -257,10 +257,13 @@ QNRESULT CRemoteMIDIImpl::DoSXSession(unsigned flags, unsigned txTotal, const vo
 QNRESULT CRemoteMIDIImpl::DoMessage(const SXMessage& m, const void* body, unsigned bodyLength) {
     if (!m.valid()) return QN_FAIL;
     if (m.keyLength != 0 && m_connected.load() && !WaitsForReply(m.flags)) {
+        // A mode change is not sent at all: the link's mode is one the instrument confirmed, and one
+        // that listens without answering would take it behind the editor's back (a program change
+        // meant for the mode the editor shows would then miss). Whatever needs a mode sets it once
+        // the instrument answers.
+        if (m.bytes[4] == SX_MODECHANGE) return QN_FAIL;
         // The editor keeps the value; the instrument gets it now if it listens, and again once it answers.
-        // A mode is not sent again: whatever needs one sets it once the instrument answers, and an old
-        // one sent then would put it in a mode a transfer under way does not expect.
-        if (m.bytes[4] != SX_MODECHANGE) KeepUnconfirmed(m);
+        KeepUnconfirmed(m);
         PostMessage(m);
         return QN_FAIL;
     }

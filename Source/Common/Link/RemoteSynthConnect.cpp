@@ -110,6 +110,7 @@ bool CRemoteSynthImpl::Establish(bool standalone, bool synchronise, bool quiet, 
     }
     if (!activated) activated = link->UIActivate();
     m_connectRetries = 0;
+    m_soundUnsent.store(0);  // the instrument's data is read whole or sent whole
     {
         CImageGuard g(this);
         InitAllChunk(m_image.get());
@@ -407,6 +408,29 @@ void CRemoteSynthImpl::PollOnce() {
     if (m_pollWaitTimer != 0) m_dispatch->SetTimerPeriod(m_pollWaitTimer, kPollReplyWaitMs);
 }
 
+void CRemoteSynthImpl::PutUnsentSound() {
+    const uint32_t unsent = m_soundUnsent.exchange(0);
+    IRemoteMIDI* link = m_link;
+    if ((unsent >> 24) == 0 || link == nullptr) return;
+    const unsigned char soundMode = static_cast<unsigned char>((unsent >> 16) & 0xFF);
+    const unsigned bank = (unsent >> 8) & 0xFF, number = unsent & 0xFF;
+    // The instrument's mode as its answer told it; a sound's edit mode takes its program changes too.
+    const unsigned char mode = link->GetMode();
+    const bool inMode = mode == soundMode || (soundMode != kModeMulti && mode == soundMode + 1);
+    TRACE("RemoteSynth: the sound chosen while the instrument did not answer, %u:%u, goes now\n", bank,
+          number);
+    if (!inMode && !QN_SUCCEEDED(link->SendModeChange(soundMode))) return;
+    link->SendProgramChange(bank, number);
+    // Then the sound as the editor shows it, with whatever was edited meanwhile.
+    if (soundMode == kModeProgPlay)
+        link->SendCurProgDump(Snapshot(kAreaCurProgram.offset, kSizeProgram).data(), kSizeProgram);
+    else if (soundMode == kModeCombiPlay)
+        link->SendCurCombiDump(Snapshot(kAreaCurCombi.offset, kSizeCombi).data(), kSizeCombi);
+    else if (soundMode == kModeMulti)
+        link->SendCurMultiDump(Snapshot(kAreaCurMulti.offset, kSizeMulti).data(), kSizeMulti);
+    if (!inMode) link->SendModeChange(mode);
+}
+
 void CRemoteSynthImpl::EndPoll(bool answered) {
     if (!m_pollWaiting.exchange(false)) return;
     if (m_pollWaitTimer != 0) m_dispatch->SetTimerPeriod(m_pollWaitTimer, 0);
@@ -414,6 +438,7 @@ void CRemoteSynthImpl::EndPoll(bool answered) {
     if (answered && link && m_connected.load()) {
         m_recheck = false;
         if (!m_online.load()) {
+            PutUnsentSound();
             m_online.store(true);
             Post(kEvConnection, (m_connected.load() ? 1 : 0) | 1 << 8);
             // What was loaded while it did not answer goes to it now.

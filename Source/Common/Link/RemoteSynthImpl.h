@@ -274,6 +274,9 @@ private:
     // Sends the poll's request; its answer or the end of its wait comes later (EndPoll).
     void PollOnce();
     void EndPoll(bool answered);
+    // The sound chosen while the instrument did not answer, in a mode it was not switched to for it,
+    // chosen there once it answers again (before the changes kept since, which were made to it).
+    void PutUnsentSound();
     // Loads the pending items over the instrument's data, sends the result; true on success, and
     // only then are the merged items no longer pending.
     bool MergePending();
@@ -374,6 +377,8 @@ private:
     std::atomic<bool> m_standalone{false};
     std::atomic<unsigned char> m_virtualMode{0};
     std::atomic<unsigned char> m_soundMode{255};
+    // That sound: 1 << 24 | its mode << 16 | bank << 8 | number, or 0.
+    std::atomic<uint32_t> m_soundUnsent{0};
     std::atomic<unsigned> m_masterVolume{kMaxMasterVolume};
     EXTCTLSTATE m_extCtl = {};
     int m_localControl = 0;  // 0 untouched, 1 turned on by us, 2 turned off by us
