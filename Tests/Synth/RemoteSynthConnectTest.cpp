@@ -891,6 +891,34 @@ TEST_P(SynthConnect, ThePollSeesTheInstrumentGoAndComeBack) {
     EXPECT_EQ(log.Joined(), "");
 }
 
+// While the instrument listens without answering, no mode change is sent (the editor keeps the mode
+// the instrument confirmed), and a sound chosen in global mode, as a host's program change does, is
+// shown at once and chosen on the instrument once it answers again: both then hold the same.
+TEST_P(SynthConnect, AModeAndASoundChosenWhileTheInstrumentIsSilentLeaveBothAlike) {
+    Make(Model(), true, true);
+    Pump();
+    ASSERT_EQ(synth->PutMode(kModeGlobal), kModeGlobal);
+    Settle();
+    sim->With([](Sim::SimCore& c) {
+        c.AddFault(Sim::Fault::Make(Sim::FaultAction::NoReply, Sim::kAnyCode).Times(0));
+    });
+    ASSERT_TRUE(PumpUntil([&] { return log.Has("conn 1 0"); }, 10000)) << log.Joined();
+    log.Clear();
+    ClearSim();
+    EXPECT_EQ(synth->PutMode(kModeCombiPlay), kModeGlobal);
+    EXPECT_EQ(Received(Sim::Rx::ModeChange), 0);
+    const SOUNDINDEX chosen{1, 26};
+    const SOUNDINDEX shown = synth->PutCurSound(chosen);
+    EXPECT_EQ(shown.bank * 1000 + shown.number, 1026);
+    sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
+    ASSERT_TRUE(PumpUntil([&] { return log.Has("conn 1 1"); }, 10000)) << log.Joined();
+    Settle();
+    EXPECT_EQ(synth->GetCurSound().bank * 1000 + synth->GetCurSound().number, 1026);
+    EXPECT_EQ(sim->With([](Sim::SimCore& c) { return c.State().mode; }), Sim::Mode::Global);
+    auto diffs = Relevant(false);
+    EXPECT_TRUE(diffs.empty()) << Sim::FormatDiffs(diffs);
+}
+
 // While the instrument is silent the poll's wait for its answer never holds up the main thread:
 // the thread's own timers run in the middle of that wait.
 class TickCounter : public IAsyncDispatchHandler {
