@@ -569,6 +569,9 @@ protected:
 TEST_P(WindowNoAnswer, ValuesWaitForNoAnswerAndTheInstrumentHasThemOnceBack) {
     const Inst inst = GetParam();
     Start();
+    // The drum kit's value is changed outside global mode, where the instrument would refuse it (and
+    // the editor read the kit back): here it takes changes in any mode.
+    m_sim->With([](Sim::SimCore& c) { c.State().strictModes = false; });
     ASSERT_TRUE(Lose(inst));
     ClearLogs();
 

@@ -666,8 +666,8 @@ TEST_P(RemoteMIDITransferThreaded, WhileTheInstrumentDoesNotAnswerNothingWaitsAn
     EXPECT_EQ(link->SendDrumkitDumpReq(2), QS_OK);
     EXPECT_EQ(recorder.DumpCount(), dumps + 1);
 
-    // A change sent again that the instrument refuses is answered as itself: the request right after
-    // it gets its own answer, not that refusal.
+    // A change sent again that the instrument refuses is answered as itself: the kit it addressed is
+    // read back, and the request right after it gets its own answer, not that refusal.
     inst->sim.With([](Sim::SimCore& c) {
         c.AddFault(Sim::Fault::Make(Sim::FaultAction::NoReply, Sim::kAnyCode).Times(0));
     });
@@ -680,6 +680,29 @@ TEST_P(RemoteMIDITransferThreaded, WhileTheInstrumentDoesNotAnswerNothingWaitsAn
     });
     link->SetAnswering(true);
     EXPECT_EQ(link->SendDrumkitDumpReq(2), QS_OK);
+    EXPECT_EQ(recorder.DumpCount(), dumps + 3);
+}
+
+// A change the instrument refuses has the record it addressed read again, so that the owner shows what
+// the instrument holds; when that request is refused too, it is made at the owner's next word that the
+// instrument answers.
+TEST_P(RemoteMIDITransferThreaded, ARefusedChangeHasItsRecordReadAgain) {
+    const size_t dumps = recorder.DumpCount();
+    inst->sim.With([](Sim::SimCore& c) {
+        c.AddFault(Sim::Fault::Make(Sim::FaultAction::ErrorReply, Sim::Rx::DrumKitParamChange));
+    });
+    EXPECT_EQ(link->SendDrumkitParamChange(3, 2, 7, 50), QN_FAIL);
+    EXPECT_EQ(recorder.DumpCount(), dumps + 1);
+
+    inst->sim.With([](Sim::SimCore& c) {
+        c.AddFault(Sim::Fault::Make(Sim::FaultAction::ErrorReply, Sim::kAnyCode).Times(2));
+    });
+    EXPECT_EQ(link->SendDrumkitParamChange(3, 2, 7, 51), QN_FAIL);
+    EXPECT_EQ(recorder.DumpCount(), dumps + 1);
+    link->SetAnswering(true);
+    EXPECT_EQ(recorder.DumpCount(), dumps + 2);
+    // Read, it is not asked for again.
+    link->SetAnswering(true);
     EXPECT_EQ(recorder.DumpCount(), dumps + 2);
 }
 

@@ -369,6 +369,8 @@ const std::vector<Regression>& Regressions() {
           {Act::HostReopen, 0xda8f00b6},
           {Act::InstSilent, 0xece57c93}},
          false},
+        // A host's parameter change the instrument refused stayed in the editor.
+        {"host parameter refused", 9, {{Act::InstFault, 0x7e465b84}, {Act::HostParameter, 0xe2ee924}}, false},
     };
     return list;
 }

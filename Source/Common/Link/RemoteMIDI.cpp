@@ -158,8 +158,12 @@ bool CRemoteMIDIImpl::WaitsForReply(unsigned flags) {
 void CRemoteMIDIImpl::SetAnswering(bool answering) {
     m_ownerTells.store(true);
     m_answering.store(answering);
-    // Told again at each answer of the poll: what could not go at the last word goes now.
-    if (answering) ResendUnconfirmed();
+    // Told again at each answer of the poll: what could not go at the last word goes now, and what
+    // the instrument refused is read again.
+    if (answering) {
+        ResendUnconfirmed();
+        ReadRefusedAgain();
+    }
 }
 
 void CRemoteMIDIImpl::KeepUnconfirmed(const SXMessage& change) {
@@ -209,10 +213,81 @@ void CRemoteMIDIImpl::ResendUnconfirmed() {
             m_hasUnconfirmed.store(!m_unconfirmed.empty());
             break;
         }
+        if (r == QN_FAIL) OnChangeRefused(change);
         ++sent;  // taken or refused: answered either way
     }
     if (sent > 0)
         TRACE("RemoteMIDI: %u change(s) made while the instrument did not answer sent again\n", sent);
+}
+
+namespace {
+// Which record a change addresses: its code and the part of its address that names the record.
+int RecordOf(const SXMessage& change) {
+    const uint8_t* b = change.bytes;
+    switch (b[4]) {
+        case SX_PARAMCHANGE:  // by mode: combination, program, multi, global
+            return SX_PARAMCHANGE << 16 | (b[5] <= 3 ? b[5] / 2 : b[5]);
+        case SX_DRUMKITPARAMCHANGE:
+        case SX_EXTCONTROLPARAMCHANGE:
+            return b[4] << 16 | b[5];
+        case SX_ARPPATTERNPARAMCHANGE:
+            return b[4] << 16 | b[6] << 7 | b[7];
+        default:
+            return -1;
+    }
+}
+}  // namespace
+
+QNRESULT CRemoteMIDIImpl::RequestChangedRecord(const SXMessage& change) {
+    const uint8_t* b = change.bytes;
+    switch (b[4]) {
+        case SX_PARAMCHANGE:
+            if (b[5] <= 1) return SendCurCombiDumpReq();
+            if (b[5] <= 3) return SendCurProgDumpReq();
+            if (b[5] == 4) return SendCurMultiDumpReq();
+            if (b[5] == kGlobalMode) return SendGlobalDumpReq();
+            return QS_OK;
+        case SX_DRUMKITPARAMCHANGE:
+            return SendDrumkitDumpReq(b[5]);
+        case SX_ARPPATTERNPARAMCHANGE:
+            return SendArpPatternDumpReq(b[6] << 7 | b[7]);
+        case SX_EXTCONTROLPARAMCHANGE:
+            return SendExtControlDumpReq(b[5]);
+        default:
+            return QS_OK;
+    }
+}
+
+void CRemoteMIDIImpl::OnChangeRefused(const SXMessage& change) {
+    const int record = RecordOf(change);
+    if (record < 0) return;  // a mode the instrument refused is not the link's mode: nothing to read
+    TRACE("RemoteMIDI: the instrument refused a change; its record is read again\n");
+    {
+        CSLock lock(m_unconfirmedLock);
+        if (std::none_of(m_refused.begin(), m_refused.end(),
+                         [&](const SXMessage& kept) { return RecordOf(kept) == record; }))
+            m_refused.push_back(change);
+        m_hasRefused.store(true);
+    }
+    ReadRefusedAgain();
+}
+
+void CRemoteMIDIImpl::ReadRefusedAgain() {
+    // Never inside a transfer (its progress loop), nor from the answer to one of these requests.
+    if (!m_hasRefused.load() || m_session.UIIsActive() || m_readingRefused.exchange(true)) return;
+    while (m_hasRefused.load() && m_answering.load() && m_connected.load()) {
+        SXMessage change;
+        {
+            CSLock lock(m_unconfirmedLock);
+            if (m_refused.empty()) break;
+            change = m_refused.front();
+        }
+        if (!QN_SUCCEEDED(RequestChangedRecord(change))) break;  // asked again at the next word
+        CSLock lock(m_unconfirmedLock);
+        std::erase_if(m_refused, [&](const SXMessage& kept) { return RecordOf(kept) == RecordOf(change); });
+        m_hasRefused.store(!m_refused.empty());
+    }
+    m_readingRefused.store(false);
 }
 
 QNRESULT CRemoteMIDIImpl::DoSXSession(unsigned flags, unsigned txTotal, const void* header,
@@ -267,8 +342,11 @@ QNRESULT CRemoteMIDIImpl::DoMessage(const SXMessage& m, const void* body, unsign
         PostMessage(m);
         return QN_FAIL;
     }
-    return DoSXSession(m.flags, m.txSize, m.bytes, m.length, body, bodyLength, m.replySize, m.reply, m.error,
-                       m.timeoutMs);
+    const QNRESULT r = DoSXSession(m.flags, m.txSize, m.bytes, m.length, body, bodyLength, m.replySize,
+                                   m.reply, m.error, m.timeoutMs);
+    // Connected, a change that failed was answered with a refusal.
+    if (r == QN_FAIL && m.keyLength != 0 && m_connected.load() && m_out.load() != nullptr) OnChangeRefused(m);
+    return r;
 }
 
 QNRESULT CRemoteMIDIImpl::DoDump(const SXMessage& header, SXDump dump, SXScope scope, const void* data,
@@ -304,6 +382,8 @@ bool CRemoteMIDIImpl::BeginConnect(IRemoteMIDICallback* callback, bool captionFl
         CSLock lock(m_unconfirmedLock);
         m_unconfirmed.clear();
         m_hasUnconfirmed.store(false);
+        m_refused.clear();
+        m_hasRefused.store(false);
     }
     m_captionFlag = captionFlag;
     const bool activated = withWindow && UIActivate();

@@ -142,6 +142,13 @@ private:
     // The kept changes, in the order they were made, sent without waiting; those that cannot go now
     // (another session runs) stay.
     void ResendUnconfirmed();
+    // A change the instrument refused: the record it addressed is asked for again, so that the editor
+    // shows what the instrument holds instead of the refused value. What cannot be asked now (another
+    // refusal, a session running) is asked at the owner's next word that the instrument answers.
+    void OnChangeRefused(const SXMessage& change);
+    void ReadRefusedAgain();
+    // The request for the record a change addresses; QS_OK (nothing asked) for a mode change.
+    QNRESULT RequestChangedRecord(const SXMessage& change);
     QNRESULT DoDump(const SXMessage& header, SXDump dump, SXScope scope, const void* data, unsigned size);
 
     // The common start of both connects; true when it activated the dialog.
@@ -180,6 +187,9 @@ private:
     CHfcCriticalSection m_unconfirmedLock;
     std::vector<SXMessage> m_unconfirmed;
     std::atomic<bool> m_hasUnconfirmed{false};
+    std::vector<SXMessage> m_refused;  // one change a record (under m_unconfirmedLock)
+    std::atomic<bool> m_hasRefused{false};
+    std::atomic<bool> m_readingRefused{false};
 
     // State learned from the instrument, written on the read thread, read anywhere.
     mutable CHfcCriticalSection m_stateLock;
