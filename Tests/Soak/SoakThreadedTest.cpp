@@ -371,6 +371,19 @@ const std::vector<Regression>& Regressions() {
          false},
         // A host's parameter change the instrument refused stayed in the editor.
         {"host parameter refused", 9, {{Act::InstFault, 0x7e465b84}, {Act::HostParameter, 0xe2ee924}}, false},
+        // The instrument, read once, switched off, then on but silent: the connection that failed left
+        // the effect disconnected, and the host's save was the empty state.
+        {"host save after a failed reconnection",
+         9,
+         {{Act::UserDrag, 0xa86663b0},
+          {Act::InstOff, 0x547ac974},
+          {Act::UserDrag, 0x9d9a358d},
+          {Act::HostRestoreDamaged, 0xb8388b26},
+          {Act::InstSilent, 0x1c974e7},
+          {Act::UserWheelPress, 0x26b19a69},
+          {Act::InstOff, 0x7371c44a},
+          {Act::HostSaveBank, 0x1fcedfca}},
+         false},
     };
     return list;
 }

@@ -60,6 +60,26 @@ TEST_P(SynthStreams, DisconnectedTheHostGetsBackExactlyWhatItGave) {
     EXPECT_TRUE(SameBytes(*saved, *known, kAreaCurProgram.offset, kSizeProgram));
 }
 
+// The editor read the instrument, then the instrument went (disconnected, or a later connection to
+// it failed): a host save hands over what the editor shows. The empty state is for an editor that
+// shows nothing of its own.
+TEST_P(SynthStreams, DisconnectedAfterReadingTheInstrumentTheHostGetsWhatTheEditorShows) {
+    Make(GetParam(), true, true);
+    ASSERT_TRUE(impl->IsSynced());
+    auto shown = Image();
+    synth->Disconnect();
+    Pump();
+    const std::string chunk = Save(FTYPE_VSTBANK);
+    ASSERT_GT(chunk.size(), kEmpty.size());
+    auto blank = std::make_unique<CHUNK_REMOTESYNTH>();
+    InitAllChunk(blank.get());
+    auto saved = Reloaded(chunk, *blank);
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(SameBytes(*saved, *shown, kAreaPrograms.offset, kAreaPrograms.Size()));
+    EXPECT_TRUE(SameBytes(*saved, *shown, kAreaCombis.offset, kAreaCombis.Size()));
+    EXPECT_TRUE(SameBytes(*saved, *shown, kAreaCurProgram.offset, kSizeProgram));
+}
+
 TEST_P(SynthStreams, DisconnectedALoadedStreamIsShownInTheEditor) {
     // What the user loads while no instrument is there is what the editor shows (and a data file
     // saved now holds it); the next Connect sends it to the instrument.

@@ -2,7 +2,8 @@
 //
 // Host chunks (kinds 17 to 20, what the plug-in's getChunk asks for) carry the host's state: while
 // no instrument is connected, or while Connect runs, a save hands back the state the host gave us
-// with every later load on top (or the empty state, 4 zero bytes), never a half-received image.
+// with every later load on top, never a half-received image; with nothing pending, the image the
+// editor shows, or the empty state (4 zero bytes) while it shows nothing of its own.
 // Data files always hold the working image.
 //
 // Every load is first read into a scratch copy of the working image, so a stream that does not load
@@ -158,7 +159,9 @@ bool CRemoteSynthImpl::SaveStream(std::ostream& os, FTYPE kind, unsigned index) 
         // The editor's image is not the instrument's data overlaid with what is pending.
         return SavePendingForHost(os, kind, index);
     }
-    if (IsHostChunkKind(kind) && (!m_connected.load() || m_connecting.load())) {
+    // With no instrument, the empty state stands for an editor that shows nothing of its own; one that
+    // shows data (read from an instrument since gone, or edited) hands that over, as a file would hold it.
+    if (IsHostChunkKind(kind) && (m_connecting.load() || (!m_connected.load() && ShowsInitialImage()))) {
         const char empty[kEmptyStateBytes] = {};
         os.write(empty, sizeof empty);
         return os.good();
@@ -166,6 +169,13 @@ bool CRemoteSynthImpl::SaveStream(std::ostream& os, FTYPE kind, unsigned index) 
     // Connected and synchronised, the editor's image holds whatever is pending on top of the
     // instrument's data.
     return SaveImage(kind, index, &SaveToStream, &os);
+}
+
+bool CRemoteSynthImpl::ShowsInitialImage() {
+    auto initial = std::make_unique<CHUNK_REMOTESYNTH>();
+    InitAllChunk(initial.get());
+    CImageGuard g(this);
+    return std::memcmp(initial.get(), m_image.get(), sizeof *initial) == 0;
 }
 
 bool CRemoteSynthImpl::SaveFile(const char* path, FTYPE kind, unsigned index) {

@@ -277,6 +277,8 @@ private:
     // The sound chosen while the instrument did not answer, in a mode it was not switched to for it,
     // chosen there once it answers again (before the changes kept since, which were made to it).
     void PutUnsentSound();
+    // The image is the initial one: nothing was read, loaded or edited into it.
+    bool ShowsInitialImage();
     // Loads the pending items over the instrument's data, sends the result; true on success, and
     // only then are the merged items no longer pending.
     bool MergePending();
