@@ -384,6 +384,15 @@ const std::vector<Regression>& Regressions() {
           {Act::InstOff, 0x7371c44a},
           {Act::HostSaveBank, 0x1fcedfca}},
          false},
+        // A combination chosen from global mode whose switch to combination play was answered late:
+        // the editor showed the bank's combination while the instrument kept its own.
+        {"combination chosen meeting a late answer",
+         1,
+         {{Act::UserMode, 0xa3a343e4},
+          {Act::UserMode, 0x8eabdbb},
+          {Act::InstFault, 0x45993f22},
+          {Act::UserSound, 0x869c5e04}},
+         false},
     };
     return list;
 }

@@ -70,21 +70,26 @@ SOUNDINDEX CRemoteSynthImpl::PutCurSound(const SOUNDINDEX& sound) {
     // A sound's edit mode takes its program changes as well.
     const bool inMode =
         soundMode == 255 || soundMode == mode || (soundMode != kModeMulti && mode == soundMode + 1);
-    if (!inMode && !m_online.load()) {
-        // The instrument does not answer and is in another mode: it is not asked to change mode (each
-        // request would only wait out its time-out), and a program change now would choose a sound of
-        // the mode it is in. The editor shows the sound; the instrument gets it once it answers
-        // (PutUnsentSound), or, switched off, is read again at the next connection.
+    // The instrument does not answer and is in another mode: it is not asked to change mode (each
+    // request would only wait out its time-out), and a program change now would choose a sound of the
+    // mode it is in. The editor shows the sound; the instrument gets it once it answers
+    // (PutUnsentSound), or, switched off, is read again at the next connection.
+    auto keepUnsent = [&] {
         m_soundUnsent.store(1u << 24 | static_cast<uint32_t>(soundMode) << 16 |
                             static_cast<uint32_t>(sound.bank) << 8 | sound.number);
         OnRcvProgramChange(link, sound.bank, sound.number);
         return GetCurSound();
-    }
+    };
+    if (!inMode && !m_online.load()) return keepUnsent();
     // Chosen in its own mode: the instrument takes this one instead.
     if (((m_soundUnsent.load() >> 16) & 0xFF) == soundMode) m_soundUnsent.store(0);
-    // Answering, it goes through the sound's play mode even from its edit mode.
+    // Answering, it goes through the sound's play mode even from its edit mode. A switch it did not
+    // confirm (it stopped answering, or answered late) is the case above.
     const bool switched = soundMode != 255 && soundMode != mode && m_online.load();
-    if (switched) link->SendModeChange(soundMode);
+    if (switched && !QN_SUCCEEDED(link->SendModeChange(soundMode)) && !inMode) {
+        PollOnce();  // whether it answers again is looked at now, not a poll period later
+        return keepUnsent();
+    }
     const bool sent = link->SendProgramChange(sound.bank, sound.number) >= 0;
     // Still in the sound's edit mode (the instrument not asked, or its answer not heard): the link
     // keeps no sound for an edit mode, and the instrument took the one sent.

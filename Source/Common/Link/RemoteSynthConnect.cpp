@@ -409,17 +409,21 @@ void CRemoteSynthImpl::PollOnce() {
 }
 
 void CRemoteSynthImpl::PutUnsentSound() {
-    const uint32_t unsent = m_soundUnsent.exchange(0);
     IRemoteMIDI* link = m_link;
-    if ((unsent >> 24) == 0 || link == nullptr) return;
+    if (link == nullptr || (m_soundUnsent.load() >> 24) == 0) return;
+    const uint32_t unsent = m_soundUnsent.exchange(0);
+    if ((unsent >> 24) == 0) return;
     const unsigned char soundMode = static_cast<unsigned char>((unsent >> 16) & 0xFF);
     const unsigned bank = (unsent >> 8) & 0xFF, number = unsent & 0xFF;
-    // The instrument's mode as its answer told it; a sound's edit mode takes its program changes too.
-    const unsigned char mode = link->GetMode();
-    const bool inMode = mode == soundMode || (soundMode != kModeMulti && mode == soundMode + 1);
+    // The instrument's mode as its answer told it (a switch it answered late took it there); a sound's
+    // edit mode takes its program changes too. Afterwards it goes to the editor's mode.
+    const unsigned char shown = GetMode();
+    auto takes = [&](unsigned char mode) {
+        return mode == soundMode || (soundMode != kModeMulti && mode == soundMode + 1);
+    };
     TRACE("RemoteSynth: the sound chosen while the instrument did not answer, %u:%u, goes now\n", bank,
           number);
-    if (!inMode && !QN_SUCCEEDED(link->SendModeChange(soundMode))) return;
+    if (!takes(link->GetMode()) && !QN_SUCCEEDED(link->SendModeChange(soundMode))) return;
     link->SendProgramChange(bank, number);
     // Then the sound as the editor shows it, with whatever was edited meanwhile.
     if (soundMode == kModeProgPlay)
@@ -428,7 +432,7 @@ void CRemoteSynthImpl::PutUnsentSound() {
         link->SendCurCombiDump(Snapshot(kAreaCurCombi.offset, kSizeCombi).data(), kSizeCombi);
     else if (soundMode == kModeMulti)
         link->SendCurMultiDump(Snapshot(kAreaCurMulti.offset, kSizeMulti).data(), kSizeMulti);
-    if (!inMode) link->SendModeChange(mode);
+    if (link->GetMode() != shown) link->SendModeChange(shown);
 }
 
 void CRemoteSynthImpl::EndPoll(bool answered) {
@@ -444,7 +448,9 @@ void CRemoteSynthImpl::EndPoll(bool answered) {
             // What was loaded while it did not answer goes to it now.
             if (!m_pending.empty()) PostSendPending();
         } else {
-            // Changes made while it did not answer that could not go yet (a transfer ran) go now.
+            // A sound whose switch it did not confirm, and changes made while it did not answer that
+            // could not go yet (a transfer ran), go now.
+            PutUnsentSound();
             link->SetAnswering(true);
         }
         MODEANDSTATE state{};
