@@ -67,9 +67,7 @@ SOUNDINDEX CRemoteSynthImpl::PutCurSound(const SOUNDINDEX& sound) {
     }
     TRACE("RemoteSynth: PutCurSound(%d:%d)\n", sound.bank, sound.number);
     const unsigned char mode = GetMode();
-    // A sound's edit mode takes its program changes as well.
-    const bool inMode =
-        soundMode == 255 || soundMode == mode || (soundMode != kModeMulti && mode == soundMode + 1);
+    const bool inMode = TakesSoundOf(mode, soundMode);
     // The instrument does not answer and is in another mode: it is not asked to change mode (each
     // request would only wait out its time-out), and a program change now would choose a sound of the
     // mode it is in. The editor shows the sound; the instrument gets it once it answers

@@ -415,15 +415,12 @@ void CRemoteSynthImpl::PutUnsentSound() {
     if ((unsent >> 24) == 0) return;
     const unsigned char soundMode = static_cast<unsigned char>((unsent >> 16) & 0xFF);
     const unsigned bank = (unsent >> 8) & 0xFF, number = unsent & 0xFF;
-    // The instrument's mode as its answer told it (a switch it answered late took it there); a sound's
-    // edit mode takes its program changes too. Afterwards it goes to the editor's mode.
+    // The instrument's mode as its answer told it (a switch it answered late took it there).
+    // Afterwards it goes to the editor's mode.
     const unsigned char shown = GetMode();
-    auto takes = [&](unsigned char mode) {
-        return mode == soundMode || (soundMode != kModeMulti && mode == soundMode + 1);
-    };
     TRACE("RemoteSynth: the sound chosen while the instrument did not answer, %u:%u, goes now\n", bank,
           number);
-    if (!takes(link->GetMode()) && !QN_SUCCEEDED(link->SendModeChange(soundMode))) return;
+    if (!TakesSoundOf(link->GetMode(), soundMode) && !QN_SUCCEEDED(link->SendModeChange(soundMode))) return;
     link->SendProgramChange(bank, number);
     // Then the sound as the editor shows it, with whatever was edited meanwhile.
     if (soundMode == kModeProgPlay)

@@ -413,8 +413,7 @@ bool CRemoteSynthImpl::ApplyLoaded(FTYPE kind, unsigned index, CHUNK_REMOTESYNTH
     if (send) {
         // In another mode it is switched there for the dump and back, as a whole restore does.
         const unsigned char was = link->GetMode();
-        const bool inMode =
-            soundMode == 255 || was == soundMode || (soundMode != kModeMulti && was == soundMode + 1);
+        const bool inMode = TakesSoundOf(was, soundMode);
         if (!inMode && !Ok(link->SendModeChange(soundMode))) return false;
         const bool sent = Ok(sendPart(part));
         if (!inMode) link->SendModeChange(was);

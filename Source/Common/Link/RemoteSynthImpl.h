@@ -277,6 +277,11 @@ private:
     // The sound chosen while the instrument did not answer, in a mode it was not switched to for it,
     // chosen there once it answers again (before the changes kept since, which were made to it).
     void PutUnsentSound();
+    // Whether an instrument in mode takes a current sound of soundMode (255: none): in that sound's
+    // play mode, or, for a program or a combination, its edit mode.
+    static bool TakesSoundOf(unsigned char mode, unsigned char soundMode) {
+        return soundMode == 255 || mode == soundMode || (soundMode != kModeMulti && mode == soundMode + 1);
+    }
     // The image is the initial one: nothing was read, loaded or edited into it.
     bool ShowsInitialImage();
     // Loads the pending items over the instrument's data, sends the result; true on success, and
