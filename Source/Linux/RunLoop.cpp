@@ -6,8 +6,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <atomic>
+#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <new>
@@ -69,6 +69,62 @@ void RunLoop::Post(const void* owner, Work work) {
     std::lock_guard<std::mutex> lock(m_lock);
     m_posted.push_back(Posted{owner, std::move(work)});
     Wake();
+}
+
+namespace {
+// One call handed to the loop by CallAndWait: pending, then taken by the loop (or given up by the
+// caller, whichever comes first), then finished or dropped.
+struct LoopCall {
+    std::mutex lock;
+    std::condition_variable cv;
+    bool taken = false;
+    bool abandoned = false;
+    bool finished = false;
+    bool ran = false;
+};
+struct LoopCallFinisher {
+    explicit LoopCallFinisher(std::shared_ptr<LoopCall> c) : call(std::move(c)) {}
+    LoopCallFinisher(const LoopCallFinisher&) = delete;
+    LoopCallFinisher& operator=(const LoopCallFinisher&) = delete;
+    std::shared_ptr<LoopCall> call;
+    ~LoopCallFinisher() {
+        std::lock_guard<std::mutex> lock(call->lock);
+        call->finished = true;
+        call->cv.notify_all();
+    }
+};
+}  // namespace
+
+bool RunLoop::CallAndWait(const void* owner, Work work, const std::function<bool()>& giveUp) {
+    if (!work) return false;
+    if (IsLoopThread()) {
+        work();
+        return true;
+    }
+    auto call = std::make_shared<LoopCall>();
+    {
+        auto finisher = std::make_shared<LoopCallFinisher>(call);
+        Post(owner, [finisher, work = std::move(work)] {
+            {
+                std::lock_guard<std::mutex> lock(finisher->call->lock);
+                if (finisher->call->abandoned) return;
+                finisher->call->taken = true;
+            }
+            work();
+            std::lock_guard<std::mutex> lock(finisher->call->lock);
+            finisher->call->ran = true;
+        });
+    }
+    std::unique_lock<std::mutex> lock(call->lock);
+    while (!call->finished) {
+        // Once the loop has taken the work, it is waited for: what it opened, it also closes.
+        if (!call->taken && giveUp && giveUp()) {
+            call->abandoned = true;
+            return false;
+        }
+        call->cv.wait_for(lock, std::chrono::milliseconds(10));
+    }
+    return call->ran;
 }
 
 void RunLoop::CancelOwner(const void* owner) {

@@ -45,6 +45,12 @@ public:
     // Any thread. Work tagged with an owner is dropped by CancelOwner(owner).
     void Post(const void* owner, Work work);
 
+    // Any thread. Runs work on the loop's thread and waits until it has run (true), or until it was
+    // dropped, or giveUp() said to stop waiting before the loop took it (false; tested every 10 ms):
+    // work given up on never runs. Work the loop has taken is waited for to its end. On the loop's
+    // thread it runs at once.
+    bool CallAndWait(const void* owner, Work work, const std::function<bool()>& giveUp);
+
     // Any thread. Drops the owner's queued work and removes its timers. Called from another thread
     // while the loop runs one of the owner's callbacks, it waits until that callback has returned,
     // so the owner can be freed right after.

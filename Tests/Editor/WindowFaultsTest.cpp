@@ -548,11 +548,14 @@ protected:
             m_port = std::make_unique<Sim::SimLoopbackPort>(m_loopback, *m_sim);
             g_portName = m_port->KeyName();
         }
-        if (!PumpUntil([&] { return Online(); }, 20000)) return false;
+        // Answering, and what the link had to do on its return (read it, send what it owes) done.
+        auto* impl = dynamic_cast<QorX0::CRemoteSynthImpl*>(synth);
+        auto idle = [&] { return impl == nullptr || impl->IsIdle(); };
+        if (!PumpUntil([&] { return Online() && idle(); }, 20000)) return false;
         Settle();
         Pump(300);
         Settle();
-        return true;
+        return PumpUntil(idle, 20000);
     }
     std::vector<uint8_t> InstrumentImage() {
         return m_sim->With([](Sim::SimCore& c) {

@@ -20,6 +20,7 @@
 #include "Common/Editor/QorVstEditor.h"
 #include "Common/Layers/TabControl.h"
 #include "Common/Plugin/AtomicInstance.h"
+#include "Common/Link/RemoteSynthImpl.h"
 #include "Common/Plugin/QorVst.h"
 #include "Hfc/Base/HfcMessageBox.h"
 #include "Hfc/Core/HfcPopupMenu.h"
@@ -139,9 +140,16 @@ protected:
         ASSERT_NE(effect, nullptr);
         vst = static_cast<QorVst*>(AudioEffect::FromAEffect(effect));
         synth = vst->GetRemoteSynth();
+        // Switched on, as a host does with an instrument on a track: it looks for the instrument.
+        effect->dispatcher(effect, effMainsChanged, 0, 1, nullptr, 0);
         if (connect) {
+            // Connected, the instrument's memory read and what was owed sent.
+            auto* impl = dynamic_cast<QorX0::CRemoteSynthImpl*>(synth);
             ASSERT_TRUE(m_loop.RunUntil(
-                [&] { return synth->GetConnectionState(nullptr, nullptr, nullptr, nullptr, nullptr); },
+                [&] {
+                    return synth->GetConnectionState(nullptr, nullptr, nullptr, nullptr, nullptr) &&
+                           (impl == nullptr || impl->IsIdle());
+                },
                 20000));
             Settle();
         } else {

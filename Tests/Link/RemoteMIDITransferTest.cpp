@@ -624,10 +624,9 @@ TEST_P(RemoteMIDITransferThreaded, ASecondLossFailsTheTransferAndTheLinkCarriesO
 }
 
 // Told that the instrument does not answer, the link waits for no answer: a change goes out at once
-// and is reported as not confirmed, a request for a dump is not made. Once it answers, the last change
-// of each value goes again (not those of an edit buffer a program change has replaced since), and
-// requests are answered as before.
-TEST_P(RemoteMIDITransferThreaded, WhileTheInstrumentDoesNotAnswerNothingWaitsAndChangesGoAgainAfter) {
+// and is reported as not confirmed, a request for a dump is not made. Once it answers, requests are
+// answered as before; what was not confirmed is its owner's to send again.
+TEST_P(RemoteMIDITransferThreaded, WhileTheInstrumentDoesNotAnswerNothingWaitsAndChangesGoUnconfirmed) {
     const size_t before = inst->sim.With([](Sim::SimCore& c) { return c.ParamChanges().size(); });
     const size_t dumps = recorder.DumpCount();
     // Silent: it takes what it gets and answers nothing.
@@ -651,36 +650,15 @@ TEST_P(RemoteMIDITransferThreaded, WhileTheInstrumentDoesNotAnswerNothingWaitsAn
     const size_t sent = inst->sim.With([](Sim::SimCore& c) { return c.ParamChanges().size(); });
     EXPECT_EQ(sent, before + 4);
 
+    // Answering again, the link sends nothing of its own: the owner sends the records those changes
+    // belong to. Changes and requests go as usual.
     inst->sim.With([](Sim::SimCore& c) { c.ClearFaults(); });
     link->SetAnswering(true);
     ASSERT_TRUE(inst->sim.WaitIdle());
-    inst->sim.With([&](Sim::SimCore& c) {
-        const auto& changes = c.ParamChanges();
-        ASSERT_EQ(changes.size(), sent + 2);
-        EXPECT_EQ(changes[sent].kind, Sim::ParamKind::DrumKit);
-        EXPECT_EQ(changes[sent].value, 60);
-        EXPECT_EQ(changes[sent + 1].kind, Sim::ParamKind::ArpPattern);
-        EXPECT_EQ(changes[sent + 1].value, -3);
-    });
+    EXPECT_EQ(inst->sim.With([](Sim::SimCore& c) { return c.ParamChanges().size(); }), sent);
     EXPECT_EQ(link->SendDrumkitParamChange(3, 2, 7, 61), QS_OK);
     EXPECT_EQ(link->SendDrumkitDumpReq(2), QS_OK);
     EXPECT_EQ(recorder.DumpCount(), dumps + 1);
-
-    // A change sent again that the instrument refuses is answered as itself: the kit it addressed is
-    // read back, and the request right after it gets its own answer, not that refusal.
-    inst->sim.With([](Sim::SimCore& c) {
-        c.AddFault(Sim::Fault::Make(Sim::FaultAction::NoReply, Sim::kAnyCode).Times(0));
-    });
-    link->SetAnswering(false);
-    EXPECT_EQ(link->SendDrumkitParamChange(3, 2, 7, 62), QN_FAIL);
-    ASSERT_TRUE(inst->sim.WaitIdle());
-    inst->sim.With([](Sim::SimCore& c) {
-        c.ClearFaults();
-        c.AddFault(Sim::Fault::Make(Sim::FaultAction::ErrorReply, Sim::Rx::DrumKitParamChange));
-    });
-    link->SetAnswering(true);
-    EXPECT_EQ(link->SendDrumkitDumpReq(2), QS_OK);
-    EXPECT_EQ(recorder.DumpCount(), dumps + 3);
 }
 
 // A change the instrument refuses has the record it addressed read again, so that the owner shows what

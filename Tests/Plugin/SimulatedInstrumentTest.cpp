@@ -71,6 +71,12 @@ protected:
     AEffect* Create() {
         return static_cast<AEffect*>(QorVst::CreateInstance(GetParam(), TestHost::QuietCallback));
     }
+    // A new effect the host has switched on (resumed): it looks for the instrument.
+    AEffect* CreateStarted() {
+        AEffect* effect = Create();
+        if (effect != nullptr) effect->dispatcher(effect, effMainsChanged, 0, 1, nullptr, 0.0f);
+        return effect;
+    }
     static QorX0::CRemoteSynthImpl* SynthOf(AEffect* effect) {
         auto* vst = static_cast<QorVst*>(AudioEffect::FromAEffect(effect));
         return dynamic_cast<QorX0::CRemoteSynthImpl*>(vst->GetRemoteSynth());
@@ -80,9 +86,9 @@ protected:
     bool WaitConnected(AEffect* effect) {
         QorX0::CRemoteSynthImpl* synth = SynthOf(effect);
         const bool done = m_loop.RunUntil(
-            [&] { return synth->IsConnected() && synth->IsSynced() && !synth->IsConnecting(); }, 60000);
+            [&] { return synth->IsConnected() && synth->IsSynced() && synth->IsIdle(); }, 60000);
         m_loop.RunUntil([] { return false; }, 50);
-        return done;
+        return done && m_loop.RunUntil([&] { return synth->IsIdle(); }, 60000);
     }
     static std::unique_ptr<QorX0::CHUNK_REMOTESYNTH> ImageOf(AEffect* effect) {
         auto image = std::make_unique<QorX0::CHUNK_REMOTESYNTH>();
@@ -167,7 +173,7 @@ protected:
 }  // namespace
 
 TEST_P(PluginOnSimulator, HostMidiArrivesAtTheBlockStartPlusOffsetPlusLatency) {
-    m_effect = Create();
+    m_effect = CreateStarted();
     ASSERT_NE(m_effect, nullptr);
     auto* vst = static_cast<QorVst*>(AudioEffect::FromAEffect(m_effect));
     // The connection runs on the main thread once the entry has returned.
@@ -208,7 +214,7 @@ TEST_P(PluginOnSimulator, HostMidiArrivesAtTheBlockStartPlusOffsetPlusLatency) {
 // answer (each of its requests would wait 10 s): the close ends the transfer, the effect goes once
 // the main thread is back at its outermost loop, and a new effect starts at once.
 TEST_P(PluginOnSimulator, CloseWhileATransferRunsAbortsItAndLeavesNothing) {
-    m_effect = Create();
+    m_effect = CreateStarted();
     ASSERT_NE(m_effect, nullptr);
     auto* vst = static_cast<QorVst*>(AudioEffect::FromAEffect(m_effect));
     QorX0::IRemoteSynth* synth = vst->GetRemoteSynth();
@@ -270,7 +276,7 @@ TEST_P(PluginOnSimulator, CloseWhileATransferRunsAbortsItAndLeavesNothing) {
 // in every sound mode, loads into a fresh effect (as when the project is opened again) and shows the
 // image the instrument had.
 TEST_P(PluginOnSimulator, ChunksSavedWhileConnectedLoadIntoAFreshEffect) {
-    m_effect = Create();
+    m_effect = CreateStarted();
     ASSERT_NE(m_effect, nullptr);
     SelectEverything(m_effect);
     ASSERT_TRUE(WaitConnected(m_effect));
@@ -312,12 +318,12 @@ TEST_P(PluginOnSimulator, ChunksSavedWhileConnectedLoadIntoAFreshEffect) {
 TEST_P(PluginOnSimulator, StateHandedOverBeforeConnectingIsSavedWholeAfterIt) {
     const auto known = SynthTest::KnownImage(29);
     const std::string restored = SynthTest::StreamOf(GetParam(), *known, QorX0::FTYPE_VSTBANK);
-    m_effect = Create();
+    m_effect = CreateStarted();
     ASSERT_NE(m_effect, nullptr);
     SelectEverything(m_effect);
     ASSERT_EQ(SetChunk(m_effect, false, restored), 1);
     ASSERT_TRUE(WaitConnected(m_effect));
-    ASSERT_TRUE(SynthOf(m_effect)->PendingState().empty());
+    ASSERT_EQ(SynthOf(m_effect)->OwedCount(), 0u);
     const std::string chunk = GetChunk(m_effect, false);
     m_effect->dispatcher(m_effect, effClose, 0, 0, nullptr, 0.0f);
     m_effect = nullptr;
@@ -338,7 +344,7 @@ TEST_P(PluginOnSimulator, AnInstrumentThatAnsweredBadlyIsFoundLater) {
         ++asked;
         return static_cast<int>(HFC_MB_RESULT_CANCEL);
     });
-    m_effect = Create();
+    m_effect = CreateStarted();
     ASSERT_NE(m_effect, nullptr);
     QorX0::CRemoteSynthImpl* synth = SynthOf(m_effect);
     ASSERT_TRUE(m_loop.RunUntil([&] { return asked > 0 && !synth->IsConnecting(); }, 10000));
@@ -409,7 +415,7 @@ public:
 // A host restoring its project while the instrument is connected: the instrument ends up with what
 // the editor shows, its current program included, even with the arpeggio pattern page open.
 TEST_P(PluginOnSimulator, HostRestoreWhileConnectedLeavesInstrumentAsShown) {
-    m_effect = Create();
+    m_effect = CreateStarted();
     ASSERT_NE(m_effect, nullptr);
     SelectEverything(m_effect);
     ASSERT_TRUE(WaitConnected(m_effect));
@@ -422,7 +428,7 @@ TEST_P(PluginOnSimulator, HostRestoreWhileConnectedLeavesInstrumentAsShown) {
     ASSERT_FALSE(SynthTest::SameBytes(*ImageOf(m_effect), *known, QorX0::kAreaCurProgram.offset,
                                       QorX0::kAreaCurProgram.Size()));
     ASSERT_EQ(SetChunk(m_effect, false, SynthTest::StreamOf(GetParam(), *known, QorX0::FTYPE_VSTBANK)), 1);
-    EXPECT_TRUE(m_loop.RunUntil([&] { return synth->PendingState().empty(); }, 60000));
+    EXPECT_TRUE(m_loop.RunUntil([&] { return synth->IsIdle() && synth->OwedCount() == 0; }, 60000));
     m_loop.RunUntil([] { return false; }, 50);
     synth->UnadviseSink(&page);
 
@@ -439,7 +445,7 @@ TEST_P(PluginOnSimulator, HostRestoreWhileConnectedLeavesInstrumentAsShown) {
 // instrument takes the restored sound (switched to its mode for it, and back), so both show it.
 TEST_P(PluginOnSimulator, APresetRestoredWhileTheInstrumentIsInAnotherModeReachesIt) {
     using namespace QorX0;
-    m_effect = Create();
+    m_effect = CreateStarted();
     ASSERT_NE(m_effect, nullptr);
     ASSERT_TRUE(WaitConnected(m_effect));
     CRemoteSynthImpl* synth = SynthOf(m_effect);
@@ -461,7 +467,7 @@ TEST_P(PluginOnSimulator, APresetRestoredWhileTheInstrumentIsInAnotherModeReache
         const auto known = SynthTest::KnownImage(seed++);
         ASSERT_FALSE(SynthTest::SameBytes(*ImageOf(m_effect), *known, c.offset, c.size));
         ASSERT_EQ(SetChunk(m_effect, true, SynthTest::StreamOf(GetParam(), *known, c.kind)), 1);
-        EXPECT_TRUE(m_loop.RunUntil([&] { return synth->PendingState().empty(); }, 20000))
+        EXPECT_TRUE(m_loop.RunUntil([&] { return synth->IsIdle() && synth->OwedCount() == 0; }, 20000))
             << "the restored sound never reached the instrument";
         m_loop.RunUntil([] { return false; }, 300);
         EXPECT_TRUE(SynthTest::SameBytes(*ImageOf(m_effect), *known, c.offset, c.size));
@@ -481,7 +487,7 @@ using PluginOnSimulatorThreaded = PluginOnSimulator;
 TEST_P(PluginOnSimulatorThreaded, CloseDuringAChunkCallOnAnotherThreadWaitsForIt) {
     const std::string restored =
         SynthTest::StreamOf(GetParam(), *SynthTest::KnownImage(41), QorX0::FTYPE_VSTBANK);
-    m_effect = Create();
+    m_effect = CreateStarted();
     ASSERT_NE(m_effect, nullptr);
     ASSERT_TRUE(WaitConnected(m_effect));
     m_sim->With([](Sim::SimCore& c) { c.ClearLogs(); });

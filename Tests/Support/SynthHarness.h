@@ -139,6 +139,15 @@ protected:
         sim->WaitIdle();
         Pump(80);
     }
+    // Runs the loop until no job of the link is queued or runs (the jobs that the end of one queues,
+    // such as the send of what was owed meanwhile, included); returns whether it got there.
+    bool WaitIdle(uint32_t ms = 20000) {
+        for (int i = 0; i < 3; ++i) {
+            if (!PumpUntil([this] { return impl->IsIdle(); }, ms)) return false;
+            Pump(30);
+        }
+        return impl->IsIdle();
+    }
 
     // A copy of the editor's image.
     std::unique_ptr<QorX0::CHUNK_REMOTESYNTH> Image() {

@@ -179,7 +179,6 @@ TEST_P(PortChoice, Row) {
             bool saved = false;
             const std::string chunk = Save(FTYPE_VSTBANK, 0, &saved);
             EXPECT_TRUE(saved);
-            EXPECT_NE(chunk, impl->PendingState());
             EXPECT_TRUE(Load(chunk));
             EXPECT_TRUE(fixtures::SameImage(*before, *Image()));
         }
@@ -310,7 +309,8 @@ TEST_P(SynthConnect, TheHostsStateIsMergedOverTheInstrumentsData) {
 
     ASSERT_TRUE(synth->Connect(false, true));
     EXPECT_TRUE(impl->IsSynced());
-    EXPECT_TRUE(impl->PendingState().empty());
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(impl->OwedCount(), 0u);
     auto merged = Image();
     // The project's programs, the instrument's combinations.
     EXPECT_TRUE(SameBytes(*merged, *project, kAreaPrograms.offset,
@@ -328,16 +328,18 @@ TEST_P(SynthConnect, TheHostsStateIsMergedOverTheInstrumentsData) {
     EXPECT_GT(saved.size(), 4u);
 }
 
-TEST_P(SynthConnect, AMergeWhoseSendFailsKeepsThePendingStateForTheNextConnect) {
+// The send at the connection fails: what the project brought stays owed and shown, a file opened
+// afterwards is newer and stays too, and the next connection brings both to the instrument.
+TEST_P(SynthConnect, WhatASendThatFailedOwesGoesAtTheNextConnectUnderWhatCameLater) {
     const unsigned char pmid = Model();
     Make(pmid, false);
     FilterProgramsOnly(synth->GetSetup());
     auto project = KnownImage(52);
     const std::string chunk = StreamOf(pmid, *project, FTYPE_VSTBANK);
     ASSERT_TRUE(Load(chunk));
-    // The instrument refuses the send-all; the user gives up.
+    // The instrument refuses the programs; the user gives up.
     sim->With([](Sim::SimCore& c) {
-        c.AddFault(Sim::Fault::Make(Sim::FaultAction::ErrorReply, Sim::Code::AllDump).Times(0));
+        c.AddFault(Sim::Fault::Make(Sim::FaultAction::ErrorReply, Sim::Code::ProgDump).Times(0));
     });
     Answer({HFC_MB_RESULT_CANCEL});
     TraceCapture trace;
@@ -346,8 +348,8 @@ TEST_P(SynthConnect, AMergeWhoseSendFailsKeepsThePendingStateForTheNextConnect) 
     EXPECT_NE(text.find("RemoteSynth: Connect(), HandleSendAll() failedn"), std::string::npos) << text;
     EXPECT_NE(text.find("RemoteSynth: initial persistence failed"), std::string::npos) << text;
     EXPECT_EQ(asked, std::vector<std::string>{kSyncFailed});
-    // Still pending; meanwhile the editor shows the project's programs and a host save hands them over.
-    EXPECT_EQ(impl->PendingState(), chunk);
+    // Still owed; meanwhile the editor shows the project's programs and a host save hands them over.
+    EXPECT_TRUE(impl->OwedRecords().test(RecordNumber({RecArea::Program, 0})));
     auto merged = Image();
     const unsigned programs = ProgramBankCount(pmid) * kAreaPrograms.BankSize();
     EXPECT_TRUE(SameBytes(*merged, *project, kAreaPrograms.offset, programs));
@@ -355,20 +357,27 @@ TEST_P(SynthConnect, AMergeWhoseSendFailsKeepsThePendingStateForTheNextConnect) 
     ASSERT_TRUE(reloaded);
     EXPECT_TRUE(SameBytes(*reloaded, *project, kAreaPrograms.offset, programs));
 
-    // The next Connect merges it, once, and the instrument has it.
-    sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
+    // A bank file opened later (the link down meanwhile) is newer than the project.
     synth->Disconnect();
-    EXPECT_EQ(Save(FTYPE_VSTBANK), chunk);
+    auto file = KnownImage(53);
+    ASSERT_TRUE(Load(StreamOf(pmid, *file, FTYPE_BANKPROG, 1), 1));
+    reloaded = Reloaded(Save(FTYPE_VSTBANK), *merged);
+    ASSERT_TRUE(reloaded);
+    EXPECT_TRUE(SameBytes(*reloaded, *file, kAreaPrograms.At(1, 0), kAreaPrograms.BankSize()));
+    EXPECT_TRUE(SameBytes(*reloaded, *project, kAreaPrograms.At(0, 0), kAreaPrograms.BankSize()));
+
+    // The next connection brings both, each where it belongs, and nothing is owed.
+    sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
     ASSERT_TRUE(synth->Connect(false, true));
-    EXPECT_TRUE(impl->PendingItems().empty());
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(impl->OwedCount(), 0u);
     Settle();
     auto diffs = Relevant(false);
     EXPECT_TRUE(diffs.empty()) << Sim::FormatDiffs(diffs);
-    sim->WaitIdle();
-    EXPECT_TRUE(sim->With([&](Sim::SimCore& c) {
-        return std::memcmp(c.Image().Record(Sim::Area::Program, 0), project->Bytes() + kAreaPrograms.offset,
-                           programs) == 0;
-    }));
+    EXPECT_TRUE(SimRecordIs(Sim::Area::Program, 0, project->Bytes() + kAreaPrograms.offset,
+                            kAreaPrograms.BankSize()));
+    EXPECT_TRUE(SimRecordIs(Sim::Area::Program, 128, file->Bytes() + kAreaPrograms.At(1, 0),
+                            kAreaPrograms.BankSize()));
 }
 
 // Files of one bank or item opened while no instrument is there go, at the next Connect, where the
@@ -404,7 +413,8 @@ TEST_P(LoadedWhileDisconnected, LandsWhereItWasPut) {
     EXPECT_TRUE(SameBytes(*Image(), *file, offset, static_cast<unsigned>(size)));
 
     ASSERT_TRUE(synth->Connect(false, true));
-    EXPECT_TRUE(impl->PendingItems().empty());
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(impl->OwedCount(), 0u);
     EXPECT_TRUE(SameBytes(*Image(), *file, offset, static_cast<unsigned>(size)));
     EXPECT_TRUE(SimRecordIs(row.area, row.first, file->Bytes() + offset, size));
     EXPECT_TRUE(SimRecordIs(row.area, 0, firstBefore.data(), size));
@@ -427,13 +437,16 @@ TEST_P(SynthConnect, TheHostsStateAndAFileOpenedOnTopAreBothMergedOnce) {
     ASSERT_TRUE(Load(StreamOf(pmid, *opened, FTYPE_PROG)));
     ClearSim();
     ASSERT_TRUE(synth->Connect(false, true));
-    EXPECT_TRUE(impl->PendingItems().empty());
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(impl->OwedCount(), 0u);
     const unsigned programs = ProgramBankCount(pmid) * kAreaPrograms.BankSize();
     auto merged = Image();
     EXPECT_TRUE(SameBytes(*merged, *project, kAreaPrograms.offset, programs));
     EXPECT_TRUE(SameBytes(*merged, *opened, kAreaCurProgram.offset, kSizeProgram));
-    // One send of everything.
-    EXPECT_EQ(Received(Sim::Code::AllDump), 1);
+    // Each part once: the programs in one dump, the current program in one.
+    EXPECT_EQ(Received(Sim::Code::AllDump), 0);
+    EXPECT_EQ(Received(Sim::Code::ProgDump), 1);
+    EXPECT_EQ(Received(Sim::Code::CurProgDump), 1);
     EXPECT_TRUE(SimRecordIs(Sim::Area::Program, 0, project->Bytes() + kAreaPrograms.offset, programs));
     EXPECT_TRUE(
         SimRecordIs(Sim::Area::CurProgram, 0, opened->Bytes() + kAreaCurProgram.offset, kSizeProgram));
@@ -583,10 +596,19 @@ TEST_P(HostChunksDuringConnect, AreKeptAndMerged) {
         if (poster.joinable()) poster.join();
         Pump();
         ASSERT_TRUE(loaded);
-        EXPECT_EQ(savedMeanwhile, (std::vector<std::string>{kEmpty, chunk}));
+        // Before the load the editor held nothing of its own; after it, what it shows: the project.
+        ASSERT_EQ(savedMeanwhile.size(), 2u);
+        EXPECT_EQ(savedMeanwhile[0], kEmpty);
+        auto blank = std::make_unique<CHUNK_REMOTESYNTH>();
+        InitAllChunk(blank.get());
+        auto reloaded = Reloaded(savedMeanwhile[1], *blank);
+        ASSERT_TRUE(reloaded);
+        EXPECT_TRUE(SameBytes(*reloaded, *project, kAreaPrograms.offset,
+                              ProgramBankCount(pmid) * kAreaPrograms.BankSize()));
         EXPECT_FALSE(impl->IsConnecting());
         EXPECT_TRUE(impl->IsSynced());
-        EXPECT_TRUE(impl->PendingState().empty());
+        ASSERT_TRUE(WaitIdle());
+        EXPECT_EQ(impl->OwedCount(), 0u);
         auto merged = Image();
         EXPECT_TRUE(SameBytes(*merged, *project, kAreaPrograms.offset,
                               ProgramBankCount(pmid) * kAreaPrograms.BankSize()));
@@ -600,9 +622,9 @@ INSTANTIATE_TEST_SUITE_P(BothModels, HostChunksDuringConnect,
                                             ::testing::Range(0, 2)));
 
 // A host hands its state over while connected: the call never waits for a transfer. The state is
-// shown and pending at once; it goes to the instrument after the call (online) or when the
-// instrument answers again (offline); a host save meanwhile hands over what the editor shows; a
-// send that fails keeps it pending for the next Connect.
+// shown and owed at once; it goes to the instrument after the call (online) or when the instrument
+// answers again (offline); a host save meanwhile hands over what the editor shows; a send that fails
+// leaves it owed for the next connection.
 class HostChunkWhileConnected : public ConnectTable {};
 
 TEST_P(HostChunkWhileConnected, NeverWaitsForTheInstrument) {
@@ -626,6 +648,13 @@ TEST_P(HostChunkWhileConnected, NeverWaitsForTheInstrument) {
         EXPECT_GT(Save(FTYPE_VSTBANK).size(), 4u);
         EXPECT_TRUE(Codes().empty());
     }
+    if (row == kOnline) {
+        // The instrument takes its time over the memory: the send is under way when the host's call
+        // has long returned.
+        Sim::Fault slow = Sim::Fault::Make(Sim::FaultAction::Delay, Sim::Code::AllDump);
+        slow.delayMs = 600;
+        sim->With([&](Sim::SimCore& c) { c.AddFault(slow); });
+    }
     if (row == kSendFails) {
         sim->With([](Sim::SimCore& c) {
             c.AddFault(Sim::Fault::Make(Sim::FaultAction::ErrorReply, Sim::Code::AllDump).Times(0));
@@ -636,40 +665,40 @@ TEST_P(HostChunkWhileConnected, NeverWaitsForTheInstrument) {
     const unsigned programs = ProgramBankCount(pmid) * kAreaPrograms.BankSize();
     ClearSim();
     ASSERT_TRUE(Load(chunk));
-    // Returned before anything went to the instrument, with the state shown and pending.
-    EXPECT_TRUE(Codes().empty());
-    EXPECT_EQ(impl->PendingState(), chunk);
+    // Returned with the state shown and owed.
+    EXPECT_TRUE(impl->OwedRecords().test(RecordNumber({RecArea::Program, 0})));
     EXPECT_TRUE(SameBytes(*Image(), *project, kAreaPrograms.offset, programs));
 
     // A host save while the send runs hands over the state shown.
-    std::string savedMeanwhile;
-    std::thread poster = PostWhenProgressShows([&] { savedMeanwhile = Save(FTYPE_VSTBANK); });
+    std::string savedMeanwhile = Save(FTYPE_VSTBANK);
     if (row == kOffline) {
         Pump(300);
-        EXPECT_EQ(impl->PendingState(), chunk);
+        EXPECT_TRUE(Codes().empty());
+        EXPECT_TRUE(impl->OwedRecords().test(RecordNumber({RecArea::Program, 0})));
+        log.Clear();
         sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
+        ASSERT_TRUE(PumpUntil([&] { return log.Has("conn 1 1"); }, 10000)) << log.Joined();
     }
+    ASSERT_TRUE(WaitIdle());
+    Settle();
     if (row == kSendFails) {
-        ASSERT_TRUE(PumpUntil([&] { return Received(Sim::Code::AllDump) > 0; }, 10000));
-        Settle();
-        EXPECT_EQ(impl->PendingState(), chunk);
+        EXPECT_GT(Received(Sim::Code::AllDump), 0);
+        EXPECT_TRUE(impl->OwedRecords().test(RecordNumber({RecArea::Program, 0})));
     } else {
-        ASSERT_TRUE(PumpUntil([&] { return impl->PendingItems().empty(); }, 10000));
-        Settle();
+        EXPECT_EQ(impl->OwedCount(), 0u);
         EXPECT_TRUE(SimRecordIs(Sim::Area::Program, 0, project->Bytes() + kAreaPrograms.offset, programs));
     }
-    poster.join();
-    Pump();
     auto reloaded = Reloaded(savedMeanwhile, *Image());
     ASSERT_TRUE(reloaded);
     EXPECT_TRUE(SameBytes(*reloaded, *project, kAreaPrograms.offset, programs));
 
     if (row == kSendFails) {
-        // The next Connect merges it.
+        // The next connection sends it.
         sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
         synth->Disconnect();
         ASSERT_TRUE(synth->Connect(false, true));
-        EXPECT_TRUE(impl->PendingItems().empty());
+        ASSERT_TRUE(WaitIdle());
+        EXPECT_EQ(impl->OwedCount(), 0u);
         EXPECT_TRUE(SimRecordIs(Sim::Area::Program, 0, project->Bytes() + kAreaPrograms.offset, programs));
     }
 }
@@ -677,8 +706,8 @@ INSTANTIATE_TEST_SUITE_P(BothModels, HostChunkWhileConnected,
                          ::testing::Combine(::testing::Values(kPmidTolva, kPmidNerimo),
                                             ::testing::Range(0, 3)));
 
-// Handed over while another transfer's progress loop runs, the host's chunk is sent once that
-// transfer is over.
+// Handed over while another transfer runs (the instrument's programs asked for), the host's chunk is
+// not overwritten by the answer and is sent once that transfer is over.
 TEST_P(SynthConnect, AHostChunkHandedOverDuringATransferIsSentAfterIt) {
     const unsigned char pmid = Model();
     Make(pmid, true, true);
@@ -691,8 +720,11 @@ TEST_P(SynthConnect, AHostChunkHandedOverDuringATransferIsSentAfterIt) {
     EXPECT_TRUE(synth->ExecCommand(4, 2, -1, -1, 2));
     poster.join();
     sim->SetPacing(Sim::Pacing::Unthrottled());
-    ASSERT_TRUE(PumpUntil([&] { return loaded && impl->PendingItems().empty(); }, 10000));
+    ASSERT_TRUE(loaded);
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(impl->OwedCount(), 0u);
     const unsigned programs = ProgramBankCount(pmid) * kAreaPrograms.BankSize();
+    EXPECT_TRUE(SameBytes(*Image(), *project, kAreaPrograms.offset, programs));
     EXPECT_TRUE(SimRecordIs(Sim::Area::Program, 0, project->Bytes() + kAreaPrograms.offset, programs));
 }
 
@@ -729,6 +761,7 @@ TEST_P(SynthConnect, AnInstrumentSwitchedOffAndOnComesBackOnline) {
     // A transfer on the link that came back.
     auto opened = KnownImage(95);
     ASSERT_TRUE(Load(StreamOf(pmid, *opened, FTYPE_PROG)));
+    ASSERT_TRUE(WaitIdle());
     EXPECT_TRUE(
         SimRecordIs(Sim::Area::CurProgram, 0, opened->Bytes() + kAreaCurProgram.offset, kSizeProgram));
 }
@@ -798,7 +831,9 @@ TEST_P(DamagedFirstAnswer, TheInstrumentIsFoundLater) {
     });
     // Long waits of the main thread that ended by time-out (a silent instrument's answer waited out).
     Sim::WaitedOutCounter waits(900);
-    const bool found = PumpUntil([&] { return impl->IsConnected() && Online() && impl->IsSynced(); }, 15000);
+    const bool found =
+        PumpUntil([&] { return impl->IsConnected() && Online() && impl->IsSynced() && impl->IsIdle(); }, 15000) &&
+        WaitIdle();
     waits.Stop();
     ASSERT_TRUE(found) << log.Joined();
     EXPECT_EQ(waits.Count(), 0);
@@ -809,6 +844,7 @@ TEST_P(DamagedFirstAnswer, TheInstrumentIsFoundLater) {
     // A transfer on the link found.
     auto opened = KnownImage(96);
     ASSERT_TRUE(Load(StreamOf(pmid, *opened, FTYPE_PROG)));
+    ASSERT_TRUE(WaitIdle());
     EXPECT_TRUE(
         SimRecordIs(Sim::Area::CurProgram, 0, opened->Bytes() + kAreaCurProgram.offset, kSizeProgram));
     // Ended by the owner, it is no longer tried.
@@ -857,9 +893,10 @@ TEST_P(SynthConnect, AnInstrumentOffBehindAnInterfaceIsTriedUnseenAndFoundWhenOn
     EXPECT_LE(Inquiries() - inquiries, tried + 1);
     // Switched on.
     sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
-    ASSERT_TRUE(PumpUntil([&] { return impl->IsConnected() && Online() && impl->IsSynced(); },
+    ASSERT_TRUE(PumpUntil([&] { return impl->IsConnected() && Online() && impl->IsSynced() && impl->IsIdle(); },
                           CRemoteSynthImpl::kConnectRetryLateMs + 5000))
         << log.Joined();
+    ASSERT_TRUE(WaitIdle());
     Settle();
     auto diffs = Relevant();
     EXPECT_TRUE(diffs.empty()) << Sim::FormatDiffs(diffs);
@@ -912,6 +949,7 @@ TEST_P(SynthConnect, AModeAndASoundChosenWhileTheInstrumentIsSilentLeaveBothAlik
     EXPECT_EQ(shown.bank * 1000 + shown.number, 1026);
     sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
     ASSERT_TRUE(PumpUntil([&] { return log.Has("conn 1 1"); }, 10000)) << log.Joined();
+    ASSERT_TRUE(WaitIdle());
     Settle();
     EXPECT_EQ(synth->GetCurSound().bank * 1000 + synth->GetCurSound().number, 1026);
     EXPECT_EQ(sim->With([](Sim::SimCore& c) { return c.State().mode; }), Sim::Mode::Global);

@@ -1,11 +1,13 @@
-// Streams and files of the remote synthesizer: the host's state kept while no instrument is there,
-// what does not load refused with nothing changed, loads sent part by part to the simulated
-// instrument before the editor takes them, and saves of every kind.
+// Streams and files of the remote synthesizer: every save taken from what the editor shows, what does
+// not load refused with nothing changed, loads shown at once and owed to the instrument, sent part by
+// part to the simulated instrument once it can take them, and saves of every kind.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -20,8 +22,9 @@ class SynthStreams : public StreamSynthFixture, public ::testing::WithParamInter
 
 const std::string kEmpty(4, '\0');
 
-TEST_P(SynthStreams, DisconnectedTheHostGetsBackExactlyWhatItGave) {
-    Make(GetParam(), false);
+TEST_P(SynthStreams, DisconnectedTheHostGetsWhatTheEditorShows) {
+    const unsigned char pmid = GetParam();
+    Make(pmid, false);
     // Nothing handed over yet: the empty state, for every host chunk kind.
     for (FTYPE kind : {FTYPE_VSTBANK, FTYPE_VSTPROG, FTYPE_VSTCOMBI, FTYPE_VSTMULTI}) {
         bool ok = false;
@@ -32,32 +35,81 @@ TEST_P(SynthStreams, DisconnectedTheHostGetsBackExactlyWhatItGave) {
     EXPECT_TRUE(Load(kEmpty));
     EXPECT_TRUE(Load(""));
     EXPECT_TRUE(fixtures::SameImage(*before, *Image()));
-    EXPECT_TRUE(impl->PendingState().empty());
+    EXPECT_EQ(impl->OwedCount(), 0u);
 
-    // A bank chunk comes back byte for byte, whatever host kind is asked, and the empty state
-    // changes nothing.
+    // A bank chunk: a bank save holds it again, the empty state changes nothing.
     auto known = KnownImage(11);
-    const std::string chunk = StreamOf(GetParam(), *known, FTYPE_VSTBANK);
+    const std::string chunk = StreamOf(pmid, *known, FTYPE_VSTBANK);
     ASSERT_TRUE(Load(chunk));
-    EXPECT_EQ(Save(FTYPE_VSTBANK), chunk);
-    EXPECT_EQ(Save(FTYPE_VSTPROG), chunk);
+    auto blank = std::make_unique<CHUNK_REMOTESYNTH>();
+    InitAllChunk(blank.get());
+    auto bank = Reloaded(Save(FTYPE_VSTBANK), *blank);
+    ASSERT_TRUE(bank);
+    const unsigned programs = ProgramBankCount(pmid) * kAreaPrograms.BankSize();
+    EXPECT_TRUE(SameBytes(*bank, *known, kAreaPrograms.offset, programs));
+    EXPECT_TRUE(SameBytes(*bank, *known, kAreaCombis.offset, kAreaCombis.Size()));
+    EXPECT_TRUE(SameBytes(*bank, *known, kAreaDrumKits.offset, kAreaDrumKits.Size()));
+    EXPECT_TRUE(SameBytes(*bank, *known, kAreaCurProgram.offset, kSizeProgram));
     EXPECT_TRUE(Load(kEmpty));
-    EXPECT_EQ(Save(FTYPE_VSTBANK), chunk);
+    EXPECT_EQ(Save(FTYPE_VSTBANK), Save(FTYPE_VSTBANK));
+    EXPECT_TRUE(SameBytes(*Reloaded(Save(FTYPE_VSTBANK), *blank), *bank, 0, sizeof *bank));
 
-    // A preset chunk goes on top of it: the host's next save holds both, the bank chunk's parts
-    // with the preset's combination in the edit buffer.
+    // A preset save is one sound, the current one of the editor's mode: never the whole bank.
+    for (FTYPE kind : {FTYPE_VSTPROG, FTYPE_VSTCOMBI, FTYPE_VSTMULTI}) {
+        const std::string preset = Save(kind);
+        std::istringstream is(preset, std::ios::binary);
+        FTYPE found = FTYPE_UNKNOWN;
+        ASSERT_TRUE(PersistFindStreamType(is, &found, nullptr)) << kind;
+        EXPECT_EQ(found, kind == FTYPE_VSTPROG    ? FTYPE_PROG
+                         : kind == FTYPE_VSTCOMBI ? FTYPE_COMBI
+                                                  : FTYPE_MULTI);
+        EXPECT_LT(preset.size(), 2000u) << kind;
+        auto one = Reloaded(preset, *blank);
+        ASSERT_TRUE(one) << kind;
+        const AREADESC& area = kind == FTYPE_VSTPROG    ? kAreaCurProgram
+                               : kind == FTYPE_VSTCOMBI ? kAreaCurCombi
+                                                        : kAreaCurMulti;
+        EXPECT_TRUE(SameBytes(*one, *known, area.offset, area.Size())) << kind;
+        EXPECT_TRUE(SameBytes(*one, *blank, kAreaPrograms.offset, kAreaPrograms.Size())) << kind;
+    }
+
+    // A preset chunk goes on top of it: the host's next save holds both, the bank chunk's parts with
+    // the preset's combination in the edit buffer.
     auto other = KnownImage(16);
-    const std::string preset = StreamOf(GetParam(), *other, FTYPE_VSTCOMBI);
-    ASSERT_TRUE(Load(preset));
-    EXPECT_EQ(impl->PendingItems().size(), 2u);
+    ASSERT_TRUE(Load(StreamOf(pmid, *other, FTYPE_VSTCOMBI)));
+    auto saved = Reloaded(Save(FTYPE_VSTBANK), *blank);
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(SameBytes(*saved, *known, kAreaPrograms.offset, programs));
+    EXPECT_TRUE(SameBytes(*saved, *known, kAreaCombis.offset, kAreaCombis.Size()));
+    EXPECT_TRUE(SameBytes(*saved, *other, kAreaCurCombi.offset, kSizeCombi));
+    EXPECT_TRUE(SameBytes(*saved, *known, kAreaCurProgram.offset, kSizeProgram));
+}
+
+// An edit and a host's automation value made with no instrument, after the host's chunk, are in the
+// next host save (and owed to the instrument).
+TEST_P(SynthStreams, DisconnectedEditsAfterTheHostsChunkAreInItsNextSave) {
+    const unsigned char pmid = GetParam();
+    Make(pmid, false);
+    auto known = KnownImage(17);
+    ASSERT_TRUE(Load(StreamOf(pmid, *known, FTYPE_VSTBANK)));
+    ASSERT_EQ(synth->GetSoundMode(), kModeProgPlay);
+    ISection* prog = synth->GetEditBuffer(kModeProgEdit);
+    ASSERT_NE(prog, nullptr);
+    constexpr int kPidProgName = 0xFF00;
+    prog->PutParamS(kPidProgName, "Edited Offline");
+    ISection* rtc = synth->GetRealtimeControl();
+    const int knob = rtc->GetParamIDByIndex(1);
+    rtc->PutParamI(knob, 99);
     auto blank = std::make_unique<CHUNK_REMOTESYNTH>();
     InitAllChunk(blank.get());
     auto saved = Reloaded(Save(FTYPE_VSTBANK), *blank);
     ASSERT_TRUE(saved);
-    EXPECT_TRUE(SameBytes(*saved, *known, kAreaPrograms.offset, kAreaPrograms.Size()));
-    EXPECT_TRUE(SameBytes(*saved, *known, kAreaCombis.offset, kAreaCombis.Size()));
-    EXPECT_TRUE(SameBytes(*saved, *other, kAreaCurCombi.offset, kSizeCombi));
-    EXPECT_TRUE(SameBytes(*saved, *known, kAreaCurProgram.offset, kSizeProgram));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(saved->curprogram), 14), "Edited Offline");
+    auto preset = Reloaded(Save(FTYPE_VSTPROG), *blank);
+    ASSERT_TRUE(preset);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(preset->curprogram), 14), "Edited Offline");
+    EXPECT_TRUE(impl->OwedRecords().test(RecordNumber({RecArea::CurProgram, 0})));
+    EXPECT_TRUE(impl->OwedRecords().test(RecordNumber({RecArea::Realtime, 0})));
 }
 
 // The editor read the instrument, then the instrument went (disconnected, or a later connection to
@@ -102,8 +154,10 @@ TEST_P(SynthStreams, DisconnectedALoadedStreamIsShownInTheEditor) {
     auto after = Image();
     EXPECT_TRUE(SameBytes(*after, *other, kAreaCurProgram.offset, kSizeProgram));
     EXPECT_TRUE(SameBytes(*after, *shown, kAreaPrograms.offset, kAreaPrograms.Size()));
-    // The host's state stays pending under it, and a host save hands over both.
-    ASSERT_EQ(impl->PendingItems().size(), 2u);
+    EXPECT_TRUE(SameBytes(*after, *shown, kAreaCurProgramRecord.offset, kSizeCurSoundRecord));
+    // Both are owed to the instrument, and a host save hands over both.
+    EXPECT_TRUE(impl->OwedRecords().test(RecordNumber({RecArea::CurProgram, 0})));
+    EXPECT_TRUE(impl->OwedRecords().test(RecordNumber({RecArea::Program, 0})));
     auto blank = std::make_unique<CHUNK_REMOTESYNTH>();
     InitAllChunk(blank.get());
     auto saved = Reloaded(Save(FTYPE_VSTBANK), *blank);
@@ -113,8 +167,8 @@ TEST_P(SynthStreams, DisconnectedALoadedStreamIsShownInTheEditor) {
     EXPECT_TRUE(SameBytes(*saved, *other, kAreaCurProgram.offset, kSizeProgram));
 }
 
-// Streams that must not load: every one is refused, and neither the image nor the pending state
-// changes, connected or not.
+// Streams that must not load: every one is refused, and neither the image nor what is owed to the
+// instrument changes, connected or not.
 struct BadStream {
     const char* what;
     std::string bytes;
@@ -147,21 +201,24 @@ TEST_P(SynthStreams, WhatDoesNotLoadIsRefusedAndChangesNothing) {
         } else {
             ASSERT_TRUE(synth->Connect(false, false));
         }
-        const std::string pending = impl->PendingState();
+        ASSERT_TRUE(WaitIdle());
+        const RecordSet owed = impl->OwedRecords();
+        const std::string saved = Save(FTYPE_VSTBANK);
         auto before = Image();
         ClearSim();
         for (const BadStream& c : BadStreams(pmid, chunk)) {
             EXPECT_FALSE(Load(c.bytes)) << c.what;
-            EXPECT_EQ(impl->PendingState(), pending) << c.what;
+            EXPECT_TRUE(impl->IsIdle()) << c.what;
+            EXPECT_EQ(impl->OwedRecords(), owed) << c.what;
             EXPECT_TRUE(fixtures::SameImage(*before, *Image())) << c.what;
         }
         EXPECT_TRUE(Codes().empty());
-        EXPECT_EQ(Save(FTYPE_VSTBANK), chunk);
+        EXPECT_EQ(Save(FTYPE_VSTBANK), saved);
     }
 }
 
-// A load while connected sends exactly the part its kind names, then the editor takes it.
-TEST_P(SynthStreams, ConnectedALoadSendsItsPartThenTheEditorTakesIt) {
+// A load while connected is shown at once and sends exactly the part its kind names.
+TEST_P(SynthStreams, ConnectedALoadIsShownAndSendsItsPart) {
     const unsigned char pmid = GetParam();
     Make(pmid);
     sim->With([](Sim::SimCore& c) { c.State().strictModes = false; });
@@ -217,10 +274,10 @@ TEST_P(SynthStreams, ConnectedALoadSendsItsPartThenTheEditorTakesIt) {
         ClearSim();
         log.Clear();
         ASSERT_TRUE(Load(bytes, row.index));
-        // A host's chunk is sent once the host's call has returned.
-        if (IsHostChunkKind(row.kind)) {
-            EXPECT_TRUE(PumpUntil([&] { return impl->PendingItems().empty(); }));
-        }
+        // Shown at once; sent by a job of the link, after which nothing is owed.
+        EXPECT_TRUE(SameBytes(*Image(), *known, row.offset, row.size));
+        ASSERT_TRUE(WaitIdle());
+        EXPECT_EQ(impl->OwedCount(), 0u);
         // A current combination or multi goes to the instrument in its own mode: from program play
         // it is switched there for the dump and back.
         std::vector<int> codes{row.code};
@@ -251,22 +308,27 @@ TEST_P(SynthStreams, ConnectedALoadSendsItsPartThenTheEditorTakesIt) {
     }
 }
 
-TEST_P(SynthStreams, AWholeImageGoesToTheInstrumentBeforeTheEditorTakesIt) {
+TEST_P(SynthStreams, AWholeImageIsShownAndStaysOwedWhileTheInstrumentRefusesIt) {
     const unsigned char pmid = GetParam();
     Make(pmid);
     auto known = KnownImage(21);
     known->mode = Sim::Mode::Global;  // shown as combination play
-    // Refused by the instrument: the editor keeps its image.
+    // Refused by the instrument: the editor shows what the user loaded, and owes it.
     sim->With([](Sim::SimCore& c) { c.State().protect = true; });
-    auto before = Image();
-    EXPECT_FALSE(Load(StreamOf(pmid, *known, FTYPE_ALL)));
-    EXPECT_FALSE(Load(StreamOf(pmid, *known, FTYPE_BANKPROG, 0), 0));
-    EXPECT_TRUE(fixtures::SameImage(*before, *Image()));
+    ASSERT_TRUE(Load(StreamOf(pmid, *known, FTYPE_ALL)));
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_TRUE(SameBytes(*Image(), *known, 0, kAreaCurMulti.offset));
+    EXPECT_TRUE(impl->OwedRecords().test(RecordNumber({RecArea::Program, 0})));
+    EXPECT_TRUE(impl->OwedRecords().test(RecordNumber({RecArea::Global, 0})));
+    EXPECT_FALSE(Diffs(false).empty());
 
+    // Taken, once the instrument takes it (the next load brings the rest along).
     sim->With([](Sim::SimCore& c) { c.State().protect = false; });
     log.Clear();
-    ASSERT_TRUE(Load(StreamOf(pmid, *known, FTYPE_ALL)));
+    ASSERT_TRUE(Load(StreamOf(pmid, *known, FTYPE_BANKPROG, 0), 0));
+    ASSERT_TRUE(WaitIdle());
     Settle();
+    EXPECT_EQ(impl->OwedCount(), 0u);
     auto after = Image();
     EXPECT_TRUE(SameBytes(*after, *known, 0, kAreaCurMulti.End()));
     EXPECT_EQ(synth->GetMode(), kModeCombiPlay);
@@ -276,17 +338,20 @@ TEST_P(SynthStreams, AWholeImageGoesToTheInstrumentBeforeTheEditorTakesIt) {
         if (!(pmid == kPmidTolva && (d.area == Sim::Area::ExtControl || d.label.find("program 4:") == 0)))
             relevant.push_back(d);
     EXPECT_TRUE(relevant.empty()) << Sim::FormatDiffs(relevant);
-    EXPECT_TRUE(log.Has("bank 2 255:255")) << log.Joined();
 }
 
-TEST_P(SynthStreams, SavingInProgramPlayTakesTheCurrentProgramFreshFirst) {
+TEST_P(SynthStreams, SavingAFileInProgramPlayTakesTheCurrentProgramFreshFirst) {
     Make(GetParam());
     synth->PutMode(kModeProgPlay);
     Settle();
     ClearSim();
-    bool ok = false;
-    const std::string bytes = Save(FTYPE_PROG, 0, &ok);
-    ASSERT_TRUE(ok);
+    // A host's save never talks to the instrument: it is answered from what the editor shows.
+    EXPECT_GT(Save(FTYPE_VSTPROG).size(), 4u);
+    EXPECT_TRUE(Codes().empty());
+    const std::string path = config.Path() + "/fresh.X1prog";
+    ASSERT_TRUE(synth->SaveFile(path.c_str(), FTYPE_PROG, 0));
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     const std::vector<int> codes = Codes();
     ASSERT_GE(codes.size(), 3u);
     EXPECT_EQ(codes[0], 0x4E00 | kModeProgEdit);
@@ -300,19 +365,19 @@ TEST_P(SynthStreams, SavingInProgramPlayTakesTheCurrentProgramFreshFirst) {
     EXPECT_GT(Save(FTYPE_VSTBANK).size(), 4u);
 }
 
-TEST_P(SynthStreams, AFileHoldsTheAskedKindWithNoInstrumentAndWithAPendingState) {
+TEST_P(SynthStreams, AFileHoldsTheAskedKindWithNoInstrumentBeforeAndAfterALoad) {
     const unsigned char pmid = GetParam();
     Make(pmid, false);
     auto known = KnownImage(31);
     const std::string chunk = StreamOf(pmid, *known, FTYPE_VSTBANK);
     const std::string folder = config.Path();
-    for (bool pending : {false, true}) {
-        if (pending) {
+    for (bool loaded : {false, true}) {
+        if (loaded) {
             ASSERT_TRUE(Load(chunk));
         }
         for (uint32_t k = FTYPE_ALL; k <= FTYPE_PCG_LAST; ++k) {
             const FTYPE kind = static_cast<FTYPE>(k);
-            SCOPED_TRACE(::testing::Message() << "kind " << k << (pending ? ", pending" : ""));
+            SCOPED_TRACE(::testing::Message() << "kind " << k << (loaded ? ", loaded" : ""));
             const std::string path = folder + "/file" + std::to_string(k);
             ASSERT_TRUE(synth->SaveFile(path.c_str(), kind, 0));
             FTYPE found = FTYPE_UNKNOWN;

@@ -126,9 +126,24 @@ void CRemoteMIDIImpl::UIProgress(unsigned total, unsigned position, const char* 
     m_session.NotifyPosTask(total, position, text);
 }
 
+QNRESULT CRemoteMIDIImpl::BeginSession(unsigned flags, unsigned txTotal, const void* header,
+                                       unsigned headerLength, const void* body, unsigned bodyLength,
+                                       unsigned replySize, const SXSig& reply, const SXSig& error) {
+    QNRESULT begun =
+        m_session.Begin(flags, txTotal, header, headerLength, body, bodyLength, replySize, reply, error);
+    // A job's transfer waits for a short request of another thread (an edit, the poll) to end: it
+    // must not fail halfway for it.
+    const uint32_t start = GetSysTick();
+    while (begun == QN_BUSY && InLinkJob() && !LinkJobCancelled() && GetSysTick() - start < kJobPatienceMs) {
+        SleepCurrentThread(2);
+        begun = m_session.Begin(flags, txTotal, header, headerLength, body, bodyLength, replySize, reply, error);
+    }
+    return begun;
+}
+
 int CRemoteMIDIImpl::UIWait(unsigned ms) {
     const unsigned flags = m_session.UIIsActive() ? unsigned{SXF_RXPROGRESS} : 0u;
-    const QNRESULT begun = m_session.Begin(flags, 1, nullptr, 0, nullptr, 0, 1, SXSig(), SXSig());
+    const QNRESULT begun = BeginSession(flags, 1, nullptr, 0, nullptr, 0, 1, SXSig(), SXSig());
     if (begun < 0) return begun;
     m_session.Wait(ms, flags != 0);
     m_session.End();
@@ -158,66 +173,8 @@ bool CRemoteMIDIImpl::WaitsForReply(unsigned flags) {
 void CRemoteMIDIImpl::SetAnswering(bool answering) {
     m_ownerTells.store(true);
     m_answering.store(answering);
-    // Told again at each answer of the poll: what could not go at the last word goes now, and what
-    // the instrument refused is read again.
-    if (answering) {
-        ResendUnconfirmed();
-        ReadRefusedAgain();
-    }
-}
-
-void CRemoteMIDIImpl::KeepUnconfirmed(const SXMessage& change) {
-    CSLock lock(m_unconfirmedLock);
-    std::erase_if(m_unconfirmed, [&](const SXMessage& kept) {
-        return kept.keyLength == change.keyLength &&
-               std::memcmp(kept.bytes, change.bytes, change.keyLength) == 0;
-    });
-    m_unconfirmed.push_back(change);
-    m_hasUnconfirmed.store(true);
-}
-
-void CRemoteMIDIImpl::DropUnconfirmedEdits() {
-    if (!m_hasUnconfirmed.load()) return;
-    CSLock lock(m_unconfirmedLock);
-    // Byte 5 of a parameter change is its mode; global (6) is no edit buffer.
-    std::erase_if(m_unconfirmed, [](const SXMessage& kept) {
-        return kept.bytes[4] == SX_PARAMCHANGE && kept.bytes[5] != kGlobalMode;
-    });
-    m_hasUnconfirmed.store(!m_unconfirmed.empty());
-}
-
-void CRemoteMIDIImpl::ResendUnconfirmed() {
-    // Each goes as a request of its own, its answer awaited, so that no answer of it is taken for
-    // another's; never inside a transfer (its progress loop), which must not meet them halfway.
-    unsigned sent = 0;
-    while (m_hasUnconfirmed.load() && m_answering.load() && !m_session.UIIsActive()) {
-        SXMessage change;
-        {
-            CSLock lock(m_unconfirmedLock);
-            if (m_unconfirmed.empty()) break;
-            change = m_unconfirmed.front();
-            m_unconfirmed.erase(m_unconfirmed.begin());
-            m_hasUnconfirmed.store(!m_unconfirmed.empty());
-        }
-        const QNRESULT r = DoSXSession(change.flags, change.txSize, change.bytes, change.length, nullptr, 0,
-                                       change.replySize, change.reply, change.error, change.timeoutMs);
-        if (r == QN_TIMEOUT || r == QN_BUSY || r == QN_INPUTLOST || !m_connected.load()) {
-            // Not heard: it goes again later, unless a newer change of the same value came meanwhile.
-            CSLock lock(m_unconfirmedLock);
-            const bool newer =
-                std::any_of(m_unconfirmed.begin(), m_unconfirmed.end(), [&](const SXMessage& kept) {
-                    return kept.keyLength == change.keyLength &&
-                           std::memcmp(kept.bytes, change.bytes, change.keyLength) == 0;
-                });
-            if (!newer) m_unconfirmed.insert(m_unconfirmed.begin(), change);
-            m_hasUnconfirmed.store(!m_unconfirmed.empty());
-            break;
-        }
-        if (r == QN_FAIL) OnChangeRefused(change);
-        ++sent;  // taken or refused: answered either way
-    }
-    if (sent > 0)
-        TRACE("RemoteMIDI: %u change(s) made while the instrument did not answer sent again\n", sent);
+    // Told again at each answer of the poll: what the instrument refused is read again.
+    if (answering) ReadRefusedAgain();
 }
 
 namespace {
@@ -263,7 +220,7 @@ void CRemoteMIDIImpl::OnChangeRefused(const SXMessage& change) {
     if (record < 0) return;  // a mode the instrument refused is not the link's mode: nothing to read
     TRACE("RemoteMIDI: the instrument refused a change; its record is read again\n");
     {
-        CSLock lock(m_unconfirmedLock);
+        CSLock lock(m_refusedLock);
         if (std::none_of(m_refused.begin(), m_refused.end(),
                          [&](const SXMessage& kept) { return RecordOf(kept) == record; }))
             m_refused.push_back(change);
@@ -278,12 +235,12 @@ void CRemoteMIDIImpl::ReadRefusedAgain() {
     while (m_hasRefused.load() && m_answering.load() && m_connected.load()) {
         SXMessage change;
         {
-            CSLock lock(m_unconfirmedLock);
+            CSLock lock(m_refusedLock);
             if (m_refused.empty()) break;
             change = m_refused.front();
         }
         if (!QN_SUCCEEDED(RequestChangedRecord(change))) break;  // asked again at the next word
-        CSLock lock(m_unconfirmedLock);
+        CSLock lock(m_refusedLock);
         std::erase_if(m_refused, [&](const SXMessage& kept) { return RecordOf(kept) == RecordOf(change); });
         m_hasRefused.store(!m_refused.empty());
     }
@@ -304,8 +261,8 @@ QNRESULT CRemoteMIDIImpl::DoSXSession(unsigned flags, unsigned txTotal, const vo
     // Input lost while the answer was on its way broke it: the request is made once more, and a
     // second loss fails it as any failed transfer does.
     for (int attempt = 0;; ++attempt) {
-        const QNRESULT begun =
-            m_session.Begin(flags, txTotal, header, headerLength, body, bodyLength, replySize, reply, error);
+        const QNRESULT begun = BeginSession(flags, txTotal, header, headerLength, body, bodyLength, replySize,
+                                            reply, error);
         if (begun < 0) return begun;
         // This request wants what an earlier cancelled one would have got.
         if (flags & SXF_WAITREPLY) m_rcv.StopDropping(reply);
@@ -337,8 +294,8 @@ QNRESULT CRemoteMIDIImpl::DoMessage(const SXMessage& m, const void* body, unsign
         // meant for the mode the editor shows would then miss). Whatever needs a mode sets it once
         // the instrument answers.
         if (m.bytes[4] == SX_MODECHANGE) return QN_FAIL;
-        // The editor keeps the value; the instrument gets it now if it listens, and again once it answers.
-        KeepUnconfirmed(m);
+        // The instrument gets the change now if it listens; it is not confirmed (the owner sends the
+        // record it belongs to once the instrument answers).
         PostMessage(m);
         return QN_FAIL;
     }
@@ -379,9 +336,7 @@ bool CRemoteMIDIImpl::BeginConnect(IRemoteMIDICallback* callback, bool captionFl
     m_answering.store(true);
     {
         // A connect reads the instrument (or sends it the editor's state) whole.
-        CSLock lock(m_unconfirmedLock);
-        m_unconfirmed.clear();
-        m_hasUnconfirmed.store(false);
+        CSLock lock(m_refusedLock);
         m_refused.clear();
         m_hasRefused.store(false);
     }
@@ -662,7 +617,6 @@ QNRESULT CRemoteMIDIImpl::SendProgramChange(unsigned bank, unsigned number) {
     CLinkMIDIOut* out = use.get();
     if (!m_connected.load() || out == nullptr) return QN_FAIL;
     TRACE("RemoteMIDI: SendProgramChange(%u,%u)\n", bank, number);
-    DropUnconfirmedEdits();
     uint8_t mode, channel;
     bool gm;
     {

@@ -39,6 +39,8 @@ public:
     bool UIIsAborted() override;
     // Any thread: the running session ends with QN_ABORT, and every later one fails at once.
     void AbortSessions() { m_session.AbortSessions(); }
+    // Any thread: the running session ends as cancelled; later ones run.
+    void CancelSession() { m_session.CancelRunning(); }
     bool UIConfigure(const char* text, unsigned total, unsigned scale, unsigned offset) override;
     void UIProgress(unsigned total, unsigned position, const char* text) override;
     int UIWait(unsigned ms) override;
@@ -128,20 +130,18 @@ private:
                          const void* body, unsigned bodyLength, unsigned replySize, const SXSig& reply,
                          const SXSig& error, unsigned timeoutMs);
     QNRESULT DoMessage(const SXMessage& message, const void* body = nullptr, unsigned bodyLength = 0);
+    // Begins a session; on a job's thread it waits (kJobPatienceMs at most) while another thread's
+    // session runs.
+    QNRESULT BeginSession(unsigned flags, unsigned txTotal, const void* header, unsigned headerLength,
+                          const void* body, unsigned bodyLength, unsigned replySize, const SXSig& reply,
+                          const SXSig& error);
+    static constexpr uint32_t kJobPatienceMs = 5000;
     // A message sent at once, its answer left to arrive later: QN_BUSY while a session runs or a message
     // is arriving.
     QNRESULT PostMessage(const SXMessage& request);
     // A session whose reply is wanted waits for it: the instrument answers, or a progress window shows
     // the wait (and lets the user end it).
     bool WaitsForReply(unsigned flags);
-    // A change made while the instrument does not answer: kept (in place of an earlier change of the
-    // same thing) to be sent again once it answers. A program change drops the kept changes of the edit
-    // buffers: they were made to the sound before it.
-    void KeepUnconfirmed(const SXMessage& change);
-    void DropUnconfirmedEdits();
-    // The kept changes, in the order they were made, sent without waiting; those that cannot go now
-    // (another session runs) stay.
-    void ResendUnconfirmed();
     // A change the instrument refused: the record it addressed is asked for again, so that the editor
     // shows what the instrument holds instead of the refused value. What cannot be asked now (another
     // refusal, a session running) is asked at the owner's next word that the instrument answers.
@@ -184,10 +184,8 @@ private:
     // The instrument answers, as far as the link knows (SetAnswering).
     std::atomic<bool> m_answering{true};
     std::atomic<bool> m_ownerTells{false};  // the owner calls SetAnswering
-    CHfcCriticalSection m_unconfirmedLock;
-    std::vector<SXMessage> m_unconfirmed;
-    std::atomic<bool> m_hasUnconfirmed{false};
-    std::vector<SXMessage> m_refused;  // one change a record (under m_unconfirmedLock)
+    CHfcCriticalSection m_refusedLock;
+    std::vector<SXMessage> m_refused;  // one change a record (under m_refusedLock)
     std::atomic<bool> m_hasRefused{false};
     std::atomic<bool> m_readingRefused{false};
 

@@ -6,6 +6,8 @@
 #include "Common/Link/RemoteMIDI.h"
 #include "Common/Link/RemoteSynthImpl.h"
 #include "Common/Model/Presets.h"
+#include "Linux/RunLoop.h"
+#include "Linux/SysTick.h"
 #include "Linux/Trace.h"
 
 namespace QorX0 {
@@ -32,14 +34,23 @@ IRemoteSynth* RemoteSynthCreate(unsigned char model) {
 void RemoteSynthAbortSessions(IRemoteSynth* synth) {
     auto* impl = dynamic_cast<CRemoteSynthImpl*>(synth);
     if (impl == nullptr) return;
-    if (auto* link = dynamic_cast<CRemoteMIDIImpl*>(impl->GetRemoteMidi())) link->AbortSessions();
+    impl->AbortSessions();
+}
+
+void CRemoteSynthImpl::AbortSessions() {
+    m_closing.store(true);
+    m_jobs.Cancel(true);
+    if (auto* link = dynamic_cast<CRemoteMIDIImpl*>(m_link)) link->AbortSessions();
 }
 
 CRemoteSynthImpl::CRemoteSynthImpl(unsigned char model)
     : m_model(model),
       m_image(std::make_unique<CHUNK_REMOTESYNTH>()),
       m_preset(std::make_unique<uint8_t[]>(kSizePresetImage)),
-      m_syncedImage(std::make_unique<CHUNK_REMOTESYNTH>()) {
+      m_syncedImage(std::make_unique<CHUNK_REMOTESYNTH>()),
+      m_owed(model) {
+    m_mainLoop = RunLoop::Current();
+    if (m_mainLoop == nullptr) m_mainLoop = UIThread::Loop();
     std::memcpy(m_setupBytes, INITCHUNK_SETUP, sizeof m_setupBytes);
     InitAllChunk(m_image.get());
     FillPresetImage(m_preset.get(), m_model);
@@ -50,9 +61,13 @@ CRemoteSynthImpl::CRemoteSynthImpl(unsigned char model)
     if (!m_dispatch->CreateTimer(this, &m_oneShotTimer)) m_oneShotTimer = 0;
     if (!m_dispatch->CreateTimer(this, &m_pollWaitTimer)) m_pollWaitTimer = 0;
     if (!m_dispatch->CreateTimer(this, &m_portsTimer)) m_portsTimer = 0;
-    if (!m_dispatch->CreateTimer(this, &m_sendTimer)) m_sendTimer = 0;
 
     m_link = RemoteMIDICreate(m_model);
+    // A cancelled job ends the session it waits in at once.
+    m_jobs.SetCancelHook([this] {
+        if (auto* link = dynamic_cast<CRemoteMIDIImpl*>(m_link)) link->CancelSession();
+    });
+    m_jobs.SetIdleHook([this] { Post(kEvJobsIdle, 0, true); });
     m_virtualMode = m_image->mode;
     m_soundMode = SoundModeOf(m_image->mode);
     InitAllChunk(m_syncedImage.get());
@@ -91,8 +106,10 @@ CRemoteSynthImpl::~CRemoteSynthImpl() {
     // Events queued for us (or one running on the main thread while we go on another) end here.
     if (m_dispatch) m_dispatch->WithdrawEvents(this);
     Disconnect();
+    // No job runs after this, and nothing it handed the main thread is left to run.
+    m_jobs.Stop();
+    if (m_mainLoop != nullptr) m_mainLoop->CancelOwner(this);
     m_setupSection.UnadviseSink(this);
-    if (m_sendTimer != 0) m_dispatch->DestroyTimer(m_sendTimer);
     if (m_portsTimer != 0) m_dispatch->DestroyTimer(m_portsTimer);
     if (m_pollWaitTimer != 0) m_dispatch->DestroyTimer(m_pollWaitTimer);
     if (m_oneShotTimer != 0) m_dispatch->DestroyTimer(m_oneShotTimer);
@@ -123,6 +140,105 @@ unsigned char CRemoteSynthImpl::SoundModeOf(unsigned char mode) {
 void CRemoteSynthImpl::CopyImage(CHUNK_REMOTESYNTH* out) {
     CImageGuard g(this);
     std::memcpy(out, m_image.get(), sizeof *out);
+}
+
+size_t CRemoteSynthImpl::OwedCount() {
+    CImageGuard g(this);
+    return m_owed.Count();
+}
+
+RecordSet CRemoteSynthImpl::OwedRecords() {
+    CImageGuard g(this);
+    return m_owed.Owed();
+}
+
+void CRemoteSynthImpl::Owe(const RecordSet& set) {
+    CImageGuard g(this);
+    m_owed.Mark(set);
+}
+
+void CRemoteSynthImpl::Owe(RecordId id) {
+    CImageGuard g(this);
+    m_owed.Mark(id);
+}
+
+bool CRemoteSynthImpl::RunJob(int kind, const std::function<bool()>& job, bool wait) {
+    if (m_jobs.OnJobThread()) return job();
+    auto outcome = std::make_shared<JobOutcome>();
+    const uint64_t serial = PostJob(kind, job, outcome);
+    if (serial == 0) return false;
+    if (!wait) return true;
+    WaitForJob(serial, outcome);
+    return outcome->result.load();
+}
+
+uint64_t CRemoteSynthImpl::PostJob(int kind, const std::function<bool()>& job,
+                                   const std::shared_ptr<JobOutcome>& outcome) {
+    return m_jobs.Post(kind, [this, job, outcome] {
+        const uint64_t serial = m_jobs.RunningSerial();
+        outcome->result.store(job());
+        outcome->ran.store(true);
+        // After everything the job posted: whoever waits for it goes on once this has run.
+        Post(kEvJobDone, static_cast<long>(serial & 0x7FFFFFFF), true);
+    });
+}
+
+bool CRemoteSynthImpl::WaitIdleFor(uint32_t ms) {
+    const uint32_t start = GetSysTick();
+    while (!m_jobs.IsIdle()) {
+        if (m_jobs.OnJobThread() || GetSysTick() - start >= ms) return false;
+        SleepCurrentThread(2);
+    }
+    return true;
+}
+
+void CRemoteSynthImpl::WaitForJob(uint64_t serial, const std::shared_ptr<JobOutcome>& outcome) {
+    if (serial == 0 || m_jobs.OnJobThread()) return;
+    // Run to its end and its news handed over, or dropped unrun.
+    auto over = [&] {
+        if (!m_jobs.Ended(serial)) return false;
+        return !outcome->ran.load() || m_jobDoneSeen.load() >= (serial & 0x7FFFFFFF);
+    };
+    if (RunLoop* loop = RunLoop::Current()) {
+        // The loop goes on meanwhile: the window, the host's calls and the job's questions are served.
+        loop->RunUntil(over, RunLoop::kForever);
+        return;
+    }
+    while (!m_jobs.Ended(serial)) SleepCurrentThread(5);
+}
+
+void CRemoteSynthImpl::OnConnectEnded(unsigned argument) {
+    m_lastTryEnd.store(GetSysTick());
+    if ((argument & 1) == 0) {
+        if (argument & 2) Post(kEvConnection, 0);
+        return;
+    }
+    m_connectRetries = 0;
+    m_portsLost = false;
+    m_recheck = false;
+    if (m_pollTimer != 0) m_dispatch->SetTimerPeriod(m_pollTimer, kPollPeriodMs);
+    Post(kEvConnection, (m_connected.load() ? 1 : 0) | (m_online.load() ? 1 : 0) << 8);
+    // What was loaded or edited while the connection ran goes now; the first poll once the jobs are done.
+    QueueSendOwed();
+    m_pollWhenIdle.store(true);
+    OnJobsIdle();
+}
+
+void CRemoteSynthImpl::OnJobsIdle() {
+    if (!m_jobs.IsIdle()) return;
+    // Changes the instrument could not take while a job ran are sent now; records whose send failed
+    // wait for something new (a change, its next answer, the next connection) rather than be tried
+    // again and again.
+    bool owedNew = false;
+    {
+        CImageGuard g(this);
+        owedNew = m_owed.Any() && m_owed.Marks() != m_marksTried;
+    }
+    if (owedNew) QueueSendOwed();
+    if (m_pollWhenIdle.load() && m_jobs.IsIdle() && m_connected.load()) {
+        m_pollWhenIdle.store(false);
+        PollOnce();
+    }
 }
 
 // ---------------------------------------------------------------- observers
@@ -199,8 +315,14 @@ void CRemoteSynthImpl::OnAsyncEvent(long event, long argument) {
         case kEvArmCurProgReq:
             if (m_oneShotTimer != 0) m_dispatch->SetTimerPeriod(m_oneShotTimer, kCurProgRequestDelayMs);
             return;
-        case kEvSendPending:
-            SendPending();
+        case kEvConnectEnded:
+            OnConnectEnded(arg);
+            return;
+        case kEvJobsIdle:
+            OnJobsIdle();
+            return;
+        case kEvJobDone:
+            if (static_cast<uint64_t>(arg) > m_jobDoneSeen.load()) m_jobDoneSeen.store(arg);
             return;
         case kEvPollAnswered:
             if (m_pollWaiting.load() && m_stateAnswers.load() != m_pollAnswersBefore) EndPoll(true);

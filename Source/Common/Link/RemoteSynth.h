@@ -1,9 +1,11 @@
 #pragma once
 // The remote synthesizer as the plug-in, the editor and its pages see it: the one object that owns
 // the image of the instrument's memory, its sections and bank lists, and the link to the
-// instrument. Every call is made on the main thread (the thread whose loop runs the object's
-// dispatcher), except RTMIDIOut, which the host's audio thread calls. Observers are called on the
-// main thread only, in the order they were added.
+// instrument. Calls are made on the main thread (the thread whose loop runs the object's
+// dispatcher), except RTMIDIOut, which the host's audio thread calls, and the streams
+// (LoadStream, SaveStream), the current sound and the sound lists, which a host's thread may call:
+// none of those ever waits for the instrument. Observers are called on the main thread only, in
+// the order they were added.
 #include <cstdint>
 #include <istream>
 #include <ostream>
@@ -164,6 +166,13 @@ public:
     // Saved port names for the next Connect; true.
     virtual bool SetMIDIInPortName(const char* name) = 0;
     virtual bool SetMIDIOutPortName(const char* name) = 0;
+
+    // Main thread. Connect without waiting for it: the connection runs by itself (a host's call that
+    // starts it returns at once).
+    virtual void StartConnect(bool standalone, bool synchronise) { Connect(standalone, synchronise); }
+    // Any thread. The transfer that runs now ends as cancelled, at once; what it did not bring to
+    // the instrument is sent the next time it can be.
+    virtual void CancelTransfer() {}
 };
 
 // Creates the remote synthesizer of a model byte (1 Tolva, 9 Nerimo) on the calling thread, whose

@@ -68,25 +68,22 @@ SOUNDINDEX CRemoteSynthImpl::PutCurSound(const SOUNDINDEX& sound) {
     TRACE("RemoteSynth: PutCurSound(%d:%d)\n", sound.bank, sound.number);
     const unsigned char mode = GetMode();
     const bool inMode = TakesSoundOf(mode, soundMode);
-    // The instrument does not answer and is in another mode: it is not asked to change mode (each
-    // request would only wait out its time-out), and a program change now would choose a sound of the
-    // mode it is in. The editor shows the sound; the instrument gets it once it answers
-    // (PutUnsentSound), or, switched off, is read again at the next connection.
-    auto keepUnsent = [&] {
-        m_soundUnsent.store(1u << 24 | static_cast<uint32_t>(soundMode) << 16 |
-                            static_cast<uint32_t>(sound.bank) << 8 | sound.number);
+    // The instrument cannot take it now (it does not answer, or a transfer runs): the editor shows the
+    // sound, and the instrument owes the choice, which is made there (the sound sent as the editor has
+    // it, in a mode that takes it) once it can.
+    auto keep = [&] {
         OnRcvProgramChange(link, sound.bank, sound.number);
+        if (soundMode == kModeProgPlay) Owe(RecordId{RecArea::CurProgram, 0});
+        if (soundMode == kModeCombiPlay) Owe(RecordId{RecArea::CurCombi, 0});
+        if (soundMode == kModeMulti) Owe(RecordId{RecArea::CurMulti, 0});
         return GetCurSound();
     };
-    if (!inMode && !m_online.load()) return keepUnsent();
-    // Chosen in its own mode: the instrument takes this one instead.
-    if (((m_soundUnsent.load() >> 16) & 0xFF) == soundMode) m_soundUnsent.store(0);
-    // Answering, it goes through the sound's play mode even from its edit mode. A switch it did not
-    // confirm (it stopped answering, or answered late) is the case above.
-    const bool switched = soundMode != 255 && soundMode != mode && m_online.load();
+    if (!CanSendNow()) return keep();
+    // Answering, it goes through the sound's play mode even from its edit mode.
+    const bool switched = soundMode != 255 && soundMode != mode;
     if (switched && !QN_SUCCEEDED(link->SendModeChange(soundMode)) && !inMode) {
         PollOnce();  // whether it answers again is looked at now, not a poll period later
-        return keepUnsent();
+        return keep();
     }
     const bool sent = link->SendProgramChange(sound.bank, sound.number) >= 0;
     // Still in the sound's edit mode (the instrument not asked, or its answer not heard): the link

@@ -1,9 +1,12 @@
-// Transfer commands, send all, receive all and the whole-image notification (main thread).
+// Transfer commands, send all, receive all, the owed records and the whole-image notification.
 //
-// Whatever goes to the instrument is copied out of the image under the image lock first and sent
-// after the lock is released, so a dump arriving on the read thread never waits for a transfer.
+// Transfers run as jobs of the link on the jobs' thread; a command chosen on the main thread waits
+// for its job in the main thread's loop. Whatever goes to the instrument is copied out of the image
+// under the image lock first and sent after the lock is released, so a dump arriving on the read
+// thread never waits for a transfer.
 #include <cstring>
 #include <exception>
+#include <memory>
 #include <string>
 
 #include "Common/Link/RemoteSynthImpl.h"
@@ -59,10 +62,50 @@ bool CRemoteSynthImpl::ExecCommand(int command, int item, int bank, int number, 
     IRemoteMIDI* link = m_link;
     if (!link) return false;
     switch (command) {
-        case kCmdSendAll:
-            return Ok(HandleSendAll(m_image.get(), "Transmitting..."));
-        case kCmdReceiveAll:
-            return Ok(HandleReceiveAll("Receiving..."));
+        case kCmdSaveSetup:
+        case kCmdCopyScale:
+        case kCmdInitExtControl:
+        case kCmdWriteSound:
+            // Nothing to transfer, or a write, made from the edit buffer as it stands now.
+            return RunCommand(command, item, bank, number, flags);
+        default:
+            return RunJob(
+                kJobCommand, [=, this] { return RunCommand(command, item, bank, number, flags); }, true);
+    }
+}
+
+bool CRemoteSynthImpl::RunCommand(int command, int item, int bank, int number, int flags) {
+    IRemoteMIDI* link = m_link;
+    switch (command) {
+        case kCmdSendAll: {
+            auto image = std::make_unique<CHUNK_REMOTESYNTH>();
+            std::vector<uint32_t> changes;
+            {
+                CImageGuard g(this);
+                std::memcpy(image.get(), m_image.get(), sizeof *image);
+                changes = m_owed.Changes();
+            }
+            if (!Ok(HandleSendAll(image.get(), "Transmitting..."))) return false;
+            // What the all-dump and the current sounds carried is the instrument's now.
+            CImageGuard g(this);
+            m_owed.ClearIfUnchanged(AllDumpRecords(m_model) | SoundsAndMode(), changes);
+            return true;
+        }
+        case kCmdReceiveAll: {
+            // The user asks for the instrument's data: it replaces what the editor shows, owed or not,
+            // once it has come whole.
+            auto scratch = std::make_unique<CHUNK_REMOTESYNTH>();
+            CopyImage(scratch.get());
+            if (!ReceiveInto(scratch.get(), true, "Receiving...")) return false;
+            const RecordSet received = AllDumpRecords(m_model) | SoundsAndMode();
+            {
+                CImageGuard g(this);
+                CopyRecords(received, *scratch, m_image.get());
+                m_owed.ClearIfUnchanged(received, m_owed.Changes());
+            }
+            OnApplyAll();
+            return true;
+        }
         case kCmdSendSounds:
         case kCmdRequestSounds:
         case kCmdWriteSound:
@@ -323,10 +366,87 @@ bool CRemoteSynthImpl::RestoreBackup() {
     {
         CImageGuard g(this);
         std::memcpy(m_image.get(), backup.get(), sizeof *backup);
+        // The instrument holds what the editor now shows.
+        m_owed.ClearIfUnchanged(AllDumpRecords(m_model) | SoundsAndMode(), m_owed.Changes());
     }
     SetModes(backup->mode);
     OnApplyAll();
     return true;
+}
+
+RecordSet CRemoteSynthImpl::SoundsAndMode() {
+    RecordSet set;
+    AddRecord(&set, {RecArea::CurProgram, 0});
+    AddRecord(&set, {RecArea::CurCombi, 0});
+    AddRecord(&set, {RecArea::CurMulti, 0});
+    AddRecord(&set, {RecArea::Mode, 0});
+    return set;
+}
+
+bool CRemoteSynthImpl::ReceiveInto(CHUNK_REMOTESYNTH* scratch, bool whole, const char* text) {
+    IRemoteMIDI* link = m_link;
+    if (!link) return false;
+    {
+        CImageGuard g(this);
+        m_receiveTarget = scratch;
+    }
+    QNRESULT r = QS_OK;
+    if (whole) {
+        r = HandleReceiveAll(text);
+    } else {
+        r = link->SendCurProgDumpReq();
+        if (Ok(r)) r = link->SendCurCombiDumpReq();
+        if (Ok(r)) r = link->SendCurMultiDumpReq();
+    }
+    {
+        CImageGuard g(this);
+        m_receiveTarget = nullptr;
+    }
+    return Ok(r) && !LinkJobCancelled();
+}
+
+void CRemoteSynthImpl::TakeReceived(const CHUNK_REMOTESYNTH& scratch, const RecordSet& received, bool whole) {
+    RecordSet taken;
+    unsigned char mode = 0;
+    {
+        // What waits for the instrument is newer than what it sent: it stays.
+        CImageGuard g(this);
+        taken = received & ~m_owed.Owed();
+        CopyRecords(taken, scratch, m_image.get());
+        mode = m_image->mode;
+    }
+    if (HasRecord(taken, {RecArea::Mode, 0})) ShowMode(mode);
+    if (whole)
+        OnApplyAll();
+    else
+        TellRecords(taken);
+}
+
+bool CRemoteSynthImpl::SendOwed(const char* text) {
+    IRemoteMIDI* link = m_link;
+    if (!link) return false;
+    // Changes made while one round was sent are sent by the next.
+    constexpr int kRounds = 3;
+    for (int round = 0; round < kRounds; ++round) {
+        if (m_closing.load() || LinkJobCancelled()) return false;
+        auto image = std::make_unique<CHUNK_REMOTESYNTH>();
+        RecordSet owed;
+        std::vector<uint32_t> changes;
+        {
+            CImageGuard g(this);
+            std::memcpy(image.get(), m_image.get(), sizeof *image);
+            owed = m_owed.Owed();
+            changes = m_owed.Changes();
+            m_marksTried = m_owed.Marks();
+        }
+        if (owed.none()) return true;
+        TRACE("RemoteSynth: sending %u record(s) the instrument owes\n", static_cast<unsigned>(owed.count()));
+        if (!SendRecords(*image, owed, changes, text)) {
+            TRACE("RemoteSynth: the owed records were not all taken\n");
+            return false;
+        }
+    }
+    return OwedCount() == 0;
 }
 
 QNRESULT CRemoteSynthImpl::HandleSendAll(const CHUNK_REMOTESYNTH* image, const char* text) {
@@ -423,14 +543,14 @@ QNRESULT CRemoteSynthImpl::HandleReceiveAll(const char* text) {
     return r;
 }
 
-void CRemoteSynthImpl::OnApplyAll() {
+void CRemoteSynthImpl::OnApplyAll(bool paced) {
     ClearProgPlayLocal();
     // The pattern the arpeggio pages show follows the new image before anyone hears of it: a page that
     // re-selects its pattern on the news would otherwise write the old one into the current sound.
     m_patterns.APATUpdateSel();
     try {
-        auto step = [](auto&& f) {
-            SleepCurrentThread(kApplyStepPauseMs);
+        auto step = [paced](auto&& f) {
+            if (paced) SleepCurrentThread(kApplyStepPauseMs);
             f();
         };
         step([&] { m_global.OnReinitialized(); });
@@ -453,6 +573,162 @@ void CRemoteSynthImpl::OnApplyAll() {
     } catch (const std::exception&) {
         TRACE("OnApplyAll() Exception occared!\n");
     }
+}
+
+}  // namespace QorX0
+
+namespace QorX0 {
+
+namespace {
+// Sends of this many bytes or more show the progress window.
+constexpr size_t kWindowBytes = 16384;
+}  // namespace
+
+bool CRemoteSynthImpl::SendRecords(const CHUNK_REMOTESYNTH& im, const RecordSet& owed,
+                                   const std::vector<uint32_t>& changes, const char* text) {
+    IRemoteMIDI* link = m_link;
+    const RecordSet mine = owed & InstrumentRecords(m_model);
+    // A part the instrument accepted is no longer owed, unless it changed since it was taken.
+    auto sent = [&](QNRESULT r, const RecordSet& part) {
+        if (!Ok(r)) return false;
+        CImageGuard g(this);
+        m_owed.ClearIfUnchanged(part, changes);
+        return true;
+    };
+    auto one = [](RecArea area, unsigned index) {
+        RecordSet set;
+        AddRecord(&set, {area, index});
+        return set;
+    };
+    const uint8_t* bytes = im.Bytes();
+
+    size_t total = 0;
+    for (unsigned n = 0; n < kRecordCount; ++n)
+        if (mine.test(n)) RecordPlaces(RecordOf(n), [&](unsigned, unsigned size) { total += size; });
+    const bool activated = text != nullptr && total >= kWindowBytes && link->UIActivate();
+    if (activated) link->UIConfigure(text, 1000, 1000, 0);
+    struct Deactivate {
+        IRemoteMIDI* link;
+        bool activated;
+        ~Deactivate() {
+            if (activated) link->UIDeactivate();
+        }
+    } deactivate{link, activated};
+
+    // The memory: one all-data dump when all of it is owed; else each area whole, bank by bank, or
+    // record by record.
+    const RecordSet all = AllDumpRecords(m_model);
+    RecordSet memory = mine & (all | AreaRecords(RecArea::ExtControl));
+    if ((mine & all) == all) {
+        std::vector<uint8_t> body(AllDumpSize(m_model));
+        uint8_t* dst = body.data();
+        AllDumpLayout(m_model, [&](unsigned offset, unsigned n) {
+            std::memcpy(dst, bytes + offset, n);
+            dst += n;
+        });
+        const QNRESULT r = link->SendAllDump(body.data(), static_cast<unsigned>(body.size()));
+        link->UIWait(100);
+        if (!sent(r, all)) return false;
+        memory &= ~all;
+    }
+    auto items = [&](RecArea area, const AREADESC& a, auto&& dump) {
+        const RecordSet areaAll = AreaRecords(area);
+        const RecordSet part = memory & areaAll;
+        if (part.none()) return true;
+        if (part == areaAll) return sent(dump(-1, bytes + a.offset, a.Size()), part);
+        for (unsigned i = 0; i < a.count; ++i)
+            if (HasRecord(part, {area, i}) && !sent(dump(static_cast<int>(i), bytes + a.At(i), a.recordSize), one(area, i)))
+                return false;
+        return true;
+    };
+    auto banks = [&](RecArea area, const AREADESC& a, unsigned bankCount, auto&& dump) {
+        const RecordSet areaAll = AreaRecords(area) & InstrumentRecords(m_model);
+        const RecordSet part = memory & areaAll;
+        if (part.none()) return true;
+        if (part == areaAll) return sent(dump(-1, -1, bytes + a.offset, bankCount * a.BankSize()), part);
+        for (unsigned b = 0; b < bankCount; ++b) {
+            RecordSet bank;
+            for (unsigned n = 0; n < kSoundsPerBank; ++n) AddRecord(&bank, {area, b * kSoundsPerBank + n});
+            if ((part & bank) == bank) {
+                if (!sent(dump(static_cast<int>(b), -1, bytes + a.At(b, 0), a.BankSize()), bank)) return false;
+                continue;
+            }
+            for (unsigned n = 0; n < kSoundsPerBank; ++n) {
+                const unsigned index = b * kSoundsPerBank + n;
+                if (HasRecord(part, {area, index}) &&
+                    !sent(dump(static_cast<int>(b), static_cast<int>(n), bytes + a.At(b, n), a.recordSize),
+                          one(area, index)))
+                    return false;
+            }
+        }
+        return true;
+    };
+    if (HasRecord(memory, {RecArea::Global, 0}) &&
+        !sent(link->SendGlobalDump(bytes + kAreaGlobal.offset, kSizeGlobal), one(RecArea::Global, 0)))
+        return false;
+    const bool memoryOk =
+        items(RecArea::DrumKit, kAreaDrumKits,
+              [&](int i, const uint8_t* d, unsigned n) { return link->SendDrumkitDump(i, d, n); }) &&
+        items(RecArea::ArpPattern, kAreaArpPatterns,
+              [&](int i, const uint8_t* d, unsigned n) { return link->SendArpPatternDump(i, d, n); }) &&
+        items(RecArea::ExtControl, kAreaExtControls,
+              [&](int i, const uint8_t* d, unsigned n) { return link->SendExtControlDump(i, d, n); }) &&
+        banks(RecArea::Combi, kAreaCombis, kCombiBankCount,
+              [&](int b, int n, const uint8_t* d, unsigned size) { return link->SendCombiDump(b, n, d, size); }) &&
+        banks(RecArea::Program, kAreaPrograms, ProgramBankCount(m_model),
+              [&](int b, int n, const uint8_t* d, unsigned size) { return link->SendProgDump(b, n, d, size); }) &&
+        items(RecArea::Multi, kAreaMultis,
+              [&](int i, const uint8_t* d, unsigned n) { return link->SendMultiDump(i, d, n); });
+    if (!memoryOk) return false;
+
+    // The current sounds, each in a mode that takes it, chosen on its slot and sent as the editor
+    // shows it; then the editor's mode.
+    struct Current {
+        RecArea area;
+        unsigned char soundMode;
+        const AREADESC& buffer;
+        SOUNDINDEX slot;
+        QNRESULT (IRemoteMIDI::*dump)(const void*, unsigned);
+        unsigned pauseMs;
+        const char* label;
+    };
+    const Current currents[] = {
+        {RecArea::CurProgram, kModeProgPlay, kAreaCurProgram, {im.curprogramrec[0], im.curprogramrec[1]},
+         &IRemoteMIDI::SendCurProgDump, 100, "CURRENT PROGRAM"},
+        {RecArea::CurCombi, kModeCombiPlay, kAreaCurCombi, {im.curcombirec[0], im.curcombirec[1]},
+         &IRemoteMIDI::SendCurCombiDump, 200, "CURRENT COMBINATION"},
+        {RecArea::CurMulti, kModeMulti, kAreaCurMulti, {0, im.curmultirec[1]}, &IRemoteMIDI::SendCurMultiDump, 200,
+         "CURRENT MULTI"},
+    };
+    bool switched = false;
+    for (const Current& c : currents) {
+        if (!HasRecord(mine, {c.area, 0})) continue;
+        if (activated) link->UIProgress(100, 100, c.label);
+        if (!TakesSoundOf(link->GetMode(), c.soundMode)) {
+            if (!Ok(link->SendModeChange(c.soundMode))) return false;
+            switched = true;
+        }
+        link->SendProgramChange(c.slot.bank, c.slot.number);
+        const QNRESULT r = (link->*c.dump)(bytes + c.buffer.offset, c.buffer.Size());
+        link->UIWait(c.pauseMs);
+        if (!sent(r, one(c.area, 0))) return false;
+    }
+    if (switched || HasRecord(mine, {RecArea::Mode, 0})) {
+        const unsigned char mode =
+            im.mode <= kModeMulti || im.mode == kModeGlobal ? im.mode : static_cast<unsigned char>(kModeCombiPlay);
+        QNRESULT r = QS_OK;
+        if (link->GetMode() != mode) {
+            r = link->SendModeChange(mode);
+            link->UIWait(200);
+        }
+        if (!sent(r, one(RecArea::Mode, 0))) return false;
+    }
+    if (HasRecord(mine, {RecArea::Realtime, 0})) {
+        // The knobs where the editor has them (a multi keeps its own per track).
+        if (m_virtualMode.load() != kModeMulti) m_rtc.RestoreStat(m_rtc.GetStat(), kPutSend);
+        sent(QS_OK, one(RecArea::Realtime, 0));
+    }
+    return true;
 }
 
 }  // namespace QorX0

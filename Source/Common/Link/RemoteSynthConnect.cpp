@@ -1,17 +1,16 @@
-// Connect, disconnect and the poll (main thread).
+// Connect, disconnect and the poll. The poll and the ports run on the main thread; the connection
+// itself (looking for the instrument, reading its memory, sending what it owes) is a job of the link.
 #include <algorithm>
 #include <cstring>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
-
-#include "Common/Files/Persist.h"
 
 #include "Common/Link/RemoteSynthImpl.h"
 #include "Common/Model/ModelStrings.h"
 #include "Common/Model/ParamDesc.h"
 #include "Hfc/Base/HfcMessageBox.h"
+#include "Linux/RunLoop.h"
 #include "Linux/SysTick.h"
 #include "Linux/Trace.h"
 
@@ -26,9 +25,26 @@ constexpr const char* kTextSyncFailed =
     "The data failed to synchronize.\nBe sure not to touch the instrument or the computer's mouse\nand "
     "keyboard "
     "while data is being sent or received.\n\nRetry?";
-// Host state that arrives while a merge runs is merged once more; a host that keeps handing it over
-// from inside the merge is served at the next Connect.
-constexpr int kMaxMergeRounds = 3;
+
+// The current-sound records and the mode of an image, as the instrument's state names them.
+void TakeState(const MODEANDSTATE& state, unsigned char mode, CHUNK_REMOTESYNTH* im) {
+    im->curprogramrec[0] = state.data[MODEANDSTATE::PROG_BANK];
+    im->curprogramrec[1] = state.data[MODEANDSTATE::PROG_NUMBER];
+    im->curcombirec[0] = state.data[MODEANDSTATE::COMBI_BANK];
+    im->curcombirec[1] = state.data[MODEANDSTATE::COMBI_NUMBER];
+    im->curmultirec[0] = 0;
+    im->curmultirec[1] = state.data[MODEANDSTATE::MULTI_NUMBER];
+    im->mode = mode;
+}
+
+RecordSet CurrentAndMode() {
+    RecordSet set;
+    AddRecord(&set, {RecArea::CurProgram, 0});
+    AddRecord(&set, {RecArea::CurCombi, 0});
+    AddRecord(&set, {RecArea::CurMulti, 0});
+    AddRecord(&set, {RecArea::Mode, 0});
+    return set;
+}
 
 }  // namespace
 
@@ -39,65 +55,101 @@ void CRemoteSynthImpl::SendLocalControl(bool on) {
     m_link->SendShortMsg(static_cast<long long>(GetSysTick()) * 1000, msg, sizeof msg);
 }
 
-bool CRemoteSynthImpl::AskRetry(const char* text) {
-    if (m_closing.load() || (m_link && m_link->UIIsAborted())) return false;
+bool CRemoteSynthImpl::AskOnMain(const char* text) {
+    if (m_closing.load() || LinkJobCancelled()) return false;
     // Unattended (no display and no hook) a box would answer yes for ever.
     if (!HfcMessageBoxCanAsk()) return false;
+    const std::string question = text;
     const std::string caption = GetModalCaption(m_model, m_standalone.load());
-    const bool yes = HfcMessageBox(text, caption.c_str(), HFC_MB_OKCANCEL, 0) == HFC_MB_RESULT_DEFAULT;
-    return yes && !m_closing.load();
+    auto answer = std::make_shared<std::atomic<int>>(HFC_MB_RESULT_CANCEL);
+    auto ask = [question, caption, answer] {
+        answer->store(HfcMessageBox(question.c_str(), caption.c_str(), HFC_MB_OKCANCEL, 0));
+    };
+    // The question is the window's: asked on the main thread, where the program shows its windows.
+    if (m_mainLoop == nullptr || m_mainLoop->IsLoopThread())
+        ask();
+    else if (!m_mainLoop->CallAndWait(this, ask, [this] { return m_closing.load() || LinkJobCancelled(); }))
+        return false;
+    return answer->load() == HFC_MB_RESULT_DEFAULT && !m_closing.load() && !LinkJobCancelled();
+}
+
+bool CRemoteSynthImpl::AskRetry(const char* text) {
+    if (m_closing.load() || (m_link && m_link->UIIsAborted())) return false;
+    return AskOnMain(text);
+}
+
+bool CRemoteSynthImpl::CanSendNow() const {
+    return m_link && m_connected.load() && m_online.load() && m_jobs.IsIdle();
+}
+
+void CRemoteSynthImpl::SetClosing() {
+    m_closing.store(true);
+    m_jobs.Cancel(true);
+}
+
+void CRemoteSynthImpl::CancelTransfer() {
+    m_jobs.Cancel(true);
 }
 
 bool CRemoteSynthImpl::Connect(bool standalone, bool synchronise) {
     IRemoteMIDI* link = m_link;
     if (!link) return false;
-    m_wanted = true;
-    m_wantStandalone = standalone;
-    m_wantSynchronise = synchronise;
+    m_wanted.store(true);
+    m_wantStandalone.store(standalone);
+    m_wantSynchronise.store(synchronise);
     ListenToPorts(true);
     if (m_connected.load()) {
         Post(kEvConnection, 1 | (m_online.load() ? 1 : 0) << 8);
+        QueueSendOwed();
         return true;
     }
-    return Establish(standalone, synchronise, false);
+    return QueueConnect(standalone, synchronise, false, false, false, true);
 }
 
-bool CRemoteSynthImpl::Establish(bool standalone, bool synchronise, bool quiet, bool savedOnly) {
+void CRemoteSynthImpl::StartConnect(bool standalone, bool synchronise) {
+    if (!m_link || m_closing.load()) return;
+    m_wanted.store(true);
+    m_wantStandalone.store(standalone);
+    m_wantSynchronise.store(synchronise);
+    ListenToPorts(true);
+    if (IsConnecting()) return;
+    if (!m_connected.load()) {
+        QueueConnect(standalone, synchronise, false, false, false, false);
+        return;
+    }
+    // Up already: what a cancelled transfer left undone is done now.
+    if (synchronise && !m_synced.load()) {
+        QueueConnect(standalone, synchronise, true, true, true, false);
+        return;
+    }
+    QueueSendOwed();
+}
+
+bool CRemoteSynthImpl::QueueConnect(bool standalone, bool synchronise, bool quiet, bool savedOnly,
+                                    bool dropFirst, bool wait) {
+    if (dropFirst) DropLink(false);
+    return RunJob(
+        kJobConnect, [=, this] { return Establish(standalone, synchronise, quiet, savedOnly, dropFirst); }, wait);
+}
+
+bool CRemoteSynthImpl::Establish(bool standalone, bool synchronise, bool quiet, bool savedOnly, bool wasUp) {
     IRemoteMIDI* link = m_link;
-    if (m_connecting.exchange(true)) return false;  // a Connect runs further down this thread
-    struct ConnectingScope {
-        CRemoteSynthImpl* self;
-        ~ConnectingScope() {
-            self->m_connecting.store(false);
-            self->m_lastTryEnd = GetSysTick();
-            // Ports that changed meanwhile are looked at once this is over.
-            if (self->m_portsChangedMeanwhile) {
-                self->m_portsChangedMeanwhile = false;
-                self->PostPortsChanged();
-            }
-        }
-    } connectingScope{this};
     // A try of the link's own shows no window until the instrument has answered: while it does not,
     // the user goes on editing and playing undisturbed.
     bool activated = !savedOnly && link->UIActivate();
-    m_connected.store(true);
-    m_online.store(true);
     m_standalone.store(standalone);
     RefreshLatency();
 
     // Text rows read back as double strings; the name is the long part.
     const std::string savedIn = multiszlong(m_setupSection.GetParamS(CSetupSectionImpl::kPidMidiInName));
     const std::string savedOut = multiszlong(m_setupSection.GetParamS(CSetupSectionImpl::kPidMidiOutName));
-    const std::string caption = GetModalCaption(m_model, standalone);
     bool up = false;
     if (!savedIn.empty() && !savedOut.empty())
         up = link->Connect(this, standalone, savedIn, savedOut, !savedOnly);
-    if (!up && !savedOnly && !m_closing.load()) {
+    if (!up && !savedOnly && !m_closing.load() && !LinkJobCancelled()) {
         // Found by itself (ports that appeared), the instrument is looked for without asking.
-        const bool scan =
-            quiet || savedIn.empty() || savedOut.empty() ||
-            HfcMessageBox(kTextNotFound, caption.c_str(), HFC_MB_OKCANCEL, 0) == HFC_MB_RESULT_DEFAULT;
-        if (scan && !m_closing.load()) up = link->Connect(this, standalone);
+        const bool scan = quiet || savedIn.empty() || savedOut.empty() || AskOnMain(kTextNotFound);
+        if (scan && !m_closing.load() && !LinkJobCancelled()) up = link->Connect(this, standalone);
     }
     if (!up) {
         // What the user loaded or edited meanwhile stays: no instrument has answered.
@@ -106,15 +158,13 @@ bool CRemoteSynthImpl::Establish(bool standalone, bool synchronise, bool quiet, 
         m_online.store(false);
         m_standalone.store(false);
         if (activated) link->UIDeactivate();
+        // A link that was up and does not come back is reported down; a first try that fails, not.
+        Post(kEvConnectEnded, wasUp ? 2 : 0, true);
         return false;
     }
     if (!activated) activated = link->UIActivate();
-    m_connectRetries = 0;
-    m_soundUnsent.store(0);  // the instrument's data is read whole or sent whole
-    {
-        CImageGuard g(this);
-        InitAllChunk(m_image.get());
-    }
+    m_connected.store(true);
+    m_online.store(true);
     MIDIDevKey outKey, inKey;
     DEVICEINQUIRYDATA inquiry{};
     MODEANDSTATE state{};
@@ -137,69 +187,71 @@ bool CRemoteSynthImpl::Establish(bool standalone, bool synchronise, bool quiet, 
 
     if (standalone && !state.LocalControl()) {
         TRACE("RemoteSynth: turn local control ON\n");
-        m_localControl = 1;
+        m_localControl.store(1);
         SendLocalControl(true);
     } else if (!standalone && state.LocalControl() && m_setupSection.GetParamI(kPidAutoLocalControl) != 0) {
         TRACE("RemoteSynth: turn local control OFF\n");
-        m_localControl = 2;
+        m_localControl.store(2);
         SendLocalControl(false);
     }
 
-    {
-        CImageGuard g(this);
-        CHUNK_REMOTESYNTH* im = m_image.get();
-        im->curprogramrec[0] = state.data[MODEANDSTATE::PROG_BANK];
-        im->curprogramrec[1] = state.data[MODEANDSTATE::PROG_NUMBER];
-        im->curcombirec[0] = state.data[MODEANDSTATE::COMBI_BANK];
-        im->curcombirec[1] = state.data[MODEANDSTATE::COMBI_NUMBER];
-        im->curmultirec[0] = 0;
-        im->curmultirec[1] = state.data[MODEANDSTATE::MULTI_NUMBER];
-    }
-    SetModes(mode);
-
+    // What the instrument holds goes into a scratch image first: the editor shows it only once it
+    // is whole, and then only where nothing newer waits for the instrument.
+    auto scratch = std::make_unique<CHUNK_REMOTESYNTH>();
+    CopyImage(scratch.get());
+    TakeState(state, mode, scratch.get());
+    bool received = true;
     if (synchronise) {
-        bool received = false;
+        received = false;
         while (!received) {
-            received = QN_SUCCEEDED(HandleReceiveAll("synchronizing..."));
+            received = ReceiveInto(scratch.get(), true, "synchronizing...");
             if (!received && !AskRetry(kTextSyncFailed)) break;
         }
-        bool merged = true;
         if (received) {
             {
                 CImageGuard g(this);
-                std::memcpy(m_syncedImage.get(), m_image.get(), sizeof(CHUNK_REMOTESYNTH));
+                std::memcpy(m_syncedImage.get(), scratch.get(), sizeof(CHUNK_REMOTESYNTH));
             }
             m_synced.store(true);
-            // Host state handed over while this ran (from inside a box or the progress loop) is
-            // merged too.
-            for (int round = 0; merged && !m_pending.empty() && round < kMaxMergeRounds; ++round)
-                merged = MergePending();
+            TakeReceived(*scratch, AllDumpRecords(m_model) | CurrentAndMode(), true);
         }
-        TRACE("RemoteSynth: initial persistence %s\n", received && merged ? "succeeded" : "failed");
+    } else {
+        TakeReceived(*scratch, CurrentAndMode(), false);
     }
-
-    m_portsLost = false;
-    m_recheck = false;
+    // Then what the instrument owes: loads and edits made while it could not take them.
+    bool sent = true;
+    if (received && OwedCount() > 0) {
+        sent = false;
+        while (!sent) {
+            sent = SendOwed("Restoring song data...");
+            if (!sent && !AskRetry(kTextSyncFailed)) break;
+        }
+        // Still owed: sent once the instrument can take it (the next answer, load or connection).
+        if (!sent) TRACE("RemoteSynth: Connect(), HandleSendAll() failedn");
+    }
+    if (synchronise) TRACE("RemoteSynth: initial persistence %s\n", received && sent ? "succeeded" : "failed");
     m_patterns.APATUpdateSel();
-    if (m_pollTimer != 0) m_dispatch->SetTimerPeriod(m_pollTimer, kPollPeriodMs);
-    Post(kEvConnection, (m_connected.load() ? 1 : 0) | (m_online.load() ? 1 : 0) << 8);
-    OnAsyncTimer(m_pollTimer);
     if (activated) link->UIDeactivate();
+    Post(kEvConnectEnded, 1, true);
     return true;
 }
 
 void CRemoteSynthImpl::Disconnect() {
-    m_wanted = false;
+    m_wanted.store(false);
     if (m_portsTimer != 0) m_dispatch->SetTimerPeriod(m_portsTimer, 0);
+    // Whatever runs ends at once: the link goes down under it otherwise.
+    m_jobs.Cancel(true);
+    m_jobs.WaitIdle();
     DropLink(true);
     Post(kEvConnection, 0);
 }
 
 void CRemoteSynthImpl::DropLink(bool restoreLocalControl) {
-    if (restoreLocalControl && m_localControl == 2) {
+    const int localControl = m_localControl.exchange(0);
+    if (restoreLocalControl && localControl == 2) {
         TRACE("RemoteSynth: turn local control ON\n");
         SendLocalControl(true);
-    } else if (restoreLocalControl && m_localControl == 1) {
+    } else if (restoreLocalControl && localControl == 1) {
         TRACE("RemoteSynth: turn local control OFF\n");
         SendLocalControl(false);
     }
@@ -214,7 +266,6 @@ void CRemoteSynthImpl::DropLink(bool restoreLocalControl) {
     m_virtualMode.store(mode);
     m_soundMode.store(SoundModeOf(mode));
     m_extCtl = EXTCTLSTATE{};
-    m_localControl = 0;
     {
         CImageGuard g(this);
         InitAllChunk(m_syncedImage.get());
@@ -222,144 +273,33 @@ void CRemoteSynthImpl::DropLink(bool restoreLocalControl) {
     m_synced.store(false);
 }
 
-bool CRemoteSynthImpl::LoadPendingItem(const PendingItem& item, CHUNK_REMOTESYNTH* image, RTCSTAT* rtc,
-                                       bool* hasRtc) {
-    if (!IsHostChunkKind(item.kind)) {
-        // A file goes where the user put it, whole.
-        PERSISTPARAMS params{};
-        params.index = item.index;
-        params.image = image;
-        params.rtc = *rtc;
-        std::istringstream is(item.bytes, std::ios::binary);
-        if (!PersistLoadStream(is, m_model, &params)) {
-            TRACE("RemoteSynth: Connect(), PersistLoadStream() failed (1st time)\n");
-            return false;
-        }
-        if (IsWholeImageKind(item.kind)) {
-            *rtc = params.rtc;
-            *hasRtc = true;
-        }
-        return true;
-    }
-    // The host's state: over the instrument's data, then of it what the setup's total-recall filter
-    // selects.
-    auto scratch = std::make_unique<CHUNK_REMOTESYNTH>();
-    std::memcpy(scratch.get(), image, sizeof *scratch);
-    PERSISTPARAMS params{};
-    params.image = scratch.get();
-    {
-        std::istringstream is(item.bytes, std::ios::binary);
-        if (!PersistLoadStream(is, m_model, &params)) {
-            TRACE("RemoteSynth: Connect(), PersistLoadStream() failed (1st time)\n");
-            return false;
-        }
-    }
-    std::string filtered;
-    {
-        PERSISTPARAMS save{};
-        save.kind = FTYPE_FILTERED;
-        save.image = scratch.get();
-        m_setupSection.BuildFilter(&save.filter);
-        save.rtc = params.rtc;
-        std::ostringstream os(std::ios::binary);
-        if (!PersistSaveStream(os, m_model, &save)) {
-            TRACE("RemoteSynth: Connect(), PersistSaveStream() failed\n");
-            return false;
-        }
-        filtered = std::move(os).str();
-    }
-    PERSISTPARAMS load{};
-    load.image = image;
-    std::istringstream is(filtered, std::ios::binary);
-    if (!PersistLoadStream(is, m_model, &load)) {
-        TRACE("RemoteSynth: Connect(), PersistLoadStream() failed (2nd time)\n");
-        return false;
-    }
-    *rtc = params.rtc;
-    *hasRtc = true;
-    return true;
+void CRemoteSynthImpl::QueueSendOwed(bool wait) {
+    if (!m_link || !m_connected.load() || !m_online.load() || m_closing.load() || IsConnecting()) return;
+    if (OwedCount() == 0) return;
+    RunJob(
+        kJobSendOwed,
+        [this] { return m_connected.load() && m_online.load() && SendOwed("Transmitting..."); }, wait);
 }
 
-bool CRemoteSynthImpl::MergePending() {
-    IRemoteMIDI* link = m_link;
-    if (!link) return false;
-    // Every pending item in order, each at its place, over the instrument's data as received.
-    const std::vector<PendingItem> merging = m_pending;
-    auto image = std::make_unique<CHUNK_REMOTESYNTH>();
-    std::memcpy(image.get(), m_syncedImage.get(), sizeof *image);
-    RTCSTAT rtc = m_rtc.GetStat();
-    bool hasRtc = false;
-    for (const PendingItem& item : merging)
-        if (!LoadPendingItem(item, image.get(), &rtc, &hasRtc)) return false;
-    // The merged image becomes the working image in one piece.
-    if (image->mode > kModeMulti) image->mode = kModeCombiPlay;
-    {
-        CImageGuard g(this);
-        std::memcpy(m_image.get(), image.get(), sizeof *image);
-    }
-    SetModes(image->mode);
-    // To the instrument.
-    bool sent = false;
-    while (!sent) {
-        sent = QN_SUCCEEDED(HandleSendAll(image.get(), "Restoring song data..."));
-        if (!sent && !AskRetry(kTextSyncFailed)) break;
-    }
-    if (sent && hasRtc && m_virtualMode.load() != kModeMulti) m_rtc.RestoreStat(rtc, 255);
-    OnApplyAll();
-    if (!sent) {
-        // Still pending: the next Connect merges it again. Meanwhile the editor shows the merged
-        // image, and a host save hands that over.
-        TRACE("RemoteSynth: Connect(), HandleSendAll() failedn");
-        return false;
-    }
-    ForgetPending(merging);
-    return true;
-}
-
-void CRemoteSynthImpl::ForgetPending(const std::vector<PendingItem>& done) {
-    for (const PendingItem& d : done)
-        for (auto it = m_pending.begin(); it != m_pending.end(); ++it)
-            if (it->serial == d.serial) {
-                m_pending.erase(it);
-                break;
-            }
-}
-
-void CRemoteSynthImpl::PostSendPending() {
-    if (!m_sendPendingPosted.exchange(true)) Post(kEvSendPending, 0, true);
-}
-
-void CRemoteSynthImpl::SendPending() {
-    m_sendPendingPosted.store(false);
-    IRemoteMIDI* link = m_link;
-    if (!link || m_sendingPending || m_connecting.load() || !m_connected.load() || !m_online.load() ||
-        m_closing.load())
-        return;
-    if (link->UIIsActive()) {
-        // Inside another transfer's progress loop: sent once it is over.
-        if (m_sendTimer != 0) m_dispatch->SetTimerPeriod(m_sendTimer, kPortsRetryMs);
-        return;
-    }
-    m_sendingPending = true;
-    const std::vector<PendingItem> sending = m_pending;
-    for (const PendingItem& item : sending) {
-        auto scratch = std::make_unique<CHUNK_REMOTESYNTH>();
-        CopyImage(scratch.get());
-        PERSISTPARAMS params{};
-        params.index = item.index;
-        params.image = scratch.get();
-        params.rtc = m_rtc.GetStat();
-        std::istringstream is(item.bytes, std::ios::binary);
-        bool sent = PersistLoadStream(is, m_model, &params) &&
-                    ApplyLoaded(params.kind, item.index, scratch.get(), params.rtc, true);
-        if (!sent) {
-            // Kept for the next answer or the next Connect.
-            TRACE("RemoteSynth: pending state not sent\n");
-            break;
-        }
-        ForgetPending({item});
-    }
-    m_sendingPending = false;
+void CRemoteSynthImpl::QueueRefresh() {
+    if (!m_link || m_closing.load() || IsConnecting()) return;
+    TRACE("RemoteSynth: the instrument answers again; its current sounds are read\n");
+    RunJob(
+        kJobRefresh,
+        [this] {
+            if (!m_connected.load() || !m_online.load()) return false;
+            // Its current sounds as it has them now (switched off and on, it has its stored ones):
+            // the editor takes those it owes nothing of, and sends the others.
+            MODEANDSTATE state{};
+            m_link->GetConnectionState(nullptr, nullptr, nullptr, &state);
+            auto scratch = std::make_unique<CHUNK_REMOTESYNTH>();
+            CopyImage(scratch.get());
+            const unsigned char mode = state.Mode() > kModeMulti ? scratch->mode : state.Mode();
+            TakeState(state, mode, scratch.get());
+            if (ReceiveInto(scratch.get(), false, nullptr)) TakeReceived(*scratch, CurrentAndMode(), false);
+            return OwedCount() == 0 || SendOwed(nullptr);
+        },
+        false);
 }
 
 void CRemoteSynthImpl::OnAsyncTimer(long id) {
@@ -369,9 +309,6 @@ void CRemoteSynthImpl::OnAsyncTimer(long id) {
         PollOnce();
     } else if (id == m_pollWaitTimer) {
         EndPoll(m_stateAnswers.load() != m_pollAnswersBefore);
-    } else if (id == m_sendTimer) {
-        m_dispatch->SetTimerPeriod(m_sendTimer, 0);
-        SendPending();
     } else if (id == m_portsTimer) {
         if (m_portsChanged.exchange(false))
             OnPortsChanged();
@@ -385,7 +322,8 @@ void CRemoteSynthImpl::OnAsyncTimer(long id) {
 
 void CRemoteSynthImpl::PollOnce() {
     IRemoteMIDI* link = m_link;
-    if (m_pollWaiting.load()) return;  // the last request's wait runs
+    // A job talks to the instrument itself; the poll waits for it to end.
+    if (m_pollWaiting.load() || !m_jobs.IsIdle()) return;
     // The request goes out and the main thread goes on; the answer (or the end of the wait for it)
     // arrives as an event.
     const unsigned before = m_stateAnswers.load();
@@ -408,30 +346,6 @@ void CRemoteSynthImpl::PollOnce() {
     if (m_pollWaitTimer != 0) m_dispatch->SetTimerPeriod(m_pollWaitTimer, kPollReplyWaitMs);
 }
 
-void CRemoteSynthImpl::PutUnsentSound() {
-    IRemoteMIDI* link = m_link;
-    if (link == nullptr || (m_soundUnsent.load() >> 24) == 0) return;
-    const uint32_t unsent = m_soundUnsent.exchange(0);
-    if ((unsent >> 24) == 0) return;
-    const unsigned char soundMode = static_cast<unsigned char>((unsent >> 16) & 0xFF);
-    const unsigned bank = (unsent >> 8) & 0xFF, number = unsent & 0xFF;
-    // The instrument's mode as its answer told it (a switch it answered late took it there).
-    // Afterwards it goes to the editor's mode.
-    const unsigned char shown = GetMode();
-    TRACE("RemoteSynth: the sound chosen while the instrument did not answer, %u:%u, goes now\n", bank,
-          number);
-    if (!TakesSoundOf(link->GetMode(), soundMode) && !QN_SUCCEEDED(link->SendModeChange(soundMode))) return;
-    link->SendProgramChange(bank, number);
-    // Then the sound as the editor shows it, with whatever was edited meanwhile.
-    if (soundMode == kModeProgPlay)
-        link->SendCurProgDump(Snapshot(kAreaCurProgram.offset, kSizeProgram).data(), kSizeProgram);
-    else if (soundMode == kModeCombiPlay)
-        link->SendCurCombiDump(Snapshot(kAreaCurCombi.offset, kSizeCombi).data(), kSizeCombi);
-    else if (soundMode == kModeMulti)
-        link->SendCurMultiDump(Snapshot(kAreaCurMulti.offset, kSizeMulti).data(), kSizeMulti);
-    if (link->GetMode() != shown) link->SendModeChange(shown);
-}
-
 void CRemoteSynthImpl::EndPoll(bool answered) {
     if (!m_pollWaiting.exchange(false)) return;
     if (m_pollWaitTimer != 0) m_dispatch->SetTimerPeriod(m_pollWaitTimer, 0);
@@ -439,15 +353,11 @@ void CRemoteSynthImpl::EndPoll(bool answered) {
     if (answered && link && m_connected.load()) {
         m_recheck = false;
         if (!m_online.load()) {
-            PutUnsentSound();
             m_online.store(true);
             Post(kEvConnection, (m_connected.load() ? 1 : 0) | 1 << 8);
-            // What was loaded while it did not answer goes to it now.
-            if (!m_pending.empty()) PostSendPending();
+            // The two agree again: its current sounds are read (those owed are sent instead).
+            QueueRefresh();
         } else {
-            // A sound whose switch it did not confirm, and changes made while it did not answer that
-            // could not go yet (a transfer ran), go now.
-            PutUnsentSound();
             link->SetAnswering(true);
         }
         MODEANDSTATE state{};
@@ -515,14 +425,14 @@ std::vector<uint32_t> CRemoteSynthImpl::ListedPorts(std::vector<MIDIDevKey>* ins
 
 void CRemoteSynthImpl::RetryConnect() {
     IRemoteMIDI* link = m_link;
-    if (!link || m_closing.load() || !m_wanted || m_connected.load() || m_connecting.load()) return;
+    if (!link || m_closing.load() || !m_wanted.load() || m_connected.load() || !m_jobs.IsIdle()) return;
     // The first tries come soon (an answer damaged once); then, with an interface whose instrument
-    // stays off, seldom: each try holds this thread for the inquiry's short wait.
+    // stays off, seldom.
     const uint32_t pause = m_connectRetries < kConnectRetriesSoon ? kConnectRetryMs : kConnectRetryLateMs;
-    if (GetSysTick() - m_lastTryEnd < pause || link->UIIsActive()) return;
+    if (GetSysTick() - m_lastTryEnd.load() < pause) return;
     // Its ports are there but it did not come up: its answer was damaged or refused (a fault of the
     // instrument, over now or not). Only the saved ports (where it was last found, or the user's
-    // choice) are tried, without asking; a try waits for one inquiry's short answer per pair of them.
+    // choice) are tried, without asking.
     const std::string savedIn =
         Name32Kept(multiszlong(m_setupSection.GetParamS(CSetupSectionImpl::kPidMidiInName)));
     const std::string savedOut =
@@ -535,23 +445,19 @@ void CRemoteSynthImpl::RetryConnect() {
                            [&](const MIDIDevKey& k) { return Name32Kept(k.name) == name; });
     };
     if (!listed(ins, savedIn) || !listed(outs, savedOut)) {
-        m_lastTryEnd = GetSysTick();
+        m_lastTryEnd.store(GetSysTick());
         return;
     }
     TRACE("RemoteSynth: the instrument's ports are listed; trying them again\n");
     ++m_connectRetries;
-    Establish(m_wantStandalone, m_wantSynchronise, true, true);
+    QueueConnect(m_wantStandalone.load(), m_wantSynchronise.load(), true, true, false, false);
 }
 
 void CRemoteSynthImpl::OnPortsChanged() {
     IRemoteMIDI* link = m_link;
-    if (!link || m_closing.load() || !m_wanted) return;
-    if (m_connecting.load()) {
-        m_portsChangedMeanwhile = true;
-        return;
-    }
-    if (link->UIIsActive()) {
-        // Inside a transfer's progress loop: looked at once it is over.
+    if (!link || m_closing.load() || !m_wanted.load()) return;
+    if (!m_jobs.IsIdle()) {
+        // A job talks to the instrument: looked at once it is over.
         PostPortsChanged();
         return;
     }
@@ -564,7 +470,7 @@ void CRemoteSynthImpl::OnPortsChanged() {
     if (appeared) m_connectRetries = 0;
     if (!m_connected.load()) {
         // Not found so far: a port that appeared may be the instrument.
-        if (appeared) Establish(m_wantStandalone, m_wantSynchronise, true);
+        if (appeared) QueueConnect(m_wantStandalone.load(), m_wantSynchronise.load(), true, false, false, false);
         return;
     }
     MIDIDevKey outKey, inKey;
@@ -588,8 +494,7 @@ void CRemoteSynthImpl::OnPortsChanged() {
     if (m_portsLost || !m_online.load()) {
         // Back (under the same names): the link is brought up again on them, as Connect does.
         TRACE("RemoteSynth: the instrument's ports are back\n");
-        DropLink(false);
-        if (!Establish(m_wantStandalone, m_wantSynchronise, true)) Post(kEvConnection, 0);
+        QueueConnect(m_wantStandalone.load(), m_wantSynchronise.load(), true, false, true, false);
         return;
     }
     // Its ports changed while it answers (gone and back between two looks): the poll tells.

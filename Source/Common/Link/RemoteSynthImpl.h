@@ -4,11 +4,21 @@
 // poll and one-shot timers, and the link. Its own sections see it as their host; the link calls it
 // back on the MIDI read thread.
 //
+// State. The working image is what the user sees and every save is taken from. What the instrument
+// has not yet accepted is a set of owed records (no bytes: a send takes the working image as it is
+// then). A receive fills a scratch image, whose records replace those of the working image that are
+// not owed, and only once the whole receive succeeded. Loads (files, host chunks) go into the
+// working image at once and mark what they bring owed; edits made while the instrument cannot take
+// them do the same.
+//
 // Threads. The main thread is the one that created the object (its RunLoop runs the dispatcher).
-// The link's callbacks run on the MIDI read thread and RTMIDIOut on the host's audio thread. Every
-// copy into or out of the image is made under the image lock (the one the sections share), which is
-// never held across a send, a sleep, a session or an event; what those threads read besides the
-// image (connected, online, modes, audition kind, master volume, latency, the real-time sink) is
+// The long transfers (connecting, receiving and sending the memory) run as jobs on the jobs' own
+// thread; the main thread waits for one only where the user asked for it (a command of the Utility
+// menu, a Connect made on the main thread), and then in its loop. The link's callbacks run on the
+// MIDI read thread, RTMIDIOut on the host's audio thread, the streams on any thread. Every copy
+// into or out of the image, and the owed set, is under the image lock (the one the sections share),
+// which is never held across a send, a sleep, a session or an event; what those threads read besides
+// the image (connected, online, modes, audition kind, master volume, latency, the real-time sink) is
 // atomic. Observers hear of changes only through numbered events delivered on the main thread.
 #include <atomic>
 #include <cstdint>
@@ -18,6 +28,8 @@
 #include <vector>
 
 #include "Common/Link/IRemoteMIDI.h"
+#include "Common/Link/LinkJobs.h"
+#include "Common/Link/OwedRecords.h"
 #include "Common/Link/RemoteSynth.h"
 #include "Common/Link/Session.h"
 #include "Common/Model/Banks.h"
@@ -70,9 +82,18 @@ public:
         kEvBankList = 9,  // bits 16-23 kind, 8-15 bank, 0-7 number; 0xFF all
         kEvAuditionState = 10,
         kEvMIDIIn = 11,  // bytes in bits 0-23 (first lowest), length in bits 24-31
-        // Our own: send what is pending to the instrument; the poll's answer came.
-        kEvSendPending = 12,
+        // Our own: the poll's answer came; a connection job ended (bit 0: the link is up).
         kEvPollAnswered = 14,
+        kEvConnectEnded = 15,
+        kEvJobsIdle = 16,
+        kEvJobDone = 17,  // the job's number
+    };
+    // Jobs of the link (one of a kind waits in the queue at a time).
+    enum : int {
+        kJobConnect = 1,
+        kJobSendOwed = 2,
+        kJobRefresh = 3,
+        kJobCommand = 4,
     };
     static constexpr unsigned kAbortByMode = 0;
     static constexpr unsigned kAbortBySound = 1;
@@ -80,7 +101,6 @@ public:
     static constexpr long kPollPeriodMs = 2000;
     static constexpr long kCurProgRequestDelayMs = 100;
     static constexpr long kPollReplyWaitMs = 1000;
-    static constexpr long kPortsRetryMs = 500;  // a look again after a transfer's progress loop
     static constexpr long kPortsLookMs = 250;   // how often the main thread looks for port notices
     // A link that failed with the instrument's ports listed (it answered badly) is tried again this
     // long after the last try ended.
@@ -156,6 +176,8 @@ public:
     const std::vector<MIDIDevKey>* GetMIDIOutKeyDevArray() override;
     bool SetMIDIInPortName(const char* name) override;
     bool SetMIDIOutPortName(const char* name) override;
+    void StartConnect(bool standalone, bool synchronise) override;
+    void CancelTransfer() override;
 
     // ---- IHostProxy
     IAsyncDispatch* GetDisp() override { return m_dispatch; }
@@ -164,7 +186,8 @@ public:
     unsigned char GetRemoteVirtualMode() override { return m_virtualMode.load(); }
     unsigned char GetRemoteSoundMode() override { return m_soundMode.load(); }
     int GetRemoteTempo() override;
-    IRemoteMIDI* GetRemoteMidi() override { return m_link; }
+    // The sections' changes go through the owed set (SectionLink).
+    IRemoteMIDI* GetRemoteMidi() override { return m_link ? &m_sectionLink : nullptr; }
     CHUNK_REMOTESYNTH* GetRawChunk() override { return m_image.get(); }
     const uint8_t* GetRawChunkROM() override { return m_preset.get(); }
     CHfcCriticalSection& GetImageLock() override { return m_imageLock; }
@@ -197,13 +220,14 @@ public:
                                    int value) override;
     int OnRcvExtControlParamChange(IRemoteMIDI* link, unsigned set, int param, int value) override;
 
-    // ---- whole-image transfers (also used by Connect and the streams)
+    // ---- whole-image transfers (jobs)
     // Sends the all-dump body built from image, then the three current sounds and the mode.
     QNRESULT HandleSendAll(const CHUNK_REMOTESYNTH* image, const char* text);
-    // Requests the all-dump and the three current sounds; the callbacks write the image.
+    // Requests the all-dump and the three current sounds; the callbacks write the receive target.
     QNRESULT HandleReceiveAll(const char* text);
-    // Tells every section and observer that the whole image changed.
-    void OnApplyAll();
+    // Tells every section and observer that the whole image changed; paced, the steps are 30 ms
+    // apart (never on a thread that a host or the window waits on).
+    void OnApplyAll(bool paced = true);
 
     // Sound mode of a mode: 0, 1 -> 0; 2, 3 -> 2; 4 -> 4; else 255.
     static unsigned char SoundModeOf(unsigned char mode);
@@ -213,24 +237,106 @@ public:
     bool IsSynced() const { return m_synced.load(); }
     // The poll's request is out and its answer not yet in.
     bool PollWaiting() const { return m_pollWaiting.load(); }
-    // True from the start of Connect until it returns: host state handed over meanwhile is kept
-    // pending, and host saves answer as if no instrument were connected.
-    bool IsConnecting() const { return m_connecting.load(); }
-    // One stream loaded while no instrument could take it: its kind as read, the place the user put
-    // it (bank or item), and its bytes unchanged. The items are merged in order, each at its place.
-    struct PendingItem {
-        FTYPE kind = FTYPE_UNKNOWN;
-        unsigned index = 0;
-        FXBFILTERINFO filter = {};  // of a filtered set or bank chunk
-        std::string bytes;
-        uint64_t serial = 0;
+    // A connection is being made (its job is queued or runs).
+    bool IsConnecting() const { return m_jobs.Has(kJobConnect); }
+    // No job of the link is queued or runs (any thread).
+    bool IsIdle() const { return m_jobs.IsIdle(); }
+    // Waits (without the main thread's loop) until idle or ms have passed; true when idle.
+    bool WaitIdleFor(uint32_t ms);
+    // Records the instrument has not yet accepted.
+    size_t OwedCount();
+    RecordSet OwedRecords();
+    // Any thread: the owner is going. Every retry question from now on is answered no, and the job
+    // that runs ends at once.
+    void SetClosing();
+    // Any thread: SetClosing, and every session of the link fails at once from now on.
+    void AbortSessions();
+
+private:
+    // The sections' way to the instrument: every change goes through here, and one the instrument
+    // cannot take now (not connected, not answering, a transfer running) marks its record owed.
+    class SectionLink final : public IRemoteMIDI {
+    public:
+        explicit SectionLink(CRemoteSynthImpl& owner) : m_owner(owner) {}
+        bool UIActivate() override { return Link().UIActivate(); }
+        void UIDeactivate() override { Link().UIDeactivate(); }
+        bool UIIsActive() override { return Link().UIIsActive(); }
+        bool UIIsAborted() override { return Link().UIIsAborted(); }
+        bool UIConfigure(const char* t, unsigned a, unsigned b, unsigned c) override {
+            return Link().UIConfigure(t, a, b, c);
+        }
+        void UIProgress(unsigned a, unsigned b, const char* t) override { Link().UIProgress(a, b, t); }
+        int UIWait(unsigned ms) override { return Link().UIWait(ms); }
+        bool Connect(IRemoteMIDICallback*, bool) override { return false; }
+        bool Connect(IRemoteMIDICallback*, bool, std::string, std::string, bool) override { return false; }
+        void Disconnect() override {}
+        bool GetConnectionState(MIDIDevKey* o, MIDIDevKey* i, DEVICEINQUIRYDATA* q, MODEANDSTATE* s) const override {
+            return Link().GetConnectionState(o, i, q, s);
+        }
+        unsigned char GetMode() const override { return Link().GetMode(); }
+        SOUNDINDEX GetBnkPgmPair() const override { return Link().GetBnkPgmPair(); }
+        unsigned char GetGlobalChannel() const override { return Link().GetGlobalChannel(); }
+        bool GetGMMapping() const override { return Link().GetGMMapping(); }
+        const MODEANDSTATE* GetModeAndState() const override { return Link().GetModeAndState(); }
+        QNRESULT SendShortMsg(long long time, const void* data, unsigned length) override;
+        QNRESULT SendProgramChange(unsigned bank, unsigned number) override {
+            return Link().SendProgramChange(bank, number);
+        }
+        QNRESULT SendModeAndStateReq() override { return Link().SendModeAndStateReq(); }
+        QNRESULT SendCurProgDumpReq() override { return Link().SendCurProgDumpReq(); }
+        QNRESULT SendProgDumpReq(int b, int n) override { return Link().SendProgDumpReq(b, n); }
+        QNRESULT SendCurCombiDumpReq() override { return Link().SendCurCombiDumpReq(); }
+        QNRESULT SendCombiDumpReq(int b, int n) override { return Link().SendCombiDumpReq(b, n); }
+        QNRESULT SendCurMultiDumpReq() override { return Link().SendCurMultiDumpReq(); }
+        QNRESULT SendMultiDumpReq(int i) override { return Link().SendMultiDumpReq(i); }
+        QNRESULT SendGlobalDumpReq() override { return Link().SendGlobalDumpReq(); }
+        QNRESULT SendDrumkitDumpReq(int i) override { return Link().SendDrumkitDumpReq(i); }
+        QNRESULT SendArpPatternDumpReq(int i) override { return Link().SendArpPatternDumpReq(i); }
+        QNRESULT SendExtControlDumpReq(int i) override { return Link().SendExtControlDumpReq(i); }
+        QNRESULT SendAllDumpReq() override { return Link().SendAllDumpReq(); }
+        QNRESULT SendProgWriteReq(int b, int n) override { return Link().SendProgWriteReq(b, n); }
+        QNRESULT SendCombiWriteReq(int b, int n) override { return Link().SendCombiWriteReq(b, n); }
+        QNRESULT SendMultiWriteReq(int n) override { return Link().SendMultiWriteReq(n); }
+        QNRESULT SendCurProgDump(const void* d, unsigned s) override { return Link().SendCurProgDump(d, s); }
+        QNRESULT SendProgDump(int b, int n, const void* d, unsigned s) override {
+            return Link().SendProgDump(b, n, d, s);
+        }
+        QNRESULT SendCurCombiDump(const void* d, unsigned s) override { return Link().SendCurCombiDump(d, s); }
+        QNRESULT SendCombiDump(int b, int n, const void* d, unsigned s) override {
+            return Link().SendCombiDump(b, n, d, s);
+        }
+        QNRESULT SendCurMultiDump(const void* data, unsigned size) override;
+        QNRESULT SendMultiDump(int i, const void* d, unsigned s) override { return Link().SendMultiDump(i, d, s); }
+        QNRESULT SendGlobalDump(const void* d, unsigned s) override { return Link().SendGlobalDump(d, s); }
+        QNRESULT SendDrumkitDump(int i, const void* d, unsigned s) override {
+            return Link().SendDrumkitDump(i, d, s);
+        }
+        QNRESULT SendArpPatternDump(int i, const void* d, unsigned s) override {
+            return Link().SendArpPatternDump(i, d, s);
+        }
+        QNRESULT SendExtControlDump(int i, const void* d, unsigned s) override {
+            return Link().SendExtControlDump(i, d, s);
+        }
+        QNRESULT SendAllDump(const void* d, unsigned s) override { return Link().SendAllDump(d, s); }
+        QNRESULT SendMasterVolumeChange(unsigned v) override { return Link().SendMasterVolumeChange(v); }
+        QNRESULT SendModeChange(unsigned char mode) override { return Link().SendModeChange(mode); }
+        QNRESULT SendParamChange(unsigned char mode, int pid, int value) override;
+        QNRESULT SendDrumkitParamChange(unsigned kit, unsigned slot, int param, int value) override;
+        QNRESULT PostDrumkitParamChange(unsigned kit, unsigned slot, int param, int value) override;
+        QNRESULT SendArpPatternParamChange(unsigned pattern, int param, unsigned index, int value) override;
+        QNRESULT SendExtControlParamChange(unsigned set, int param, int value) override;
+        std::vector<MIDIDevKey> GetMIDIInKeyDevArray() const override { return Link().GetMIDIInKeyDevArray(); }
+        std::vector<MIDIDevKey> GetMIDIOutKeyDevArray() const override { return Link().GetMIDIOutKeyDevArray(); }
+
+    private:
+        IRemoteMIDI& Link() const { return *m_owner.m_link; }
+        // Sends a change of record, or marks the record owed when the instrument cannot take it now
+        // (sent anyway, unconfirmed, when the link is up and no transfer runs: an instrument that
+        // listens without answering takes it).
+        template <class Send>
+        QNRESULT Change(RecordId record, Send&& send);
+        CRemoteSynthImpl& m_owner;
     };
-    const std::vector<PendingItem>& PendingItems() const { return m_pending; }
-    // The bytes of every pending item in order (empty when none).
-    std::string PendingState() const;
-    // Any thread: the owner is going. Every retry question from now on is answered no, so a
-    // Connect or load that runs ends.
-    void SetClosing() { m_closing.store(true); }
 
 private:
     // ---- ISectionSink (the setup section: the latency copy follows its row)
@@ -250,7 +356,12 @@ private:
     bool CheckSize(const char* what, unsigned expected, unsigned length);
     // Copies count bytes to an image offset under the image lock.
     void CopyIn(unsigned offset, const void* data, unsigned count);
+    // The same for a dump a receive may have asked for: into the receive's scratch while one runs
+    // (true), else into the working image (false).
+    bool CopyReceived(unsigned offset, const void* data, unsigned count);
     void SetModes(unsigned char mode);  // image mode byte, virtual mode, sound mode
+    // The image's mode byte, and the virtual and sound modes of a mode that edits a sound.
+    void ShowMode(unsigned char mode);
     void ClearProgPlayLocal();
     void CopyCurrentFromSlot(unsigned char soundMode, unsigned bank, unsigned number);
 
@@ -270,13 +381,10 @@ private:
     void DiscardArrayAudition();
     void SetModesFrom(const AUDSTATE& a);  // image mode byte, virtual mode, sound mode as saved
 
-    // Connection.
+    // Connection (main thread unless said otherwise).
     // Sends the poll's request; its answer or the end of its wait comes later (EndPoll).
     void PollOnce();
     void EndPoll(bool answered);
-    // The sound chosen while the instrument did not answer, in a mode it was not switched to for it,
-    // chosen there once it answers again (before the changes kept since, which were made to it).
-    void PutUnsentSound();
     // Whether an instrument in mode takes a current sound of soundMode (255: none): in that sound's
     // play mode, or, for a program or a combination, its edit mode.
     static bool TakesSoundOf(unsigned char mode, unsigned char soundMode) {
@@ -284,16 +392,59 @@ private:
     }
     // The image is the initial one: nothing was read, loaded or edited into it.
     bool ShowsInitialImage();
-    // Loads the pending items over the instrument's data, sends the result; true on success, and
-    // only then are the merged items no longer pending.
-    bool MergePending();
-    // Connected and online: sends the pending items, already shown, part by part; each one sent is
-    // no longer pending, a failure keeps it and the rest.
-    void SendPending();
-    void PostSendPending();
-    // Brings the link up: the saved ports first, then (asking first unless quiet) every port; with
-    // savedOnly, the saved ports alone.
-    bool Establish(bool standalone, bool synchronise, bool quiet, bool savedOnly = false);
+    // Connected, answering, and no transfer runs: a change can go to the instrument now.
+    bool CanSendNow() const;
+    // Marks records owed (any thread).
+    void Owe(const RecordSet& set);
+    void Owe(RecordId id);
+    // Queues a connection: the saved ports first, then (asking first unless quiet) every port; with
+    // savedOnly, the saved ports alone; with dropFirst, the link goes down first (the instrument's
+    // ports came back). Waits for it on the main thread when wait is set.
+    bool QueueConnect(bool standalone, bool synchronise, bool quiet, bool savedOnly, bool dropFirst, bool wait);
+    // The connection job (jobs' thread); wasUp: the link was up before (its failure is reported).
+    bool Establish(bool standalone, bool synchronise, bool quiet, bool savedOnly, bool wasUp);
+    // The end of a connection job, on the main thread: bit 0 up, bit 1 report a failure.
+    void OnConnectEnded(unsigned argument);
+    // What became of a job.
+    struct JobOutcome {
+        std::atomic<bool> ran{false};
+        std::atomic<bool> result{false};
+    };
+    // Queues a job; its number (0: not queued).
+    uint64_t PostJob(int kind, const std::function<bool()>& job, const std::shared_ptr<JobOutcome>& outcome);
+    // Waits for a job on the main thread's loop (elsewhere by sleeping), until it has run and what it
+    // posted has been handled, or it was dropped.
+    void WaitForJob(uint64_t serial, const std::shared_ptr<JobOutcome>& outcome);
+    // The jobs have all run (main thread): the poll that waited for them runs.
+    void OnJobsIdle();
+    // Queues the send of the owed records, when there is an instrument to take them (any thread);
+    // with wait (main thread), waits for it.
+    void QueueSendOwed(bool wait = false);
+    // The instrument answers again after it did not: its current sounds are read again (those owed
+    // are sent instead).
+    void QueueRefresh();
+    // Jobs' thread. Sends every owed record from the working image as it is then, the largest parts
+    // first; each record accepted is no longer owed. True when none is owed afterwards.
+    bool SendOwed(const char* text);
+    // Jobs' thread. Sends the owed records of im (owed as changes counted them) the largest parts
+    // first; a window shows a large send when text is given.
+    bool SendRecords(const CHUNK_REMOTESYNTH& im, const RecordSet& owed, const std::vector<uint32_t>& changes,
+                     const char* text);
+    // A transfer command, run by ExecCommand (a job, unless it transfers nothing).
+    bool RunCommand(int command, int item, int bank, int number, int flags);
+    static RecordSet SoundsAndMode();
+    // Jobs' thread. Receives into scratch the records asked for (the whole memory, or the current
+    // sounds); true when every request was answered whole.
+    bool ReceiveInto(CHUNK_REMOTESYNTH* scratch, bool whole, const char* text);
+    // Puts the records of received that the scratch holds and that are not owed into the working
+    // image, and tells the screen.
+    void TakeReceived(const CHUNK_REMOTESYNTH& scratch, const RecordSet& received, bool paced);
+    // Queues a job; with wait, waits for it (in the main thread's loop) and gives its result. On the
+    // jobs' thread itself it runs at once.
+    bool RunJob(int kind, const std::function<bool()>& job, bool wait);
+    // Jobs' thread: asks the user on the main thread (OK and Cancel); false when cancelled or
+    // closing, or nobody can answer.
+    bool AskOnMain(const char* text);
     // Wanted but not connected, with the saved ports listed: one more quiet try on them, paced by
     // kConnectRetryMs from the end of the last try (ports timer, main thread).
     void RetryConnect();
@@ -306,26 +457,21 @@ private:
     static std::vector<uint32_t> ListedPorts(std::vector<MIDIDevKey>* ins, std::vector<MIDIDevKey>* outs);
     // Ends the link, leaving the image; local control is put back only when the instrument is there.
     void DropLink(bool restoreLocalControl);
-    void ForgetPending(const std::vector<PendingItem>& done);
     void SendLocalControl(bool on);
     // The retry question after a failed transfer: no when the progress display was aborted, the
     // owner is closing, or nobody is there to answer.
     bool AskRetry(const char* text);
 
     // Streams.
-    // The part of a loaded scratch image that its kind names goes to the instrument (send) and
-    // into the working image; false, the image unchanged, when the send fails.
-    bool ApplyLoaded(FTYPE kind, unsigned index, CHUNK_REMOTESYNTH* scratch, const RTCSTAT& rtc, bool send);
-    // Adds a loaded stream to the pending items; earlier items it covers whole go.
-    void AddPending(PendingItem item);
-    // Loads one pending item into image (a host chunk through the setup's total-recall filter);
-    // false when it does not load. rtc receives the realtime-control state it carried, if any.
-    bool LoadPendingItem(const PendingItem& item, CHUNK_REMOTESYNTH* image, RTCSTAT* rtc, bool* hasRtc);
-    // A host chunk while items are pending and no instrument is connected.
-    bool SavePendingForHost(std::ostream& os, FTYPE kind, unsigned index);
+    // Checks a stream and loads it into the working image; what it brings is owed to the instrument
+    // (not yet sent).
+    bool LoadShown(std::istream& is, unsigned index);
+    bool LoadInto(std::istream& is, unsigned index);
+    // Tells the sections and observers of the records that changed (no pauses).
+    void TellRecords(const RecordSet& set);
     // Saves the working image (the mode byte as the editor shows it) through save.
     bool SaveImage(FTYPE kind, unsigned index, bool (*save)(void* to, uint8_t model, const PERSISTPARAMS*),
-                   void* to, const FXBFILTERINFO* filter = nullptr);
+                   void* to);
 
     // Declared first, destroyed last: the sections lock it until they go.
     CHfcCriticalSection m_imageLock;
@@ -358,8 +504,9 @@ private:
     long m_oneShotTimer = 0;
     long m_pollWaitTimer = 0;  // the end of the poll's wait for its answer
     long m_portsTimer = 0;     // looks for port notices
-    long m_sendTimer = 0;      // pending items handed over during a transfer, sent afterwards
     std::atomic<bool> m_pollWaiting{false};
+    std::atomic<bool> m_pollWhenIdle{false};  // a poll is due once no job runs
+    std::atomic<uint64_t> m_jobDoneSeen{0};   // the last job whose end the main thread handled
     std::atomic<unsigned> m_stateAnswers{0};  // mode-and-state answers received
     unsigned m_pollAnswersBefore = 0;
     IRemoteMIDI* m_link = nullptr;
@@ -384,30 +531,31 @@ private:
     std::atomic<bool> m_standalone{false};
     std::atomic<unsigned char> m_virtualMode{0};
     std::atomic<unsigned char> m_soundMode{255};
-    // That sound: 1 << 24 | its mode << 16 | bank << 8 | number, or 0.
-    std::atomic<uint32_t> m_soundUnsent{0};
     std::atomic<unsigned> m_masterVolume{kMaxMasterVolume};
     EXTCTLSTATE m_extCtl = {};
-    int m_localControl = 0;  // 0 untouched, 1 turned on by us, 2 turned off by us
+    std::atomic<int> m_localControl{0};  // 0 untouched, 1 turned on by us, 2 turned off by us
 
     std::unique_ptr<CHUNK_REMOTESYNTH> m_syncedImage;
     std::atomic<bool> m_synced{false};
-    std::vector<PendingItem> m_pending;
-    uint64_t m_pendingSerial = 0;
-    bool m_sendingPending = false;
-    std::atomic<bool> m_sendPendingPosted{false};
-    std::atomic<bool> m_connecting{false};
+    // What the instrument has not accepted yet (under the image lock), and its mark count when a
+    // send of it was last tried.
+    COwedRecords m_owed;
+    uint64_t m_marksTried = 0;
+    // Where the dumps a receive job asked for go, or null: the working image (under the image lock).
+    CHUNK_REMOTESYNTH* m_receiveTarget = nullptr;
+    CLinkJobs m_jobs;
+    RunLoop* m_mainLoop = nullptr;
+    SectionLink m_sectionLink{*this};
     // The owner asked for a link (Connect) and did not end it (Disconnect): ports that appear bring
     // it up, the instrument's ports that come back bring it back.
-    bool m_wanted = false;
-    bool m_wantSynchronise = true;
-    bool m_wantStandalone = false;
-    bool m_portsChangedMeanwhile = false;
+    std::atomic<bool> m_wanted{false};
+    std::atomic<bool> m_wantSynchronise{true};
+    std::atomic<bool> m_wantStandalone{false};
     bool m_portsLost = false;  // the instrument's ports vanished while connected
     bool m_recheck = false;    // ports changed while the instrument answered: the poll checks
 
-    // GetSysTick when the last Establish ended, or the last look found the saved ports missing.
-    uint32_t m_lastTryEnd = 0;
+    // GetSysTick when the last connection job ended, or the last look found the saved ports missing.
+    std::atomic<uint32_t> m_lastTryEnd{0};
     int m_connectRetries = 0;  // tries of RetryConnect since the link was last up
     IMidiBackend* m_portsBackend = nullptr;
     std::atomic<bool> m_portsChanged{false};  // a notice came (any thread)

@@ -6,6 +6,8 @@
 // is released before sleeps, section notifications and events.
 #include <cstring>
 #include <exception>
+#include <utility>
+#include <vector>
 
 #include "Common/Link/RemoteSynthImpl.h"
 #include "Linux/SysTick.h"
@@ -40,6 +42,31 @@ void CRemoteSynthImpl::CopyIn(unsigned offset, const void* data, unsigned count)
     std::memcpy(m_image->Bytes() + offset, data, count);
 }
 
+bool CRemoteSynthImpl::CopyReceived(unsigned offset, const void* data, unsigned count) {
+    if (offset > kSizeImage || count > kSizeImage - offset) return true;
+    CImageGuard g(this);
+    // A receive under way fills its scratch image: the editor shows it only once it is whole.
+    if (m_receiveTarget != nullptr) {
+        std::memcpy(m_receiveTarget->Bytes() + offset, data, count);
+        return true;
+    }
+    // What waits for the instrument is newer than what it sends: an owed record keeps the editor's.
+    std::vector<std::pair<unsigned, std::vector<uint8_t>>> kept;
+    const RecordSet& owed = m_owed.Owed();
+    if (owed.any()) {
+        for (unsigned n = 0; n < kRecordCount; ++n) {
+            if (!owed.test(n)) continue;
+            RecordPlaces(RecordOf(n), [&](unsigned at, unsigned size) {
+                if (at < offset + count && at + size > offset)
+                    kept.emplace_back(at, std::vector<uint8_t>(m_image->Bytes() + at, m_image->Bytes() + at + size));
+            });
+        }
+    }
+    std::memcpy(m_image->Bytes() + offset, data, count);
+    for (const auto& [at, bytes] : kept) std::memcpy(m_image->Bytes() + at, bytes.data(), bytes.size());
+    return false;
+}
+
 void CRemoteSynthImpl::ClearProgPlayLocal() {
     m_progPlay.ClearLocalRecord();
 }
@@ -49,7 +76,7 @@ void CRemoteSynthImpl::ClearProgPlayLocal() {
 int CRemoteSynthImpl::OnRcvCurProgDump(IRemoteMIDI*, const void* data, unsigned size) {
     if (GetAuditionState()) return 0;
     if (!data || !CheckSize("PROG", kSizeProgram, size)) return QN_FAIL;
-    CopyIn(kAreaCurProgram.offset, data, kSizeProgram);
+    if (CopyReceived(kAreaCurProgram.offset, data, kSizeProgram)) return 0;
     ClearProgPlayLocal();
     m_progPlay.OnReinitialized();
     m_progEdit.OnReinitialized();
@@ -60,7 +87,7 @@ int CRemoteSynthImpl::OnRcvCurProgDump(IRemoteMIDI*, const void* data, unsigned 
 int CRemoteSynthImpl::OnRcvCurCombiDump(IRemoteMIDI*, const void* data, unsigned size) {
     if (GetAuditionState()) return 0;
     if (!data || !CheckSize("COMBI", kSizeCombi, size)) return QN_FAIL;
-    CopyIn(kAreaCurCombi.offset, data, kSizeCombi);
+    if (CopyReceived(kAreaCurCombi.offset, data, kSizeCombi)) return 0;
     m_combiPlay.OnReinitialized();
     m_combiEdit.OnReinitialized();
     m_patterns.APATUpdateSel();
@@ -70,7 +97,7 @@ int CRemoteSynthImpl::OnRcvCurCombiDump(IRemoteMIDI*, const void* data, unsigned
 int CRemoteSynthImpl::OnRcvCurMultiDump(IRemoteMIDI*, const void* data, unsigned size) {
     if (GetAuditionState()) return 0;
     if (!data || !CheckSize("MULTI", kSizeMulti, size)) return QN_FAIL;
-    CopyIn(kAreaCurMulti.offset, data, kSizeMulti);
+    if (CopyReceived(kAreaCurMulti.offset, data, kSizeMulti)) return 0;
     m_multi.OnReinitialized();
     m_patterns.APATUpdateSel();
     return 0;
@@ -84,7 +111,7 @@ int CRemoteSynthImpl::OnRcvProgDump(IRemoteMIDI*, int bank, int number, const vo
     if (bank < 0) {
         const unsigned expected = banks * kAreaPrograms.BankSize();
         if (!CheckSize("PROG", expected, size)) return QN_FAIL;
-        CopyIn(kAreaPrograms.offset, data, expected);
+        CopyReceived(kAreaPrograms.offset, data, expected);
         PostBankList(kModeProgPlay, 0xFF, 0xFF);
         return 0;
     }
@@ -92,12 +119,12 @@ int CRemoteSynthImpl::OnRcvProgDump(IRemoteMIDI*, int bank, int number, const vo
     const unsigned b = static_cast<unsigned>(bank);
     if (number < 0) {
         if (!CheckSize("PROG", kAreaPrograms.BankSize(), size)) return QN_FAIL;
-        CopyIn(kAreaPrograms.At(b, 0), data, kAreaPrograms.BankSize());
+        CopyReceived(kAreaPrograms.At(b, 0), data, kAreaPrograms.BankSize());
         PostBankList(kModeProgPlay, b, 0xFF);
         return 0;
     }
     if (!CheckSize("PROG", kSizeProgram, size)) return QN_FAIL;
-    CopyIn(kAreaPrograms.At(b, static_cast<unsigned>(number)), data, kSizeProgram);
+    CopyReceived(kAreaPrograms.At(b, static_cast<unsigned>(number)), data, kSizeProgram);
     PostBankList(kModeProgPlay, b, static_cast<unsigned>(number));
     return 0;
 }
@@ -106,7 +133,7 @@ int CRemoteSynthImpl::OnRcvCombiDump(IRemoteMIDI*, int bank, int number, const v
     if (!data) return QN_FAIL;
     if (bank < 0) {
         if (!CheckSize("COMBI", kAreaCombis.Size(), size)) return QN_FAIL;
-        CopyIn(kAreaCombis.offset, data, kAreaCombis.Size());
+        CopyReceived(kAreaCombis.offset, data, kAreaCombis.Size());
         PostBankList(kModeCombiPlay, 0xFF, 0xFF);
         return 0;
     }
@@ -114,12 +141,12 @@ int CRemoteSynthImpl::OnRcvCombiDump(IRemoteMIDI*, int bank, int number, const v
     const unsigned b = static_cast<unsigned>(bank);
     if (number < 0) {
         if (!CheckSize("COMBI", kAreaCombis.BankSize(), size)) return QN_FAIL;
-        CopyIn(kAreaCombis.At(b, 0), data, kAreaCombis.BankSize());
+        CopyReceived(kAreaCombis.At(b, 0), data, kAreaCombis.BankSize());
         PostBankList(kModeCombiPlay, b, 0xFF);
         return 0;
     }
     if (!CheckSize("COMBI", kSizeCombi, size)) return QN_FAIL;
-    CopyIn(kAreaCombis.At(b, static_cast<unsigned>(number)), data, kSizeCombi);
+    CopyReceived(kAreaCombis.At(b, static_cast<unsigned>(number)), data, kSizeCombi);
     PostBankList(kModeCombiPlay, b, static_cast<unsigned>(number));
     return 0;
 }
@@ -128,20 +155,20 @@ int CRemoteSynthImpl::OnRcvMultiDump(IRemoteMIDI*, int index, const void* data, 
     if (!data) return QN_FAIL;
     if (index < 0) {
         if (!CheckSize("MULTI", kAreaMultis.Size(), size)) return QN_FAIL;
-        CopyIn(kAreaMultis.offset, data, kAreaMultis.Size());
+        CopyReceived(kAreaMultis.offset, data, kAreaMultis.Size());
         PostBankList(kModeMulti, 0xFF, 0xFF);
         return 0;
     }
     if (index >= static_cast<int>(kAreaMultis.count)) return RefuseIndex("MULTI", 0, index);
     if (!CheckSize("MULTI", kSizeMulti, size)) return QN_FAIL;
-    CopyIn(kAreaMultis.At(static_cast<unsigned>(index)), data, kSizeMulti);
+    CopyReceived(kAreaMultis.At(static_cast<unsigned>(index)), data, kSizeMulti);
     PostBankList(kModeMulti, 0, static_cast<unsigned>(index));
     return 0;
 }
 
 int CRemoteSynthImpl::OnRcvGlobalDump(IRemoteMIDI*, const void* data, unsigned size) {
     if (!data || !CheckSize("GLOBAL", kSizeGlobal, size)) return QN_FAIL;
-    CopyIn(kAreaGlobal.offset, data, kSizeGlobal);
+    CopyReceived(kAreaGlobal.offset, data, kSizeGlobal);
     m_global.OnReinitialized();
     return 0;
 }
@@ -150,11 +177,11 @@ int CRemoteSynthImpl::OnRcvDrumkitDump(IRemoteMIDI*, int index, const void* data
     if (!data) return QN_FAIL;
     if (index < 0) {
         if (!CheckSize("DRUMKIT", kAreaDrumKits.Size(), size)) return QN_FAIL;
-        CopyIn(kAreaDrumKits.offset, data, kAreaDrumKits.Size());
+        CopyReceived(kAreaDrumKits.offset, data, kAreaDrumKits.Size());
     } else {
         if (index >= static_cast<int>(kAreaDrumKits.count)) return RefuseIndex("DRUMKIT", 0, index);
         if (!CheckSize("DRUMKIT", kSizeDrumKit, size)) return QN_FAIL;
-        CopyIn(kAreaDrumKits.At(static_cast<unsigned>(index)), data, kSizeDrumKit);
+        CopyReceived(kAreaDrumKits.At(static_cast<unsigned>(index)), data, kSizeDrumKit);
     }
     m_kits.FireOnSectionReinitialized();
     return 0;
@@ -164,11 +191,11 @@ int CRemoteSynthImpl::OnRcvArpPatternDump(IRemoteMIDI*, int index, const void* d
     if (!data) return QN_FAIL;
     if (index < 0) {
         if (!CheckSize("ARPPATTERN", kAreaArpPatterns.Size(), size)) return QN_FAIL;
-        CopyIn(kAreaArpPatterns.offset, data, kAreaArpPatterns.Size());
+        CopyReceived(kAreaArpPatterns.offset, data, kAreaArpPatterns.Size());
     } else {
         if (index >= static_cast<int>(kAreaArpPatterns.count)) return RefuseIndex("ARPPATTERN", 0, index);
         if (!CheckSize("ARPPATTERN", kSizeArpPattern, size)) return QN_FAIL;
-        CopyIn(kAreaArpPatterns.At(static_cast<unsigned>(index)), data, kSizeArpPattern);
+        CopyReceived(kAreaArpPatterns.At(static_cast<unsigned>(index)), data, kSizeArpPattern);
     }
     m_patterns.APATUpdateSel();
     return 0;
@@ -178,11 +205,11 @@ int CRemoteSynthImpl::OnRcvExtControlDump(IRemoteMIDI*, int index, const void* d
     if (!data) return QN_FAIL;
     if (index < 0) {
         if (!CheckSize("EXTCONTROL", kAreaExtControls.Size(), size)) return QN_FAIL;
-        CopyIn(kAreaExtControls.offset, data, kAreaExtControls.Size());
+        CopyReceived(kAreaExtControls.offset, data, kAreaExtControls.Size());
     } else {
         if (index >= static_cast<int>(kAreaExtControls.count)) return RefuseIndex("EXTCONTROL", 0, index);
         if (!CheckSize("EXTCONTROL", kSizeExtControl, size)) return QN_FAIL;
-        CopyIn(kAreaExtControls.At(static_cast<unsigned>(index)), data, kSizeExtControl);
+        CopyReceived(kAreaExtControls.At(static_cast<unsigned>(index)), data, kSizeExtControl);
     }
     m_exts.FireOnSectionReinitialized();
     return 0;
@@ -201,12 +228,14 @@ void AllDumpLayout(unsigned char model, const std::function<void(unsigned offset
 int CRemoteSynthImpl::OnRcvAllDump(IRemoteMIDI*, const void* data, unsigned size) {
     if (!data || !CheckSize("ALL", AllDumpSize(m_model), size)) return QN_FAIL;
     {
-        CImageGuard g(this);
+        // A receive under way fills its scratch image; the editor shows it once the receive is whole.
         const uint8_t* src = static_cast<const uint8_t*>(data);
+        bool toScratch = false;
         AllDumpLayout(m_model, [&](unsigned offset, unsigned n) {
-            std::memcpy(m_image->Bytes() + offset, src, n);
+            toScratch = CopyReceived(offset, src, n);
             src += n;
         });
+        if (toScratch) return 0;
     }
     try {
         SleepCurrentThread(kAllDumpStepPauseMs);
@@ -261,6 +290,17 @@ void CRemoteSynthImpl::SetModes(unsigned char mode) {
         CImageGuard g(this);
         m_image->mode = mode;
     }
+    m_virtualMode.store(mode);
+    m_soundMode.store(SoundModeOf(mode));
+}
+
+void CRemoteSynthImpl::ShowMode(unsigned char mode) {
+    {
+        CImageGuard g(this);
+        m_image->mode = mode;
+    }
+    // Global mode edits no sound: the editor keeps the sound mode it had.
+    if (mode > kModeMulti) return;
     m_virtualMode.store(mode);
     m_soundMode.store(SoundModeOf(mode));
 }

@@ -27,17 +27,41 @@ const char* ResultName(QNRESULT r) {
     }
 }
 
+thread_local const std::atomic<bool>* t_jobCancelled = nullptr;
+thread_local bool t_inJob = false;
+
 }  // namespace
+
+LinkJobScope::LinkJobScope(const std::atomic<bool>* cancelled) : m_previous(t_jobCancelled), m_wasInJob(t_inJob) {
+    t_jobCancelled = cancelled;
+    t_inJob = true;
+}
+
+LinkJobScope::~LinkJobScope() {
+    t_jobCancelled = m_previous;
+    t_inJob = m_wasInJob;
+}
+
+bool InLinkJob() {
+    return t_inJob;
+}
+
+bool LinkJobCancelled() {
+    return t_jobCancelled != nullptr && t_jobCancelled->load();
+}
 
 // ---- ProgressWithUI
 
 ProgressWithUI::ProgressWithUI(unsigned char model)
     : m_model(model), m_dialog(AsyncProgressUICreate()), m_dispatch(AsyncDispatchCreate()) {
+    m_loop = RunLoop::Current();
+    if (m_loop == nullptr) m_loop = UIThread::Loop();
     m_done.Create();
     if (!m_dispatch->CreateTimer(this, &m_timerId)) m_timerId = 0;
 }
 
 ProgressWithUI::~ProgressWithUI() {
+    if (m_loop != nullptr) m_loop->CancelOwner(this);
     if (m_timerId != 0) m_dispatch->DestroyTimer(m_timerId);
     m_dispatch->WithdrawEvents(this);
     m_dispatch.reset();
@@ -51,30 +75,59 @@ void ProgressWithUI::Initialize(bool captionFlag) {
     if (m_dialog->IsActive()) m_dialog->SetTitle(GetModalCaption(m_model, captionFlag).c_str());
 }
 
+bool ProgressWithUI::OnDialogThread() const {
+    return m_loop == nullptr || m_loop->IsLoopThread();
+}
+
 bool ProgressWithUI::UIActivate() {
-    if (m_abortedForGood.load()) return false;
+    if (m_abortedForGood.load() || LinkJobCancelled()) return false;
     bool captionFlag;
     {
         CSLock lock(m_lock);
         captionFlag = m_captionFlag;
     }
-    if (!m_dialog->BeginModal(nullptr, GetModalCaption(m_model, captionFlag).c_str(), true, this))
-        return false;
+    const std::string caption = GetModalCaption(m_model, captionFlag);
+    bool begun = false;
+    if (OnDialogThread()) {
+        begun = m_dialog->BeginModal(nullptr, caption.c_str(), true, this);
+    } else {
+        // A job's thread: the window opens on its own thread, which is never blocked for long.
+        auto shown = std::make_shared<std::atomic<bool>>(false);
+        IAsyncProgressUI* dialog = m_dialog.get();
+        m_loop->CallAndWait(
+            this,
+            [dialog, caption, shown, this] { shown->store(dialog->BeginModal(nullptr, caption.c_str(), true, this)); },
+            [this] { return m_abortedForGood.load() || LinkJobCancelled(); });
+        begun = shown->load();
+    }
+    if (!begun) return false;
+    m_ending.store(false);
     m_aborted.store(false);
     return true;
 }
 
+void ProgressWithUI::EndDialog() {
+    if (OnDialogThread()) {
+        m_dialog->EndModal();
+        return;
+    }
+    // Over as far as the link is concerned; the window goes when its thread comes to it.
+    m_ending.store(true);
+    IAsyncProgressUI* dialog = m_dialog.get();
+    m_loop->Post(this, [dialog] { dialog->EndModal(); });
+}
+
 void ProgressWithUI::UIDeactivate() {
-    m_dialog->EndModal();
+    EndDialog();
     if (!m_abortedForGood.load()) m_aborted.store(false);
 }
 
 bool ProgressWithUI::UIIsActive() {
-    return m_dialog->IsActive();
+    return m_dialog->IsActive() && !m_ending.load();
 }
 
 bool ProgressWithUI::UIIsAborted() {
-    return m_aborted.load() || m_abortedForGood.load();
+    return m_aborted.load() || m_abortedForGood.load() || LinkJobCancelled();
 }
 
 bool ProgressWithUI::UIConfigure(const char* text, unsigned total, unsigned scale, unsigned offset) {
@@ -137,7 +190,8 @@ QNRESULT ProgressWithUI::Wait(unsigned ms, bool useDialog) {
         m_useDialog = useDialog;
         m_timeout = ms;
         m_lastActivity = QorX0::GetSysTick();
-        dialog = useDialog && m_dialog->IsActive() && m_timerId != 0;
+        // The dialog's loop runs only on its own thread; a job's thread waits for the done event.
+        dialog = useDialog && m_dialog->IsActive() && m_timerId != 0 && OnDialogThread();
     }
     if (dialog) {
         m_dispatch->SetTimerPeriod(m_timerId, kTickMs);
@@ -218,6 +272,7 @@ SXSessionCtx::~SXSessionCtx() {
 QNRESULT SXSessionCtx::Begin(unsigned flags, unsigned txTotal, const void* header, unsigned headerLength,
                              const void* body, unsigned bodyLength, unsigned replySize, const SXSig& reply,
                              const SXSig& error) {
+    if (LinkJobCancelled()) return QN_ABORT;
     if (!m_sessionMutex.Trylock()) return QN_BUSY;
     {
         CSLock lock(m_lock);
@@ -282,7 +337,7 @@ void SXSessionCtx::End() {
         m_workerIdle.wait(lock, [this] { return !m_sending; });
     }
     if (dialogActivated) {
-        m_dialog->EndModal();
+        EndDialog();
         m_aborted.store(false);
     }
     {
@@ -362,6 +417,14 @@ void SXSessionCtx::CancelTransmit() {
         m_cancelSend = true;
     }
     if (IsActive()) NotifyEnd(QN_FAIL);
+}
+
+void SXSessionCtx::CancelRunning() {
+    {
+        std::lock_guard<std::mutex> lock(m_workerLock);
+        m_cancelSend = true;
+    }
+    if (IsActive()) NotifyEnd(QN_ABORT);
 }
 
 void SXSessionCtx::AbortSessions() {

@@ -14,6 +14,7 @@
 #include "Common/QnResult.h"
 #include "Linux/AsyncDispatch.h"
 #include "Linux/AsyncProgress.h"
+#include "Linux/RunLoop.h"
 #include "Linux/Sync.h"
 #include "Linux/XThread.h"
 
@@ -33,6 +34,23 @@ private:
 
 // Result of a session that has not completed yet.
 constexpr QNRESULT SX_PENDING = QS_FALSE;
+
+// Marks the calling thread as running a job of the link (a transfer on a thread of its own) for a
+// scope. Its sessions wait for a short request of another thread to end instead of failing busy,
+// and once the job is cancelled every session of it ends at once.
+class LinkJobScope {
+public:
+    explicit LinkJobScope(const std::atomic<bool>* cancelled);
+    ~LinkJobScope();
+    LinkJobScope(const LinkJobScope&) = delete;
+    LinkJobScope& operator=(const LinkJobScope&) = delete;
+
+private:
+    const std::atomic<bool>* m_previous;
+    bool m_wasInJob;
+};
+bool InLinkJob();
+bool LinkJobCancelled();
 
 // The progress display of the link and the waiting of the main thread.
 class ProgressWithUI : public IAsyncDispatchHandler, public IAsyncProgressHandler {
@@ -66,6 +84,8 @@ public:
 
     QNRESULT Result();
     IAsyncProgressUI* Dialog() { return m_dialog.get(); }
+    // The dialog's window lives on this loop's thread; a job's thread reaches it through the loop.
+    RunLoop* DialogLoop() const { return m_loop; }
 
     // Any thread. Ends the running wait with QN_ABORT and makes every later session and dialog of
     // this link fail at once: its owner is going away.
@@ -77,8 +97,12 @@ protected:
     void Activity();
     // Starts a new pending result (Begin).
     void ResetResult();
+    // Ends the dialog's window on its own thread (queued from any other).
+    void EndDialog();
+    bool OnDialogThread() const;
 
     CHfcCriticalSection m_lock;
+    RunLoop* m_loop = nullptr;
     unsigned char m_model;
     bool m_captionFlag = false;
     XEvent m_done;
@@ -97,6 +121,7 @@ protected:
     bool m_useDialog = false;
     std::atomic<bool> m_aborted{false};
     std::atomic<bool> m_abortedForGood{false};
+    std::atomic<bool> m_ending{false};  // ended from a job's thread; its window not yet gone
     // A block is on its way out: the time-out does not run meanwhile (the send itself is limited).
     std::atomic<bool> m_transmitting{false};
 };
@@ -142,6 +167,9 @@ public:
     void Transmit(ISXOutput* output);
     // Any thread: stops the transmission before its next block and fails the running session.
     void CancelTransmit();
+    // Any thread: the running session ends as cancelled (its transmission stops before its next
+    // block); later sessions run as usual.
+    void CancelRunning();
     // Any thread: AbortForGood, and the transmission of the running session stops before its next
     // block.
     void AbortSessions();

@@ -242,8 +242,8 @@ bool QorVst::InitializeOnMain() {
             result = true;
         }
     }
-    // The connection starts on the main thread once the host's call has returned.
-    m_dispatcher->NotifyEvent(this, kEventConnect, 0, true);
+    // No connection yet: a host that only looks at the plug-in (a scan) never reaches the instrument.
+    // It starts at the first resume or editor open.
     m_initialised = true;
     // The tables and records the synthesizer built go at exit only after the UI thread has stopped.
     if (m_ownsUIThread) UIThread::ArmExitStop();
@@ -292,15 +292,28 @@ void QorVst::Uninitialize() {
 }
 
 void QorVst::close() {
+    // Anything the main thread starts from now on sees that the effect is going, and what runs now
+    // (a transfer, the connection) ends at once rather than keep the host waiting: what it had not
+    // brought to the instrument is in the host's project, saved from the editor's image.
+    m_closing.store(true);
+    AbortSessions();
+    if (auto* impl = dynamic_cast<QorX0::CRemoteSynthImpl*>(m_synth)) impl->WaitIdleFor(kCloseWaitMs);
     // An editor the host left open ends its gestures as it closes (held keys, a bent wheel), and
     // their ends leave before the effect goes. It closes on the main thread, as the host's own
     // editor close does: the window's platform is the main thread's.
     if (editor != nullptr) dispatcher(effEditClose, 0, 0, nullptr, 0);
     FlushEditorRing();
-    // Anything the main thread starts from now on sees that the effect is going, and what it runs
-    // now (a transfer, the connection) ends at once rather than keep the host waiting.
-    m_closing.store(true);
-    AbortSessions();
+}
+
+void QorVst::suspend() {
+    // A transfer under way ends now: the host waits for nothing of ours. What it had not brought
+    // to the instrument goes at the next resume.
+    if (m_synth != nullptr) m_synth->CancelTransfer();
+}
+
+void QorVst::StartConnection() {
+    if (m_dispatcher == nullptr || m_synth == nullptr || m_closing.load()) return;
+    m_dispatcher->NotifyEvent(this, kEventConnect, 0, true);
 }
 
 void QorVst::SetAbortable(QorX0::IRemoteSynth* synth) {
@@ -382,13 +395,9 @@ void QorVst::FlushHostCalls() {
 }
 
 bool QorVst::NeedsMainThread(VstInt32 opcode) const {
+    // Chunks, programs and their names are answered on the host's thread from the effect's state
+    // (under the image lock); only the window is the main thread's.
     switch (opcode) {
-        case effSetProgram:
-        case effGetProgram:
-        case effGetProgramName:
-        case effGetProgramNameIndexed:
-        case effGetChunk:
-        case effSetChunk:
         case effEditGetRect:
         case effEditOpen:
         case effEditClose:
@@ -413,8 +422,16 @@ VstIntPtr QorVst::dispatcher(VstInt32 opcode, VstInt32 index, VstIntPtr value, v
         FlushHostCalls();
         return 0;
     }
-    if (!NeedsMainThread(opcode) || OnMainThread())
-        return AudioEffectX::dispatcher(opcode, index, value, ptr, opt);
+    // A window shown is an instrument looked for (as a resume would).
+    if (opcode == effEditOpen) StartConnection();
+    if (OnMainThread()) return AudioEffectX::dispatcher(opcode, index, value, ptr, opt);
+    if (!NeedsMainThread(opcode)) {
+        const VstIntPtr result = AudioEffectX::dispatcher(opcode, index, value, ptr, opt);
+        // A host's thread that comes to us (not the audio thread's events) takes with it the calls the
+        // main thread wanted to make to the host.
+        if (opcode != effProcessEvents) FlushHostCalls();
+        return result;
+    }
     VstIntPtr result = 0;
     CallOnMain([&] { result = AudioEffectX::dispatcher(opcode, index, value, ptr, opt); });
     return result;
@@ -530,7 +547,8 @@ void QorVst::OnAsyncEvent(long event, long argument) {
             if (m_synth == nullptr || m_closing.load()) return;
             try {
                 CheckHost();
-                m_synth->Connect(m_standalone, true);
+                // Started, not waited for: the connection runs as a job of the link.
+                m_synth->StartConnect(m_standalone, true);
             } catch (...) {
                 std::printf("Exception at RemoteSynth::Connection()\n");
                 std::fflush(stdout);
@@ -558,6 +576,10 @@ void QorVst::OnAsyncEvent(long event, long argument) {
                     }
                 } catch (...) {
                 }
+            }
+            if (argument & kFromSetProgram) {
+                int chosen = static_cast<int>(argument & 0x7F);
+                m_programSet.compare_exchange_strong(chosen, -1);
             }
             m_soundChangesPending.fetch_sub(1);
             break;

@@ -43,6 +43,8 @@ public:
     static constexpr int kMaxChunkBytes = 16 * 1024 * 1024;
     // How long the host ring waits for a posted sound change before it drains again.
     static constexpr uint32_t kSoundChangeWaitMs = 200;
+    // How long a close waits for the transfer it ended to let go of the link.
+    static constexpr uint32_t kCloseWaitMs = 500;
 
     QorVst(unsigned char model, audioMasterCallback audioMaster);
     ~QorVst() override;
@@ -67,6 +69,7 @@ public:
     VstIntPtr dispatcher(VstInt32 opcode, VstInt32 index, VstIntPtr value, void* ptr, float opt) override;
     void close() override;
     void resume() override;
+    void suspend() override;
     void processReplacing(float** inputs, float** outputs, VstInt32 sampleFrames) override;
     void process(float** inputs, float** outputs, VstInt32 sampleFrames) override;
     VstInt32 processEvents(VstEvents* events) override;
@@ -153,6 +156,8 @@ public:
         kEventPutTimbreSound = 3,
         kEventApplyParameters = 4,
     };
+    // In the argument of a sound change: it is the host's setProgram.
+    static constexpr long kFromSetProgram = 1L << 24;
 
 private:
     class Gate : public HostCallGate {
@@ -172,6 +177,9 @@ private:
 
     bool OnMainThread() const;
     bool NeedsMainThread(VstInt32 opcode) const;
+    // Looks for the instrument on the main thread (the first resume or editor open; later ones send
+    // what a cancelled transfer left undone).
+    void StartConnection();
     bool InitializeOnMain();
     void DrainHostRing(uint64_t base, float factor);
     void DrainEditorRing(uint64_t base, float factor);
@@ -229,6 +237,8 @@ private:
     std::vector<QueuedHostCall> m_hostQueue;
     // Sound changes posted from the audio thread and not yet done, and when the last was posted.
     std::atomic<int> m_soundChangesPending{0};
+    // The program a host's setProgram chose, until its sound change is done (-1: none).
+    std::atomic<int> m_programSet{-1};
     std::atomic<uint32_t> m_soundChangePostedAt{0};
     // Parameter values set on other threads, applied on the main thread. Each set counts one more;
     // the count a write covered is noted only once the value is in the row, so until then a read

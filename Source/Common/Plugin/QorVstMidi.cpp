@@ -26,6 +26,7 @@ bool QorVst::setBypass(bool onOff) {
 void QorVst::resume() {
     FlushEditorRing();
     wantEvents(1);
+    StartConnection();
 }
 
 void QorVst::FlushEditorRing() {

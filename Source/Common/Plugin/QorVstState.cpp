@@ -172,6 +172,9 @@ VstInt32 QorVst::setChunk(void* data, VstInt32 byteSize, bool isPreset) {
 
 VstInt32 QorVst::getProgram() {
     if (m_synth == nullptr) return 0;
+    // A program the host chose answers as chosen until its change is made.
+    const int chosen = m_programSet.load();
+    if (chosen >= 0) return chosen;
     const QorX0::SOUNDINDEX sound = m_synth->GetCurSound();
     // No current sound: hosts index their program lists with what we answer.
     return sound.number < kNumPrograms ? sound.number : 0;
@@ -181,9 +184,16 @@ void QorVst::setProgram(VstInt32 program) {
     if (program < 0 || program >= kNumPrograms) return;
     curProgram = program;
     if (m_synth == nullptr) return;
-    QorX0::SOUNDINDEX sound = m_synth->GetCurSound();
-    sound.number = static_cast<uint8_t>(program);
-    m_synth->PutCurSound(sound);
+    const QorX0::SOUNDINDEX sound = m_synth->GetCurSound();
+    if (OnMainThread()) {
+        QorX0::SOUNDINDEX chosen = sound;
+        chosen.number = static_cast<uint8_t>(program);
+        m_synth->PutCurSound(chosen);
+        return;
+    }
+    // Choosing a sound talks to the instrument: on the main thread, never on the host's.
+    m_programSet.store(program);
+    PostSoundChange(kEventPutCurSound, static_cast<long>((sound.bank & 0xFF) << 8 | (program & 0x7F)) | kFromSetProgram);
 }
 
 namespace {

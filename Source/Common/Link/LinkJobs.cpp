@@ -1,0 +1,131 @@
+#include "Common/Link/LinkJobs.h"
+
+#include <algorithm>
+
+#include "Common/Link/Session.h"
+
+namespace QorX0 {
+
+void CLinkJobs::SetCancelHook(CancelHook hook) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_cancelHook = std::move(hook);
+}
+
+void CLinkJobs::SetIdleHook(std::function<void()> hook) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_idleHook = std::move(hook);
+}
+
+uint64_t CLinkJobs::Post(int kind, Job job) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    if (m_stop) return 0;
+    const uint64_t serial = m_nextSerial++;
+    auto waiting = std::find_if(m_queue.begin(), m_queue.end(), [kind](const Entry& e) { return e.kind == kind; });
+    if (waiting != m_queue.end()) {
+        waiting->serial = serial;
+        waiting->job = std::move(job);
+    } else {
+        m_queue.push_back(Entry{kind, serial, std::move(job)});
+    }
+    if (!m_thread.joinable()) {
+        m_thread = std::thread([this] { Run(); });
+        m_threadId = m_thread.get_id();
+    }
+    m_wake.notify_all();
+    return serial;
+}
+
+bool CLinkJobs::IsIdle() const {
+    std::lock_guard<std::mutex> lock(m_lock);
+    return !m_running && m_queue.empty();
+}
+
+bool CLinkJobs::Has(int kind) const {
+    std::lock_guard<std::mutex> lock(m_lock);
+    if (m_running && m_runningKind == kind) return true;
+    return std::any_of(m_queue.begin(), m_queue.end(), [kind](const Entry& e) { return e.kind == kind; });
+}
+
+bool CLinkJobs::Ended(uint64_t serial) const {
+    std::lock_guard<std::mutex> lock(m_lock);
+    if (m_running && m_runningSerial == serial) return false;
+    return std::none_of(m_queue.begin(), m_queue.end(), [serial](const Entry& e) { return e.serial == serial; });
+}
+
+bool CLinkJobs::OnJobThread() const {
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_thread.joinable() && std::this_thread::get_id() == m_threadId;
+}
+
+uint64_t CLinkJobs::RunningSerial() const {
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_running ? m_runningSerial : 0;
+}
+
+void CLinkJobs::Cancel(bool dropQueued) {
+    CancelHook hook;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        if (dropQueued) m_queue.clear();
+        if (!m_running) {
+            m_idle.notify_all();
+            return;
+        }
+        m_cancelled.store(true);
+        hook = m_cancelHook;
+    }
+    if (hook) hook();
+}
+
+void CLinkJobs::WaitIdle() {
+    std::unique_lock<std::mutex> lock(m_lock);
+    if (m_thread.joinable() && std::this_thread::get_id() == m_threadId) return;
+    m_idle.wait(lock, [this] { return !m_running && (m_queue.empty() || m_stop); });
+}
+
+void CLinkJobs::Stop() {
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_stop = true;
+        m_queue.clear();
+        m_wake.notify_all();
+    }
+    Cancel(true);
+    if (m_thread.joinable()) {
+        if (std::this_thread::get_id() == m_threadId)
+            m_thread.detach();
+        else
+            m_thread.join();
+    }
+}
+
+void CLinkJobs::Run() {
+    std::unique_lock<std::mutex> lock(m_lock);
+    for (;;) {
+        m_wake.wait(lock, [this] { return m_stop || !m_queue.empty(); });
+        if (m_stop) break;
+        Entry entry = std::move(m_queue.front());
+        m_queue.pop_front();
+        m_running = true;
+        m_runningKind = entry.kind;
+        m_runningSerial = entry.serial;
+        m_cancelled.store(false);
+        lock.unlock();
+        {
+            LinkJobScope scope(&m_cancelled);
+            entry.job();
+        }
+        entry.job = nullptr;
+        lock.lock();
+        // Whoever waits for the jobs to be idle hears of it only after the hook has run.
+        if (m_queue.empty() && m_idleHook && !m_stop) m_idleHook();
+        m_running = false;
+        m_runningKind = -1;
+        m_cancelled.store(false);
+        m_idle.notify_all();
+    }
+    m_running = false;
+    m_idle.notify_all();
+}
+
+}  // namespace QorX0

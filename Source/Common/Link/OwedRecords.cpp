@@ -1,0 +1,308 @@
+#include "Common/Link/OwedRecords.h"
+
+#include <cstring>
+
+namespace QorX0 {
+
+namespace {
+
+struct AreaSpan {
+    RecArea area;
+    unsigned first;  // number of its first record
+    unsigned count;
+};
+
+constexpr unsigned kProgramRecords = kProgBankSlots * kSoundsPerBank;
+constexpr unsigned kCombiRecords = kCombiBankCount * kSoundsPerBank;
+
+constexpr AreaSpan kSpans[] = {
+    {RecArea::Global, 0, 1},
+    {RecArea::DrumKit, 1, kAreaDrumKits.count},
+    {RecArea::ArpPattern, 41, kAreaArpPatterns.count},
+    {RecArea::ExtControl, 292, kAreaExtControls.count},
+    {RecArea::Program, 356, kProgramRecords},
+    {RecArea::Combi, 356 + kProgramRecords, kCombiRecords},
+    {RecArea::Multi, 356 + kProgramRecords + kCombiRecords, kSoundsPerBank},
+    {RecArea::CurProgram, 1508, 1},
+    {RecArea::CurCombi, 1509, 1},
+    {RecArea::CurMulti, 1510, 1},
+    {RecArea::Mode, 1511, 1},
+    {RecArea::Realtime, 1512, 1},
+};
+static_assert(kSpans[5].first == 996 && kSpans[6].first == 1380 && kSpans[6].first + kSoundsPerBank == 1508);
+static_assert(kRecordCount == 1513);
+
+const AreaSpan& Span(RecArea area) {
+    return kSpans[static_cast<unsigned>(area)];
+}
+
+// The image area of the records of an area that sit in one (not the current sounds).
+const AREADESC* ImageArea(RecArea area) {
+    switch (area) {
+        case RecArea::Global:
+            return &kAreaGlobal;
+        case RecArea::DrumKit:
+            return &kAreaDrumKits;
+        case RecArea::ArpPattern:
+            return &kAreaArpPatterns;
+        case RecArea::ExtControl:
+            return &kAreaExtControls;
+        case RecArea::Program:
+            return &kAreaPrograms;
+        case RecArea::Combi:
+            return &kAreaCombis;
+        case RecArea::Multi:
+            return &kAreaMultis;
+        default:
+            return nullptr;
+    }
+}
+
+// The first n records of each chosen bank of a banked area; a filter byte chooses one bank, or all
+// of them when its top bit is set (a bank it cannot have chooses none).
+void AddBanks(RecordSet* set, RecArea area, uint8_t bankByte, unsigned banks, unsigned n) {
+    unsigned first = bankByte, last = bankByte;
+    if (bankByte & 0x80u) {
+        first = 0;
+        last = banks - 1;
+    }
+    if (first >= banks) return;
+    if (n > kSoundsPerBank) n = kSoundsPerBank;
+    for (unsigned b = first; b <= last; ++b)
+        for (unsigned i = 0; i < n; ++i) AddRecord(set, {area, b * kSoundsPerBank + i});
+}
+
+void AddFirst(RecordSet* set, RecArea area, unsigned n) {
+    const unsigned count = Span(area).count;
+    for (unsigned i = 0; i < n && i < count; ++i) AddRecord(set, {area, i});
+}
+
+void AddCurrentAndState(RecordSet* set) {
+    AddRecord(set, {RecArea::CurProgram, 0});
+    AddRecord(set, {RecArea::CurCombi, 0});
+    AddRecord(set, {RecArea::CurMulti, 0});
+    AddRecord(set, {RecArea::Mode, 0});
+    AddRecord(set, {RecArea::Realtime, 0});
+}
+
+}  // namespace
+
+unsigned RecordNumber(RecordId id) {
+    const AreaSpan& s = Span(id.area);
+    return s.first + (id.index < s.count ? id.index : s.count - 1);
+}
+
+RecordId RecordOf(unsigned number) {
+    for (const AreaSpan& s : kSpans)
+        if (number >= s.first && number < s.first + s.count) return {s.area, number - s.first};
+    return {RecArea::Realtime, 0};
+}
+
+void RecordPlaces(RecordId id, const std::function<void(unsigned offset, unsigned size)>& place) {
+    if (const AREADESC* area = ImageArea(id.area)) {
+        place(area->At(id.index), area->recordSize);
+        return;
+    }
+    switch (id.area) {
+        case RecArea::CurProgram:
+            place(kAreaCurProgram.offset, kSizeProgram);
+            place(kAreaCurProgramRecord.offset, kSizeCurSoundRecord);
+            break;
+        case RecArea::CurCombi:
+            place(kAreaCurCombi.offset, kSizeCombi);
+            place(kAreaCurCombiRecord.offset, kSizeCurSoundRecord);
+            break;
+        case RecArea::CurMulti:
+            place(kAreaCurMulti.offset, kSizeMulti);
+            place(kAreaCurMultiRecord.offset, kSizeCurSoundRecord);
+            break;
+        case RecArea::Mode:
+            place(kOffMode, 1);
+            break;
+        default:
+            break;
+    }
+}
+
+bool RecordAt(unsigned offset, RecordId* id) {
+    for (const AreaSpan& s : kSpans) {
+        const AREADESC* area = ImageArea(s.area);
+        if (area && offset >= area->offset && offset < area->End()) {
+            *id = {s.area, (offset - area->offset) / area->recordSize};
+            return true;
+        }
+    }
+    const struct {
+        const AREADESC& area;
+        RecArea record;
+    } current[] = {{kAreaCurProgram, RecArea::CurProgram},       {kAreaCurCombi, RecArea::CurCombi},
+                   {kAreaCurMulti, RecArea::CurMulti},           {kAreaCurProgramRecord, RecArea::CurProgram},
+                   {kAreaCurCombiRecord, RecArea::CurCombi},     {kAreaCurMultiRecord, RecArea::CurMulti}};
+    for (const auto& c : current)
+        if (offset >= c.area.offset && offset < c.area.End()) {
+            *id = {c.record, 0};
+            return true;
+        }
+    if (offset == kOffMode) {
+        *id = {RecArea::Mode, 0};
+        return true;
+    }
+    return false;
+}
+
+void AddRecord(RecordSet* set, RecordId id) {
+    set->set(RecordNumber(id));
+}
+
+bool HasRecord(const RecordSet& set, RecordId id) {
+    return set.test(RecordNumber(id));
+}
+
+RecordSet AreaRecords(RecArea area) {
+    RecordSet set;
+    const AreaSpan& s = Span(area);
+    for (unsigned i = 0; i < s.count; ++i) set.set(s.first + i);
+    return set;
+}
+
+RecordSet InstrumentRecords(unsigned char model) {
+    RecordSet set;
+    set.set();
+    for (unsigned b = ProgramBankCount(model); b < kProgBankSlots; ++b)
+        for (unsigned n = 0; n < kSoundsPerBank; ++n) set.reset(RecordNumber({RecArea::Program, b * kSoundsPerBank + n}));
+    return set;
+}
+
+RecordSet AllDumpRecords(unsigned char model) {
+    RecordSet set = AreaRecords(RecArea::Global) | AreaRecords(RecArea::DrumKit) |
+                    AreaRecords(RecArea::ArpPattern) | AreaRecords(RecArea::Program) | AreaRecords(RecArea::Combi) |
+                    AreaRecords(RecArea::Multi);
+    if (model != kPmidTolva) set |= AreaRecords(RecArea::ExtControl);
+    return set & InstrumentRecords(model);
+}
+
+RecordSet FilterRecords(const FXBFILTERINFO& f) {
+    RecordSet set;
+    AddBanks(&set, RecArea::Combi, f.combiBank, kCombiBankCount, f.combiCount);
+    AddBanks(&set, RecArea::Multi, f.multiBank, kMultiBankCount, f.multiCount);
+    AddBanks(&set, RecArea::Program, f.progBank, kProgBankSlots, f.progCount);
+    AddFirst(&set, RecArea::DrumKit, f.drumkitCount);
+    AddFirst(&set, RecArea::ArpPattern, f.arpCount);
+    AddFirst(&set, RecArea::ExtControl, f.extCount);
+    if (f.global != 0) AddRecord(&set, {RecArea::Global, 0});
+    AddCurrentAndState(&set);
+    return set;
+}
+
+RecordSet KindRecords(FTYPE kind, unsigned index, const FXBFILTERINFO& filter) {
+    RecordSet set;
+    auto bank = [&](RecArea area, unsigned banks) {
+        if (index < banks)
+            for (unsigned n = 0; n < kSoundsPerBank; ++n) AddRecord(&set, {area, index * kSoundsPerBank + n});
+    };
+    auto item = [&](RecArea area) {
+        if (index < Span(area).count) AddRecord(&set, {area, index});
+    };
+    switch (kind) {
+        case FTYPE_ALL:
+            set = AreaRecords(RecArea::Global) | AreaRecords(RecArea::DrumKit) | AreaRecords(RecArea::ArpPattern) |
+                  AreaRecords(RecArea::ExtControl) | AreaRecords(RecArea::Program) | AreaRecords(RecArea::Combi) |
+                  AreaRecords(RecArea::Multi);
+            AddCurrentAndState(&set);
+            break;
+        case FTYPE_FILTERED:
+        case FTYPE_VSTBANK:
+            set = FilterRecords(filter);
+            break;
+        case FTYPE_ALLPROG:
+            set = AreaRecords(RecArea::Program);
+            break;
+        case FTYPE_ALLCOMBI:
+            set = AreaRecords(RecArea::Combi);
+            break;
+        case FTYPE_ALLMULTI:
+            set = AreaRecords(RecArea::Multi);
+            break;
+        case FTYPE_BANKPROG:
+            bank(RecArea::Program, kProgBankSlots);
+            break;
+        case FTYPE_BANKCOMBI:
+            bank(RecArea::Combi, kCombiBankCount);
+            break;
+        case FTYPE_PROG:
+        case FTYPE_VSTPROG:
+            AddRecord(&set, {RecArea::CurProgram, 0});
+            break;
+        case FTYPE_COMBI:
+        case FTYPE_VSTCOMBI:
+            AddRecord(&set, {RecArea::CurCombi, 0});
+            break;
+        case FTYPE_MULTI:
+        case FTYPE_VSTMULTI:
+            AddRecord(&set, {RecArea::CurMulti, 0});
+            break;
+        case FTYPE_ALLDKIT:
+            set = AreaRecords(RecArea::DrumKit);
+            break;
+        case FTYPE_ALLAPAT:
+            set = AreaRecords(RecArea::ArpPattern);
+            break;
+        case FTYPE_ALLEXTC:
+            set = AreaRecords(RecArea::ExtControl);
+            break;
+        case FTYPE_DKIT:
+            item(RecArea::DrumKit);
+            break;
+        case FTYPE_APAT:
+            item(RecArea::ArpPattern);
+            break;
+        case FTYPE_EXTC:
+            item(RecArea::ExtControl);
+            break;
+        default:
+            break;
+    }
+    return set;
+}
+
+RecordSet ChangedRecords(const CHUNK_REMOTESYNTH& a, const CHUNK_REMOTESYNTH& b) {
+    RecordSet set;
+    for (unsigned n = 0; n < kRecordCount; ++n) {
+        bool differs = false;
+        RecordPlaces(RecordOf(n), [&](unsigned offset, unsigned size) {
+            differs = differs || std::memcmp(a.Bytes() + offset, b.Bytes() + offset, size) != 0;
+        });
+        if (differs) set.set(n);
+    }
+    return set;
+}
+
+void CopyRecords(const RecordSet& set, const CHUNK_REMOTESYNTH& from, CHUNK_REMOTESYNTH* to) {
+    for (unsigned n = 0; n < kRecordCount; ++n) {
+        if (!set.test(n)) continue;
+        RecordPlaces(RecordOf(n), [&](unsigned offset, unsigned size) {
+            std::memcpy(to->Bytes() + offset, from.Bytes() + offset, size);
+        });
+    }
+}
+
+void COwedRecords::Mark(const RecordSet& set) {
+    const RecordSet marked = set & InstrumentRecords(m_model);
+    for (unsigned n = 0; n < kRecordCount; ++n)
+        if (marked.test(n)) ++m_changes[n];
+    m_owed |= marked;
+    if (marked.any()) ++m_marks;
+}
+
+void COwedRecords::Mark(RecordId id) {
+    RecordSet set;
+    AddRecord(&set, id);
+    Mark(set);
+}
+
+void COwedRecords::ClearIfUnchanged(const RecordSet& set, const std::vector<uint32_t>& changes) {
+    for (unsigned n = 0; n < kRecordCount; ++n)
+        if (set.test(n) && n < changes.size() && changes[n] == m_changes[n]) m_owed.reset(n);
+}
+
+}  // namespace QorX0

@@ -1,0 +1,104 @@
+#pragma once
+// The records of the instrument's data as the editor names them, sets of them, and the set the
+// instrument still owes the editor an acceptance of.
+//
+// A record is one unit the instrument takes in a dump of its own: the global data, one drum kit,
+// arpeggio pattern or external-control set, one program, combination or multi of a memory bank, one
+// of the three current sounds (its edit buffer with the record that names its slot), the mode, and
+// the realtime controls (knob positions, kept beside the image). The owed set holds no bytes: what is
+// sent is always the editor's image as it is at the time of the send.
+#include <bitset>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "Common/Files/PersistParams.h"
+#include "Common/Model/SynthData.h"
+
+namespace QorX0 {
+
+enum class RecArea : uint8_t {
+    Global,
+    DrumKit,
+    ArpPattern,  // user patterns, by the instrument's number (0 to 250)
+    ExtControl,
+    Program,  // bank * 128 + number
+    Combi,    // bank * 128 + number
+    Multi,
+    CurProgram,
+    CurCombi,
+    CurMulti,
+    Mode,
+    Realtime,
+};
+
+struct RecordId {
+    RecArea area;
+    unsigned index;
+};
+
+// Every record by a number of its own, 0 to kRecordCount - 1.
+constexpr unsigned kRecordCount = 1 + 40 + 251 + 64 + kProgBankSlots * kSoundsPerBank +
+                                  kCombiBankCount * kSoundsPerBank + kSoundsPerBank + 3 + 1 + 1;
+using RecordSet = std::bitset<kRecordCount>;
+
+unsigned RecordNumber(RecordId id);
+RecordId RecordOf(unsigned number);
+// The image bytes of a record (none for the realtime controls); a current sound has two places, its
+// edit buffer and its record.
+void RecordPlaces(RecordId id, const std::function<void(unsigned offset, unsigned size)>& place);
+// The record that holds an image byte (the realtime controls are never found).
+bool RecordAt(unsigned offset, RecordId* id);
+
+// The records of one area, and of all areas.
+RecordSet AreaRecords(RecArea area);
+void AddRecord(RecordSet* set, RecordId id);
+bool HasRecord(const RecordSet& set, RecordId id);
+
+// The records the instrument of a model has (the Tolva has no fifth program bank).
+RecordSet InstrumentRecords(unsigned char model);
+// What the instrument's all-data dump brings (on the Tolva, no external-control sets), without the
+// current sounds, the mode and the realtime controls.
+RecordSet AllDumpRecords(unsigned char model);
+// The records a filtered set (a host's bank chunk) holds: the filter's banks, counts and global
+// switch, and always the three current sounds, the mode and the realtime controls.
+RecordSet FilterRecords(const FXBFILTERINFO& filter);
+// The records a native stream of this kind brings when loaded at index (a filtered set: through its
+// own filter). PCG kinds name no fixed records: none.
+RecordSet KindRecords(FTYPE kind, unsigned index, const FXBFILTERINFO& filter);
+// The records whose bytes differ between two images.
+RecordSet ChangedRecords(const CHUNK_REMOTESYNTH& a, const CHUNK_REMOTESYNTH& b);
+// Copies the records of set from one image to another (the realtime controls are not in an image).
+void CopyRecords(const RecordSet& set, const CHUNK_REMOTESYNTH& from, CHUNK_REMOTESYNTH* to);
+
+// The set of records the instrument has not yet accepted, with a count of the changes made to each:
+// a send clears a record only when no change came after the bytes it sent were taken. The owner
+// guards it with its image lock.
+class COwedRecords {
+public:
+    explicit COwedRecords(unsigned char model) : m_model(model), m_changes(kRecordCount, 0) {}
+
+    // Marks the records owed (those the instrument of the model does not have are left out) and
+    // counts a change to each.
+    void Mark(const RecordSet& set);
+    void Mark(RecordId id);
+    bool IsOwed(RecordId id) const { return m_owed.test(RecordNumber(id)); }
+    const RecordSet& Owed() const { return m_owed; }
+    bool Any() const { return m_owed.any(); }
+    size_t Count() const { return m_owed.count(); }
+    // The changes counted so far, to hand back to ClearIfUnchanged.
+    std::vector<uint32_t> Changes() const { return m_changes; }
+    // How many times records were marked, in all.
+    uint64_t Marks() const { return m_marks; }
+    // Clears the records of set that saw no change since changes was taken.
+    void ClearIfUnchanged(const RecordSet& set, const std::vector<uint32_t>& changes);
+    void Clear() { m_owed.reset(); }
+
+private:
+    const unsigned char m_model;
+    RecordSet m_owed;
+    std::vector<uint32_t> m_changes;
+    uint64_t m_marks = 0;
+};
+
+}  // namespace QorX0
