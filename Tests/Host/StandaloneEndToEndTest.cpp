@@ -178,6 +178,8 @@ TEST_F(StandaloneEndToEnd, ConnectsPlaysChangesItsBufferAndLeavesTheInstrumentAs
     ASSERT_TRUE(Eventually([&] { return Report(m_report)["local_control"] == "1"; }, 20000))
         << ReadAll(m_report) << ReadAll(child.output);
     EXPECT_NE(Report(m_report)["inquiries"], "0");
+    // The window is there at once; the instrument's memory is read meanwhile, under its progress.
+    ASSERT_TRUE(WaitSynchronised()) << ReadAll(m_report);
 
     // The window as drawn: the menu strip over the editor's view, once the view has drawn its
     // keyboard (a view without one is given 20 s).
@@ -353,6 +355,7 @@ TEST_F(StandaloneEndToEnd, CtrlCommaAndCtrlQWorkWithThePointerOverTheEditor) {
     Child child;
     const unsigned long window = StartConnected(&child);
     ASSERT_NE(window, 0u) << ReadAll(child.output) << ReadAll(m_report);
+    ASSERT_TRUE(WaitSynchronised()) << ReadAll(m_report);
     int wx = 0, wy = 0, width = 0, height = 0;
     x.Origin(window, &wx, &wy);
     x.Size(window, &width, &height);

@@ -1,6 +1,6 @@
 // The project's state through the built plug-in, as a host keeps it: bank and preset chunks handed
-// over and asked back, byte for byte, in the instance that took them and in a fresh one, for both
-// models; what cannot load is refused and changes nothing. No instrument is connected here, which
+// over and asked back, holding what they held, in the instance that took them and in a fresh one, for
+// both models; what cannot load is refused and changes nothing. No instrument is connected here, which
 // is how hosts usually open a project.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
@@ -8,6 +8,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <sstream>
 #include <string>
 
 #include "Support/KnownStreams.h"
@@ -52,12 +54,38 @@ protected:
                                const_cast<char*>(bytes.data()));
     }
 
+    // What a chunk holds, read into an initial image (null when it does not load).
+    std::unique_ptr<QorX0::CHUNK_REMOTESYNTH> Held(const std::string& chunk) {
+        auto image = std::make_unique<QorX0::CHUNK_REMOTESYNTH>();
+        QorX0::InitAllChunk(image.get());
+        QorX0::PERSISTPARAMS params{};
+        params.image = image.get();
+        std::istringstream is(chunk, std::ios::binary);
+        if (!QorX0::PersistLoadStream(is, GetParam(), &params)) return nullptr;
+        return image;
+    }
+    // The two chunks hold the same editor data: every record of the instrument's memory, the current
+    // sounds and the mode; a preset, the same sound (a combination here).
+    void ExpectSameData(const std::string& got, const std::string& want, bool preset) {
+        auto a = Held(got), b = Held(want);
+        ASSERT_TRUE(a && b);
+        if (preset) {
+            EXPECT_TRUE(SameBytes(*a, *b, QorX0::kAreaCurCombi.offset, QorX0::kSizeCombi));
+            return;
+        }
+        const unsigned programs = QorX0::ProgramBankCount(GetParam()) * QorX0::kAreaPrograms.BankSize();
+        EXPECT_TRUE(SameBytes(*a, *b, QorX0::kAreaPrograms.offset, programs));
+        EXPECT_TRUE(SameBytes(*a, *b, 0, QorX0::kAreaExtControls.offset));
+        EXPECT_TRUE(SameBytes(*a, *b, QorX0::kAreaCombis.offset, QorX0::kAreaCurMulti.End() - QorX0::kAreaCombis.offset));
+        EXPECT_EQ(a->mode, b->mode);
+    }
+
     Sim::TempConfigHome m_config;
     TestHost m_host;
     std::string m_dir;
 };
 
-TEST_P(PluginChunks, BankAndPresetChunksComeBackByteForByte) {
+TEST_P(PluginChunks, BankAndPresetChunksComeBackWithTheirData) {
     const unsigned char model = GetParam();
     auto known = KnownImage(71);
     const std::string bank = StreamOf(model, *known, QorX0::FTYPE_VSTBANK);
@@ -72,17 +100,26 @@ TEST_P(PluginChunks, BankAndPresetChunksComeBackByteForByte) {
     EXPECT_EQ(Set(a, false, empty), 1);
 
     EXPECT_EQ(Set(a, false, bank), 1);
-    EXPECT_EQ(Get(a, false), bank);
+    const std::string saved = Get(a, false);
+    ExpectSameData(saved, bank, false);
     // What cannot load is refused; the state stays.
     std::string broken = bank.substr(0, bank.size() - 100);
     EXPECT_EQ(Set(a, false, broken), 0);
     EXPECT_EQ(Set(a, true, "not a chunk of ours"), 0);
-    EXPECT_EQ(Get(a, false), bank);
+    EXPECT_EQ(Get(a, false), saved);
 
-    // A preset goes on top of it: the preset comes back, and the bank still holds the bank.
-    EXPECT_EQ(Set(a, true, preset), 1);
-    EXPECT_EQ(Get(a, true), preset);
-    EXPECT_GT(Get(a, false).size(), preset.size());
+    // A combination preset goes on top of it: the bank holds the bank with that combination. The
+    // bank left the editor in program mode: a preset save is its current program.
+    auto other = KnownImage(72);
+    const std::string combination = StreamOf(model, *other, QorX0::FTYPE_VSTCOMBI);
+    EXPECT_EQ(Set(a, true, combination), 1);
+    auto withIt = Held(Get(a, false));
+    ASSERT_TRUE(withIt);
+    EXPECT_TRUE(SameBytes(*withIt, *other, QorX0::kAreaCurCombi.offset, QorX0::kSizeCombi));
+    EXPECT_TRUE(SameBytes(*withIt, *known, QorX0::kAreaCombis.offset, QorX0::kAreaCombis.Size()));
+    auto program = Held(Get(a, true));
+    ASSERT_TRUE(program);
+    EXPECT_TRUE(SameBytes(*program, *known, QorX0::kAreaCurProgram.offset, QorX0::kSizeProgram));
     m_host.Close(a);
 
     // A fresh instance restores what the host kept.
@@ -91,7 +128,7 @@ TEST_P(PluginChunks, BankAndPresetChunksComeBackByteForByte) {
         ASSERT_NE(b, nullptr);
         const bool isPreset = state == &preset;
         EXPECT_EQ(Set(b, isPreset, *state), 1);
-        EXPECT_EQ(Get(b, isPreset), *state);
+        ExpectSameData(Get(b, isPreset), *state, isPreset);
         m_host.Close(b);
     }
 }

@@ -51,6 +51,7 @@ public:
     QorX0::SOUNDINDEX curSound{1, 7};
     unsigned char timbreChannel[16] = {};
     bool throwOnConnect = false;
+    std::atomic<int> cancels{0};
     std::string streamToSave;                 // what SaveStream writes; empty: it fails
     std::string loadPrefix = "OK";            // LoadStream accepts what begins so
     std::function<void()> onRealtimeControl;  // what the first GetRealtimeControl once armed runs
@@ -95,6 +96,7 @@ public:
         return false;
     }
     void Disconnect() override { ++disconnects; }
+    void CancelTransfer() override { ++cancels; }
     bool GetConnectionState(MIDIDevKey*, MIDIDevKey*, QorX0::DEVICEINQUIRYDATA*, QorX0::MODEANDSTATE* state,
                             bool* online) override {
         if (state != nullptr) {

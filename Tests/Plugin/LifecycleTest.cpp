@@ -10,7 +10,9 @@
 
 using Lifecycle = PluginTest;
 
-TEST_F(Lifecycle, TheEntryBuildsASynthWithAnEditorAndConnectsOnlyAfterReturning) {
+// A host that only looks at the plug-in (a scan: make, ask, close) never reaches the instrument; the
+// effect looks for it once the host switches it on, on the main thread after that call returned.
+TEST_F(Lifecycle, TheEntryBuildsASynthWithAnEditorAndConnectsOnlyOnceSwitchedOn) {
     AEffect* a = Open();
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->numInputs, 2);
@@ -25,11 +27,34 @@ TEST_F(Lifecycle, TheEntryBuildsASynthWithAnEditorAndConnectsOnlyAfterReturning)
     EXPECT_EQ(synth->rtSink, static_cast<QorX0::IRTMIDISink*>(Vst(a)));
     EXPECT_EQ(synth->connects, 0);
     Pump();
+    EXPECT_EQ(synth->connects, 0);
+    char name[64] = {};
+    Dispatch(a, effGetEffectName, 0, 0, name);
+    Dispatch(a, effGetProgram);
+    Pump();
+    EXPECT_EQ(synth->connects, 0);
+    Dispatch(a, effMainsChanged, 0, 1);
+    EXPECT_EQ(synth->connects, 0);
+    Pump();
     EXPECT_EQ(synth->connects, 1);
     EXPECT_FALSE(synth->connectedStandalone);
+    // Switched off, the transfer under way is cancelled.
+    const int cancels = synth->cancels;
+    Dispatch(a, effMainsChanged, 0, 0);
+    EXPECT_EQ(synth->cancels, cancels + 1);
 
     Close(a);
     EXPECT_EQ(FakeRemoteSynth::s_live.load(), 0);
+
+    // A scan: nothing reaches the instrument.
+    AEffect* scanned = Open();
+    ASSERT_NE(scanned, nullptr);
+    FakeRemoteSynth* unseen = Synth(scanned);
+    Dispatch(scanned, effOpen);
+    Dispatch(scanned, effGetEffectName, 0, 0, name);
+    Pump();
+    EXPECT_EQ(unseen->connects, 0);
+    Close(scanned);
 }
 
 TEST_F(Lifecycle, TheSequencerClientIsNamedAfterTheModelTheEffectEdits) {
@@ -58,6 +83,7 @@ TEST_F(Lifecycle, AConnectionThatThrowsIsReportedAndTheEffectCarriesOn) {
     ASSERT_NE(a, nullptr);
     Synth(a)->throwOnConnect = true;
     testing::internal::CaptureStdout();
+    Dispatch(a, effMainsChanged, 0, 1);
     Pump();
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Exception at RemoteSynth::Connection()\n");
     char name[64] = {};
@@ -117,6 +143,7 @@ TEST_F(Lifecycle, HostDetectionByProductString) {
         std::memset(text, 'x', sizeof text);
         EXPECT_EQ(Dispatch(a, effGetProductString, 0, 0, text), 1);
         EXPECT_STREQ(text, row.productString);
+        Dispatch(a, effMainsChanged, 0, 1);
         Pump();
         EXPECT_EQ(Synth(a)->connectedStandalone, row.standalone) << row.product;
         Close(a);

@@ -176,12 +176,8 @@ TEST_P(PluginOnSimulator, HostMidiArrivesAtTheBlockStartPlusOffsetPlusLatency) {
     m_effect = CreateStarted();
     ASSERT_NE(m_effect, nullptr);
     auto* vst = static_cast<QorVst*>(AudioEffect::FromAEffect(m_effect));
-    // The connection runs on the main thread once the entry has returned.
-    QorX0::MODEANDSTATE state{};
-    ASSERT_TRUE(m_loop.RunUntil(
-        [&] { return vst->GetRemoteSynth()->GetConnectionState(nullptr, nullptr, nullptr, &state, nullptr); },
-        20000));
-    m_loop.RunUntil([] { return false; }, 50);
+    // The connection runs once the host has switched the effect on; its transfers own the wire.
+    ASSERT_TRUE(WaitConnected(m_effect));
     QorX0::ISection* setup = vst->GetRemoteSynth()->GetSetup();
     setup->PutParamI(0x9200, 10);
     m_loop.RunUntil([] { return false; }, 10);

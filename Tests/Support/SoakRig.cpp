@@ -241,6 +241,11 @@ private:
                m_synth->GetConnectionState(nullptr, nullptr, nullptr, nullptr, &online) && online;
     }
     bool Healthy() const { return m_powered && m_silentSteps == 0 && m_faultSteps == 0; }
+    // No job of the link is queued or runs.
+    bool LinkIdle() const {
+        QorX0::CRemoteSynthImpl* impl = Impl();
+        return impl == nullptr || impl->IsIdle();
+    }
     BackgroundLayer* Root() const;
 
     // ---- steps
@@ -530,9 +535,9 @@ bool Rig::MakeEffect(const std::string* chunk) {
             }
         }
     }
-    // The connection runs on the main thread once the entry has returned.
+    // The connection runs as a job of the link once the host has switched the effect on.
     if (m_powered) {
-        PumpUntil([&] { return Connected(); }, 20000);
+        PumpUntil([&] { return Connected() && LinkIdle(); }, 20000);
         Settle();
     } else {
         Pump(300);
@@ -583,6 +588,11 @@ void Rig::Settle() {
     for (int round = 0; round < 2; ++round) {
         if (m_sim) m_sim->WaitIdle(3000);
         Pump(60);
+        // What the link has to do (a connection, a send of what it owes) ends while the host plays on.
+        for (int i = 0; i < 100 && !LinkIdle(); ++i) {
+            Pump(50);
+            Block();
+        }
         Block();
     }
     Pump(40);

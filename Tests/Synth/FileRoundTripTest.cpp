@@ -112,6 +112,7 @@ protected:
     // Other data in the instrument and the editor, so that a load has something to replace.
     void HoldOtherData(unsigned char pmid, uint32_t seed) {
         ASSERT_TRUE(Load(StreamOf(pmid, *KnownImage(seed), FTYPE_ALL)));
+        ASSERT_TRUE(WaitIdle());
         Settle();
     }
     // Differences that matter: the Tolva keeps no external-control sets (and its fifth program bank

@@ -232,9 +232,24 @@ bool CRemoteSynthImpl::LoadInto(std::istream& is, unsigned index) {
 void CRemoteSynthImpl::TellRecords(const RecordSet& set) {
     auto any = [&](RecArea area) { return (set & AreaRecords(area)).any(); };
     auto has = [&](RecArea area) { return HasRecord(set, {area, 0}); };
+    const bool sounds = has(RecArea::CurProgram) || has(RecArea::CurCombi) || has(RecArea::CurMulti);
+    // The pattern the pages show follows the new data before anyone hears of it: a page that chooses
+    // its pattern again on the news would otherwise write the old one into the current sound.
+    if (has(RecArea::CurProgram)) ClearProgPlayLocal();
+    if (any(RecArea::ArpPattern) || sounds) m_patterns.APATUpdateSel();
     if (any(RecArea::Global)) m_global.OnReinitialized();
     if (any(RecArea::DrumKit)) m_kits.FireOnSectionReinitialized();
+    if (any(RecArea::ArpPattern)) m_patterns.FireOnSectionReinitialized();
     if (any(RecArea::ExtControl)) m_exts.FireOnSectionReinitialized();
+    if (has(RecArea::CurProgram)) {
+        m_progPlay.OnReinitialized();
+        m_progEdit.OnReinitialized();
+    }
+    if (has(RecArea::CurCombi)) {
+        m_combiPlay.OnReinitialized();
+        m_combiEdit.OnReinitialized();
+    }
+    if (has(RecArea::CurMulti)) m_multi.OnReinitialized();
     // The bank lists hear of one sound, one bank, or all of them.
     auto banks = [&](RecArea area, unsigned kind) {
         const RecordSet part = set & AreaRecords(area);
@@ -257,23 +272,8 @@ void CRemoteSynthImpl::TellRecords(const RecordSet& set) {
     banks(RecArea::Program, kModeProgPlay);
     banks(RecArea::Combi, kModeCombiPlay);
     banks(RecArea::Multi, kModeMulti);
-    if (has(RecArea::CurProgram)) {
-        ClearProgPlayLocal();
-        m_progPlay.OnReinitialized();
-        m_progEdit.OnReinitialized();
-    }
-    if (has(RecArea::CurCombi)) {
-        m_combiPlay.OnReinitialized();
-        m_combiEdit.OnReinitialized();
-    }
-    if (has(RecArea::CurMulti)) m_multi.OnReinitialized();
-    // The pattern the pages show follows the new data before anyone hears of it.
-    if (any(RecArea::ArpPattern) || has(RecArea::CurProgram) || has(RecArea::CurCombi) || has(RecArea::CurMulti)) {
-        m_patterns.APATUpdateSel();
-        if (any(RecArea::ArpPattern)) m_patterns.FireOnSectionReinitialized();
-    }
     if (has(RecArea::Mode)) Post(kEvMode, GetMode());
-    if (has(RecArea::Mode) || has(RecArea::CurProgram) || has(RecArea::CurCombi) || has(RecArea::CurMulti)) {
+    if (has(RecArea::Mode) || sounds) {
         const SOUNDINDEX s = GetCurSound();
         Post(kEvCurSound, static_cast<long>(s.bank << 8 | s.number));
     }
