@@ -345,7 +345,7 @@ TEST_P(SynthConnect, WhatASendThatFailedOwesGoesAtTheNextConnectUnderWhatCameLat
     TraceCapture trace;
     ASSERT_TRUE(synth->Connect(false, true));
     const std::string text = trace.Text();
-    EXPECT_NE(text.find("RemoteSynth: Connect(), HandleSendAll() failedn"), std::string::npos) << text;
+    EXPECT_NE(text.find("RemoteSynth: Connect(), HandleSendAll() failed\n"), std::string::npos) << text;
     EXPECT_NE(text.find("RemoteSynth: initial persistence failed"), std::string::npos) << text;
     EXPECT_EQ(asked, std::vector<std::string>{kSyncFailed});
     // Still owed; meanwhile the editor shows the project's programs and a host save hands them over.
