@@ -37,11 +37,13 @@ protected:
     virtual unsigned char Model() const = 0;
 
     // Answers the questions in turn (1 yes, 2 no) and writes them down; run is called inside the
-    // box first (what a host may do meanwhile).
+    // box first (what a host may do meanwhile). Every question is asked on the main thread.
     void Answer(std::vector<int> answers, std::function<void()> run = {}) {
         m_answers = std::move(answers);
         HfcSetMessageBoxHook([this, run](const HfcMessageBoxRequest& r) {
             asked.push_back(r.text);
+            // On the main thread, where the program shows its windows, never on the link's.
+            EXPECT_TRUE(loop.IsLoopThread()) << "asked off the main thread: " << r.text;
             if (run) run();
             if (m_answers.empty()) {
                 ADD_FAILURE() << "one question too many: " << r.text;
