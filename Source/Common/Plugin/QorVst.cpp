@@ -346,7 +346,7 @@ void QorVst::AbortEveryEffect() {
     // takes the ports and the trace from under it.
     for (QorVst* effect : Live().effects)
         if (auto* impl = dynamic_cast<QorX0::CRemoteSynthImpl*>(effect->m_abortable))
-            impl->WaitIdleFor(kCloseWaitMs);
+            impl->WaitIdleFor(kExitWaitMs);
 }
 
 // ---- threads
