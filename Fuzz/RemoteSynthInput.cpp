@@ -1,6 +1,7 @@
 // What the link hands the remote synthesizer from the wire: dumps with any index and any length,
 // mode, program and parameter changes with any numbers, master volume. Whatever they hold, nothing
-// may be written outside the image, and every section must still read itself afterwards.
+// may be written outside the image, and every section must still read itself afterwards (each row's
+// value; its text where it shows what no row showed before, see RowBooks.h).
 //
 // Input: 8 bytes per call. Byte 0 picks the callback, bytes 1-4 its numbers, byte 5 a record size
 // (from the sizes the instrument uses) and byte 6 a signed offset to it; the dump's bytes come from
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "Common/Link/RemoteSynthImpl.h"
+#include "RowBooks.h"
 
 using namespace QorX0;
 
@@ -40,13 +42,19 @@ const unsigned kSizes[] = {kSizeProgram,
                            kAreaExtControls.Size(),
                            0};
 
+// Formatting a row is most of what reading it costs (an arpeggio pattern's step is an expression
+// evaluated for its text): rows that show what was shown before are not formatted again.
 void ReadAll(ISection* section) {
     if (!section) return;
     const int count = section->GetParamCount(), step = count > 1000 ? 29 : 3;
     for (int i = 0; i < count; i += step) {
         const int pid = section->GetParamIDByIndex(static_cast<unsigned>(i));
-        section->GetParamI(pid);
-        section->GetParamS(pid);
+        const int value = section->GetParamI(pid);
+        PARAMDESC d{};
+        const bool described = section->GetParamDesc(pid, &d);
+        if (!described ||
+            FormatsSomethingNew(d, RowKey{value, d.minval, d.maxval, d.flags, d.ptype, d.converter, d.name}))
+            section->GetParamS(pid);
     }
 }
 
