@@ -7,6 +7,7 @@
 // (from the sizes the instrument uses) and byte 6 a signed offset to it; the dump's bytes come from
 // the whole input, repeated.
 #include <algorithm>
+#include <utility>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -55,6 +56,105 @@ void ReadAll(ISection* section) {
         if (!described ||
             FormatsSomethingNew(d, RowKey{value, d.minval, d.maxval, d.flags, d.ptype, d.converter, d.name}))
             section->GetParamS(pid);
+    }
+}
+
+// Room for a section's record, kept from input to input.
+std::vector<uint8_t>& Record() {
+    static std::vector<uint8_t> record;
+    return record;
+}
+
+// A hash of bytes, added to h.
+void Mix(uint64_t& h, const void* data, size_t n) {
+    const auto* p = static_cast<const uint8_t*>(data);
+    for (; n >= 8; p += 8, n -= 8) {
+        uint64_t word;
+        std::memcpy(&word, p, 8);
+        h = (h ^ word) * 1099511628211u;
+    }
+    for (; n > 0; --n) h = (h ^ *p++) * 1099511628211u;
+}
+
+// The state outside the image that rows read: the modes, the current sound and the selected array
+// elements.
+void MixState(uint64_t& h, CRemoteSynthImpl& s) {
+    const SOUNDINDEX sound = s.GetCurSound();
+    const unsigned state[] = {s.GetMode(),
+                              s.GetVirtualMode(),
+                              s.GetSoundMode(),
+                              sound.bank * 256u + sound.number,
+                              s.GetDrumKits()->GetCurSel(),
+                              s.GetArpPatterns()->GetCurSel(),
+                              s.GetExtControls()->GetCurSel()};
+    Mix(h, state, sizeof state);
+}
+
+// What an array section's rows read: its area of the image (its elements, their names) and the state.
+uint64_t WhatTheArrayReads(CRemoteSynthImpl& s, const AREADESC& area) {
+    uint64_t h = 1469598103934665603u ^ area.offset;
+    {
+        CImageGuard g(&s);
+        Mix(h, reinterpret_cast<const uint8_t*>(s.GetRawChunk()) + area.offset, area.Size());
+    }
+    MixState(h, s);
+    return h;
+}
+
+// What the sound and global sections' rows read besides their own records: the image's head (the
+// global settings, category names among them), the names of the kits and patterns (lists of them
+// show in rows), the realtime controls and the state. Never the banks of programs, combinations and
+// multis: tracks, the views that play bank programs, are not read here.
+void MixShared(uint64_t& h, CRemoteSynthImpl& s) {
+    {
+        CImageGuard g(&s);
+        const auto* image = reinterpret_cast<const uint8_t*>(s.GetRawChunk());
+        Mix(h, image, kAreaDrumKits.offset);
+        for (const AREADESC* area : {&kAreaDrumKits, &kAreaArpPatterns})
+            for (unsigned i = 0; i < area->count; ++i)
+                Mix(h, image + area->offset + i * area->recordSize, 16);
+    }
+    uint8_t rtc[1024] = {};
+    if (ISection* realtime = s.GetRealtimeControl()) Mix(h, rtc, realtime->RawGet(rtc, 0, sizeof rtc));
+    MixState(h, s);
+}
+
+// What a sound section's rows read: its own record and the shared part. The global and realtime
+// sections also show the current sounds' (the global arpeggiator rows stand for the current sound's):
+// their records stand with the current sounds at the image's end, all of which they are given.
+uint64_t WhatTheSectionReads(CRemoteSynthImpl& s, ISection* section, bool allCurrent) {
+    uint64_t h = 1469598103934665603u ^ reinterpret_cast<uintptr_t>(section);
+    if (allCurrent) {
+        CImageGuard g(&s);
+        Mix(h, reinterpret_cast<const uint8_t*>(s.GetRawChunk()) + kAreaMultis.End(),
+            sizeof(CHUNK_REMOTESYNTH) - kAreaMultis.End());
+    }
+    std::vector<uint8_t>& record = Record();
+    record.resize(section->RawSize());
+    Mix(h, record.data(), section->RawGet(record.data(), 0, static_cast<unsigned>(record.size())));
+    MixShared(h, s);
+    return h;
+}
+
+// Whether sections show what they showed after an earlier input, told by what their rows read (then
+// all their rows were read then): two inputs that leave all of it alike leave every row showing the
+// same. A table of fixed size, as the row books (RowBooks.h).
+bool ShownBefore(uint64_t read) {
+    constexpr size_t kSlots = size_t{1} << 16;
+    static std::vector<uint64_t> seen(kSlots);
+    static size_t count = 0;
+    if (count >= kSlots / 2) {
+        std::fill(seen.begin(), seen.end(), 0);
+        count = 0;
+    }
+    read |= 1;  // 0 marks a free slot
+    for (size_t at = read & (kSlots - 1);; at = (at + 1) & (kSlots - 1)) {
+        if (seen[at] == read) return true;
+        if (seen[at] == 0) {
+            seen[at] = read;
+            ++count;
+            return false;
+        }
     }
 }
 
@@ -162,11 +262,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
     s.GetCurSound();
-    for (int k = 0; k < 5; ++k) ReadAll(s.GetEditBuffer(k));
-    ReadAll(s.GetGlobal());
-    ReadAll(s.GetRealtimeControl());
-    ReadAll(s.GetDrumKits());
-    ReadAll(s.GetArpPatterns());
-    ReadAll(s.GetExtControls());
+    for (int k = 0; k < 5; ++k)
+        if (ISection* buffer = s.GetEditBuffer(k);
+            buffer && !ShownBefore(WhatTheSectionReads(s, buffer, false)))
+            ReadAll(buffer);
+    for (ISection* section : {s.GetGlobal(), s.GetRealtimeControl()})
+        if (section && !ShownBefore(WhatTheSectionReads(s, section, true))) ReadAll(section);
+    const std::pair<ISection*, const AREADESC*> arrays[] = {{s.GetDrumKits(), &kAreaDrumKits},
+                                                            {s.GetArpPatterns(), &kAreaArpPatterns},
+                                                            {s.GetExtControls(), &kAreaExtControls}};
+    for (const auto& [section, area] : arrays)
+        if (!ShownBefore(WhatTheArrayReads(s, *area))) ReadAll(section);
     return 0;
 }
