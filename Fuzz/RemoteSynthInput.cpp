@@ -90,12 +90,18 @@ void MixState(uint64_t& h, CRemoteSynthImpl& s) {
     Mix(h, state, sizeof state);
 }
 
-// What an array section's rows read: its area of the image (its elements, their names) and the state.
-uint64_t WhatTheArrayReads(CRemoteSynthImpl& s, const AREADESC& area) {
+// What an array section's rows read: its selected element (a record of the image's area, or, for
+// the first patterns, a preset of the program's own) and the state, which holds the selection.
+uint64_t WhatTheArrayReads(CRemoteSynthImpl& s, IGlobalArraySection* array, const AREADESC& area,
+                           unsigned presets) {
     uint64_t h = 1469598103934665603u ^ area.offset;
-    {
+    const unsigned sel = array->GetCurSel();
+    if (sel >= presets && sel - presets < area.count) {
         CImageGuard g(&s);
-        Mix(h, reinterpret_cast<const uint8_t*>(s.GetRawChunk()) + area.offset, area.Size());
+        Mix(h,
+            reinterpret_cast<const uint8_t*>(s.GetRawChunk()) + area.offset +
+                (sel - presets) * area.recordSize,
+            area.recordSize);
     }
     MixState(h, s);
     return h;
@@ -103,7 +109,7 @@ uint64_t WhatTheArrayReads(CRemoteSynthImpl& s, const AREADESC& area) {
 
 // What the sound and global sections' rows read besides their own records: the image's head (the
 // global settings, category names among them), the names of the kits and patterns (lists of them
-// show in rows), the realtime controls and the state. Never the banks of programs, combinations and
+// show in rows) and the state. Never the banks of programs, combinations and
 // multis: tracks, the views that play bank programs, are not read here.
 void MixShared(uint64_t& h, CRemoteSynthImpl& s) {
     {
@@ -114,8 +120,6 @@ void MixShared(uint64_t& h, CRemoteSynthImpl& s) {
             for (unsigned i = 0; i < area->count; ++i)
                 Mix(h, image + area->offset + i * area->recordSize, 16);
     }
-    uint8_t rtc[1024] = {};
-    if (ISection* realtime = s.GetRealtimeControl()) Mix(h, rtc, realtime->RawGet(rtc, 0, sizeof rtc));
     MixState(h, s);
 }
 
@@ -268,10 +272,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             ReadAll(buffer);
     for (ISection* section : {s.GetGlobal(), s.GetRealtimeControl()})
         if (section && !ShownBefore(WhatTheSectionReads(s, section, true))) ReadAll(section);
-    const std::pair<ISection*, const AREADESC*> arrays[] = {{s.GetDrumKits(), &kAreaDrumKits},
-                                                            {s.GetArpPatterns(), &kAreaArpPatterns},
-                                                            {s.GetExtControls(), &kAreaExtControls}};
-    for (const auto& [section, area] : arrays)
-        if (!ShownBefore(WhatTheArrayReads(s, *area))) ReadAll(section);
+    const struct {
+        IGlobalArraySection* section;
+        const AREADESC& area;
+        unsigned presets;  // elements before the image's own
+    } arrays[] = {{s.GetDrumKits(), kAreaDrumKits, 0},
+                  {s.GetArpPatterns(), kAreaArpPatterns, kArpPresetCount},
+                  {s.GetExtControls(), kAreaExtControls, 0}};
+    for (const auto& a : arrays)
+        if (!ShownBefore(WhatTheArrayReads(s, a.section, a.area, a.presets))) ReadAll(a.section);
     return 0;
 }
