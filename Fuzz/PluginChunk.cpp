@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "Common/Plugin/QorVst.h"
 #include "Linux/RunLoop.h"
@@ -28,11 +29,13 @@ AEffect* Effect() {
     return effect;
 }
 
-std::string Save(AEffect* a, int preset) {
+// What a save gives, where the effect keeps it (until its next save): compared in place, a bank of
+// 900,000 bytes is not copied for every input.
+std::string_view Save(AEffect* a, int preset) {
     void* data = nullptr;
     const VstIntPtr size = a->dispatcher(a, effGetChunk, preset, 0, &data, 0.0f);
-    if (size <= 0 || data == nullptr) return std::string();
-    return std::string(static_cast<const char*>(data), static_cast<size_t>(size));
+    if (size <= 0 || data == nullptr) return std::string_view();
+    return std::string_view(static_cast<const char*>(data), static_cast<size_t>(size));
 }
 
 }  // namespace
@@ -46,17 +49,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static std::string saved[2];
     static bool known[2] = {false, false};
     if (!known[preset]) {
-        saved[preset] = Save(a, preset);
+        saved[preset].assign(Save(a, preset));  // in the room the last one had
         known[preset] = true;
     }
     std::string bytes(reinterpret_cast<const char*>(data + 1), size - 1);
     const VstIntPtr loaded =
         a->dispatcher(a, effSetChunk, preset, static_cast<VstIntPtr>(bytes.size()), bytes.data(), 0.0f);
-    const std::string after = Save(a, preset);
+    const std::string_view after = Save(a, preset);
     if (loaded == 0 && after != saved[preset]) std::abort();
     if (loaded != 0) {
         known[0] = known[1] = false;
-        saved[preset] = after;
+        saved[preset].assign(after);
         known[preset] = true;
     }
     return 0;

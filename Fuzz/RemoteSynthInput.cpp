@@ -1,17 +1,20 @@
 // What the link hands the remote synthesizer from the wire: dumps with any index and any length,
 // mode, program and parameter changes with any numbers, master volume. Whatever they hold, nothing
-// may be written outside the image, and every section must still read itself afterwards.
+// may be written outside the image, and every section must still read itself afterwards (each row's
+// value; its text where it shows what no row showed before, see RowBooks.h).
 //
 // Input: 8 bytes per call. Byte 0 picks the callback, bytes 1-4 its numbers, byte 5 a record size
 // (from the sizes the instrument uses) and byte 6 a signed offset to it; the dump's bytes come from
 // the whole input, repeated.
 #include <algorithm>
+#include <utility>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
 #include "Common/Link/RemoteSynthImpl.h"
+#include "RowBooks.h"
 
 using namespace QorX0;
 
@@ -40,13 +43,122 @@ const unsigned kSizes[] = {kSizeProgram,
                            kAreaExtControls.Size(),
                            0};
 
+// Formatting a row is most of what reading it costs (an arpeggio pattern's step is an expression
+// evaluated for its text): rows that show what was shown before are not formatted again.
 void ReadAll(ISection* section) {
     if (!section) return;
     const int count = section->GetParamCount(), step = count > 1000 ? 29 : 3;
     for (int i = 0; i < count; i += step) {
         const int pid = section->GetParamIDByIndex(static_cast<unsigned>(i));
-        section->GetParamI(pid);
-        section->GetParamS(pid);
+        const int value = section->GetParamI(pid);
+        PARAMDESC d{};
+        const bool described = section->GetParamDesc(pid, &d);
+        if (!described ||
+            FormatsSomethingNew(d, RowKey{value, d.minval, d.maxval, d.flags, d.ptype, d.converter, d.name}))
+            section->GetParamS(pid);
+    }
+}
+
+// Room for a section's record, kept from input to input.
+std::vector<uint8_t>& Record() {
+    static std::vector<uint8_t> record;
+    return record;
+}
+
+// A hash of bytes, added to h.
+void Mix(uint64_t& h, const void* data, size_t n) {
+    const auto* p = static_cast<const uint8_t*>(data);
+    for (; n >= 8; p += 8, n -= 8) {
+        uint64_t word;
+        std::memcpy(&word, p, 8);
+        h = (h ^ word) * 1099511628211u;
+    }
+    for (; n > 0; --n) h = (h ^ *p++) * 1099511628211u;
+}
+
+// The state outside the image that rows read: the modes, the current sound and the selected array
+// elements.
+void MixState(uint64_t& h, CRemoteSynthImpl& s) {
+    const SOUNDINDEX sound = s.GetCurSound();
+    const unsigned state[] = {s.GetMode(),
+                              s.GetVirtualMode(),
+                              s.GetSoundMode(),
+                              sound.bank * 256u + sound.number,
+                              s.GetDrumKits()->GetCurSel(),
+                              s.GetArpPatterns()->GetCurSel(),
+                              s.GetExtControls()->GetCurSel()};
+    Mix(h, state, sizeof state);
+}
+
+// What an array section's rows read: its selected element (a record of the image's area, or, for
+// the first patterns, a preset of the program's own) and the state, which holds the selection.
+uint64_t WhatTheArrayReads(CRemoteSynthImpl& s, IGlobalArraySection* array, const AREADESC& area,
+                           unsigned presets) {
+    uint64_t h = 1469598103934665603u ^ area.offset;
+    const unsigned sel = array->GetCurSel();
+    if (sel >= presets && sel - presets < area.count) {
+        CImageGuard g(&s);
+        Mix(h,
+            reinterpret_cast<const uint8_t*>(s.GetRawChunk()) + area.offset +
+                (sel - presets) * area.recordSize,
+            area.recordSize);
+    }
+    MixState(h, s);
+    return h;
+}
+
+// What the sound and global sections' rows read besides their own records: the image's head (the
+// global settings, category names among them), the names of the kits and patterns (lists of them
+// show in rows) and the state. Never the banks of programs, combinations and
+// multis: tracks, the views that play bank programs, are not read here.
+void MixShared(uint64_t& h, CRemoteSynthImpl& s) {
+    {
+        CImageGuard g(&s);
+        const auto* image = reinterpret_cast<const uint8_t*>(s.GetRawChunk());
+        Mix(h, image, kAreaDrumKits.offset);
+        for (const AREADESC* area : {&kAreaDrumKits, &kAreaArpPatterns})
+            for (unsigned i = 0; i < area->count; ++i)
+                Mix(h, image + area->offset + i * area->recordSize, 16);
+    }
+    MixState(h, s);
+}
+
+// What a sound section's rows read: its own record and the shared part. The global and realtime
+// sections also show the current sounds' (the global arpeggiator rows stand for the current sound's):
+// their records stand with the current sounds at the image's end, all of which they are given.
+uint64_t WhatTheSectionReads(CRemoteSynthImpl& s, ISection* section, bool allCurrent) {
+    uint64_t h = 1469598103934665603u ^ reinterpret_cast<uintptr_t>(section);
+    if (allCurrent) {
+        CImageGuard g(&s);
+        Mix(h, reinterpret_cast<const uint8_t*>(s.GetRawChunk()) + kAreaMultis.End(),
+            sizeof(CHUNK_REMOTESYNTH) - kAreaMultis.End());
+    }
+    std::vector<uint8_t>& record = Record();
+    record.resize(section->RawSize());
+    Mix(h, record.data(), section->RawGet(record.data(), 0, static_cast<unsigned>(record.size())));
+    MixShared(h, s);
+    return h;
+}
+
+// Whether sections show what they showed after an earlier input, told by what their rows read (then
+// all their rows were read then): two inputs that leave all of it alike leave every row showing the
+// same. A table of fixed size, as the row books (RowBooks.h).
+bool ShownBefore(uint64_t read) {
+    constexpr size_t kSlots = size_t{1} << 16;
+    static std::vector<uint64_t> seen(kSlots);
+    static size_t count = 0;
+    if (count >= kSlots / 2) {
+        std::fill(seen.begin(), seen.end(), 0);
+        count = 0;
+    }
+    read |= 1;  // 0 marks a free slot
+    for (size_t at = read & (kSlots - 1);; at = (at + 1) & (kSlots - 1)) {
+        if (seen[at] == read) return true;
+        if (seen[at] == 0) {
+            seen[at] = read;
+            ++count;
+            return false;
+        }
     }
 }
 
@@ -154,11 +266,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
     s.GetCurSound();
-    for (int k = 0; k < 5; ++k) ReadAll(s.GetEditBuffer(k));
-    ReadAll(s.GetGlobal());
-    ReadAll(s.GetRealtimeControl());
-    ReadAll(s.GetDrumKits());
-    ReadAll(s.GetArpPatterns());
-    ReadAll(s.GetExtControls());
+    for (int k = 0; k < 5; ++k)
+        if (ISection* buffer = s.GetEditBuffer(k);
+            buffer && !ShownBefore(WhatTheSectionReads(s, buffer, false)))
+            ReadAll(buffer);
+    for (ISection* section : {s.GetGlobal(), s.GetRealtimeControl()})
+        if (section && !ShownBefore(WhatTheSectionReads(s, section, true))) ReadAll(section);
+    const struct {
+        IGlobalArraySection* section;
+        const AREADESC& area;
+        unsigned presets;  // elements before the image's own
+    } arrays[] = {{s.GetDrumKits(), kAreaDrumKits, 0},
+                  {s.GetArpPatterns(), kAreaArpPatterns, kArpPresetCount},
+                  {s.GetExtControls(), kAreaExtControls, 0}};
+    for (const auto& a : arrays)
+        if (!ShownBefore(WhatTheArrayReads(s, a.section, a.area, a.presets))) ReadAll(a.section);
     return 0;
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Common/Model/Converters.h"
+#include "RowBooks.h"
 #include "Support/SectionAnnouncements.h"
 #include "Support/SectionSet.h"
 
@@ -24,49 +25,6 @@ namespace {
 SectionSet& Sections() {
     static SectionSet* s = new SectionSet(kPmidTolva);
     return *s;
-}
-
-// What one row showed: its value and everything of its descriptor that decides its text. A row
-// that shows what some row showed before, in the pristine state or after any input, formats to the
-// same text (a converter's text is a function of its value), so only rows that show something new
-// are formatted; rows whose text comes from the image's names (strings, kit and pattern lists)
-// always are.
-struct RowKey {
-    int value, minval, maxval, flags, ptype;
-    const void* converter;
-    const char* name;
-    bool operator==(const RowKey&) const = default;
-};
-
-struct RowKeyHash {
-    size_t operator()(const RowKey& k) const {
-        size_t h = std::hash<const void*>()(k.converter) ^ (std::hash<const char*>()(k.name) << 1);
-        for (int v : {k.value, k.minval, k.maxval, k.flags, k.ptype}) h = h * 1000003u ^ std::hash<int>()(v);
-        return h;
-    }
-};
-
-// Whether a row shows something not shown before (then remembered). A table of fixed size, so an
-// input allocates nothing that outlives it (that would look like a leak to the fuzzer, which then
-// runs the input again to find it); a long run forgets and formats again.
-bool ShowsNew(const RowKey& key) {
-    constexpr size_t kSlots = size_t{1} << 18;
-    static std::vector<RowKey> keys(kSlots);
-    static std::vector<bool> used(kSlots);
-    static size_t count = 0;
-    if (count >= kSlots / 2) {
-        std::fill(used.begin(), used.end(), false);
-        count = 0;
-    }
-    for (size_t at = RowKeyHash()(key) & (kSlots - 1);; at = (at + 1) & (kSlots - 1)) {
-        if (!used[at]) {
-            used[at] = true;
-            keys[at] = key;
-            ++count;
-            return true;
-        }
-        if (keys[at] == key) return false;
-    }
 }
 
 // Whether two byte ranges hold the same bytes: the harness's own small comparisons, kept out of the
@@ -83,16 +41,6 @@ bool SameBytes(const void* a, const void* b, size_t n) {
     for (; n; --n)
         if (*x++ != *y++) return false;
     return true;
-}
-
-// Whether a converter lists names from the image (kits, patterns), asked once per converter.
-bool ListsImageNames(const IStringConverter* converter) {
-    static std::map<const IStringConverter*, bool> kinds;
-    auto [it, added] = kinds.try_emplace(converter, false);
-    if (added)
-        it->second = dynamic_cast<const CStringConverterEnumDKit*>(converter) ||
-                     dynamic_cast<const CStringConverterEnumArppat*>(converter);
-    return it->second;
 }
 
 // A row as the pristine state described it, with the bytes of its field.

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The plug-in in a real host, headless, in two runs with a host environment of their own each:
+# Each model's plug-in (the Tolva's, then the Nerimo's) in a real host, headless, in two runs with a
+# host environment of their own each:
 #   1. the plug-in as built: Ardour's VST scanner loads, identifies and closes it; an Ardour session
 #      keeps the plug-in's chunk byte for byte across fresh processes (no instrument answers).
 #   2. the test build of the plug-in, whose MIDI reaches the simulated instrument: the scanner again;
@@ -13,8 +14,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
 build=$(realpath -m "${1:-build/default}")
-so="$build/Source/Common/Plugin/TolvaPlugInEditor.so"
-sim_so="$build/Tests/TolvaSimPlugin.so"
+# Each model: its module, its test build, its unique id as the host writes it, its name, its model byte.
+models=("TolvaPlugInEditor TolvaSimPlugin 1448365142 Tolva 1"
+        "NerimoPlugInEditor NerimoSimPlugin 1447907916 Nerimo 9")
 fixture_tool="$build/Source/Common/Plugin/tolva_chunk_fixture"
 scanner=/usr/lib/ardour7/ardour-vst-scanner
 if [ ! -x "$scanner" ] || ! command -v ardour7-lua >/dev/null; then
@@ -23,7 +25,10 @@ if [ ! -x "$scanner" ] || ! command -v ardour7-lua >/dev/null; then
 fi
 installed=${ARDOUR_CHECK_INSTALLED:-}
 needed=("$fixture_tool")
-[ -n "$installed" ] || needed+=("$so" "$sim_so")
+for model in "${models[@]}"; do
+  read -r module sim _ _ _ <<<"$model"
+  [ -n "$installed" ] || needed+=("$build/Source/Common/Plugin/$module.so" "$build/Tests/$sim.so")
+done
 for built in "${needed[@]}"; do
   [ -f "$built" ] || { echo "ardour check: $built is not built" >&2; exit 1; }
 done
@@ -38,7 +43,7 @@ chunk_of() { perl -ne 'print $1 if m#<chunk[^>]*>([^<]*)</chunk>#' "$1"; }
 # Without a file, the installed plug-in that the host's plug-in path finds (its default unless
 # LXVST_PATH is set).
 host_for() {
-  T="$root/$1"
+  T="$root/$name-$1"
   mkdir -p "$T/plugins" "$T/cache" "$T/config" "$T/cwd"
   export HOME="$T" XDG_CACHE_HOME="$T/cache" XDG_CONFIG_HOME="$T/config" TOLVA_LOCK_DIR="$T" \
          SESSION_DIR="$T/session"
@@ -76,11 +81,11 @@ scan() {
   local cache
   cache=$(find "$T/cache" -name '*.v2i' | head -n 1)
   [ -n "$cache" ] || { cat "$T/scan.log"; fail "the scanner wrote no cache entry"; }
-  for attribute in 'id="1448365142"' 'name="Tolva Plug-In Editor"' 'creator="VELK"' 'category="Instrument"' \
+  for attribute in "id=\"$id\"" "name=\"$name Plug-In Editor\"" 'creator="VELK"' 'category="Instrument"' \
                    'n_outputs="2"' 'n_midi_inputs="1"' 'is_instrument="1"' 'has_editor="1"'; do
     grep -q "$attribute" "$cache" || { cat "$cache"; fail "the cache entry lacks $attribute"; }
   done
-  [ ! -e "$T/com.velk.TolvaPlugInEditor.lock" ] || fail "the lock file outlived the scan"
+  [ ! -e "$T/$lock" ] || fail "the lock file outlived the scan"
   grep -o '<VST2Info[^>]*>' "$cache"
 }
 
@@ -94,7 +99,7 @@ session_without_instrument() {
     { grep -o '<chunk[^>]*>[^<]\{0,80\}' "$xml" || true; fail "the new session's chunk is not the empty state"; }
 
   # The project's state replaced by a known bank chunk, then reloaded and saved by fresh processes.
-  "$fixture_tool" "$T/fixture.bin"
+  "$fixture_tool" "$T/fixture.bin" "$pmid"
   base64 -w0 "$T/fixture.bin" >"$T/fixture.b64"
   FIXTURE="$T/fixture.b64" perl -0pi -e \
     'BEGIN { open my $f, "<", $ENV{FIXTURE} or die; $b = <$f>; chomp $b } s#(<chunk[^>]*>)[^<]*(</chunk>)#$1$b$2#' "$xml"
@@ -104,7 +109,7 @@ session_without_instrument() {
     cmp "$T/fixture.bin" "$T/saved.bin" || fail "the chunk changed on reload $pass"
   done
   # With another instance holding the lock the host keeps the project's state as it was.
-  flock "$T/com.velk.TolvaPlugInEditor.lock" -c "timeout 120 ardour7-lua $repo/Tools/ardour/reload.lua" \
+  flock "$T/$lock" -c "timeout 120 ardour7-lua $repo/Tools/ardour/reload.lua" \
     >"$T/locked.log" 2>&1 || true
   chunk_of "$xml" | base64 -d >"$T/saved.bin"
   cmp "$T/fixture.bin" "$T/saved.bin" || fail "the chunk changed while another instance held the lock"
@@ -135,17 +140,24 @@ session_with_instrument() {
   echo "session round trip with the instrument: $(stat -c %s "$T/connected.bin") bytes kept byte for byte"
 }
 
-if [ -n "$installed" ]; then
-  host_for installed
-else
-  host_for plugin "$so"
-fi
-scan
-session_without_instrument
-host_done
-if [ -n "$installed" ]; then exit 0; fi
+for model in "${models[@]}"; do
+  read -r module sim id name pmid <<<"$model"
+  so="$build/Source/Common/Plugin/$module.so"
+  lock="com.velk.$module.lock"
+  export TOLVA_CHECK_PLUGIN="$name Plug-In Editor"
+  echo "== $TOLVA_CHECK_PLUGIN"
+  if [ -n "$installed" ]; then
+    host_for installed
+  else
+    host_for plugin "$so"
+  fi
+  scan
+  session_without_instrument
+  host_done
+  if [ -n "$installed" ]; then continue; fi
 
-host_for simulated "$sim_so"
-scan
-session_with_instrument
-host_done
+  host_for simulated "$build/Tests/$sim.so"
+  scan
+  session_with_instrument
+  host_done
+done

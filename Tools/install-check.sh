@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The install as a musician makes it, checked: the layout of `cmake --install` into a prefix and into
-# a user's own ~/.local, the desktop entry and icons, the installed program finding the installed
-# plug-in with no variable set, and a host finding the plug-in through its own default plug-in path
+# The install as a musician makes it, checked for both models (the Tolva's and the Nerimo's program and
+# plug-in, side by side): the layout of `cmake --install` into a prefix and into a user's own ~/.local,
+# the desktop entries and icons, each installed program finding its installed plug-in with no variable
+# set, and a host finding the plug-in through its own default plug-in path
 # after a system-wide install (made inside a private mount namespace, so the machine's /usr/local is
 # never touched); and the Debian package that cpack makes, with its files and dependencies.
 #   bash Tools/install-check.sh <build folder>     (default build/default)
@@ -19,17 +20,25 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The files of an install, relative to its prefix (the plug-in's folder apart).
+# Each model: its program, its plug-in module and the name in its desktop entry.
+models=("tolva-editor TolvaPlugInEditor.so Tolva" "nerimo-editor NerimoPlugInEditor.so Nerimo")
+# The files of an install, relative to its prefix (the plug-ins' folder apart).
 expected_common() {
-  cat <<'EOF'
-bin/tolva-editor
-share/applications/tolva-editor.desktop
-share/icons/hicolor/128x128/apps/tolva-editor.png
-share/icons/hicolor/256x256/apps/tolva-editor.png
-share/icons/hicolor/32x32/apps/tolva-editor.png
-share/icons/hicolor/48x48/apps/tolva-editor.png
-share/icons/hicolor/64x64/apps/tolva-editor.png
-EOF
+  local model program size
+  for model in "${models[@]}"; do
+    read -r program _ _ <<<"$model"
+    echo "bin/$program"
+    echo "share/applications/$program.desktop"
+    for size in 128 256 32 48 64; do echo "share/icons/hicolor/${size}x${size}/apps/$program.png"; done
+  done
+}
+# The plug-in modules, one a line.
+expected_plugins() {
+  local model module
+  for model in "${models[@]}"; do
+    read -r _ module _ <<<"$model"
+    echo "$module"
+  done
 }
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{ print $3 * 256 + $4 "x" $7 * 256 + $8 }'; }
 
@@ -37,18 +46,26 @@ echo "-- install into a prefix"
 prefix="$T/prefix"
 cmake --install "$build" --prefix "$prefix" >"$T/install.log" || { cat "$T/install.log"; fail "cmake --install"; }
 (cd "$prefix" && find . -type f | sed 's#^\./##' | sort) >"$T/got"
-{ expected_common; echo lib/vst/TolvaPlugInEditor.so; } | sort >"$T/want"
+{ expected_common; expected_plugins | sed 's#^#lib/vst/#'; } | sort >"$T/want"
 diff -u "$T/want" "$T/got" || fail "the installed files differ from the layout"
-for icon in "$prefix"/share/icons/hicolor/*/apps/tolva-editor.png; do
+for icon in "$prefix"/share/icons/hicolor/*/apps/*.png; do
   size=$(basename "$(dirname "$(dirname "$icon")")")
   [ "$(png_size "$icon")" = "$size" ] || fail "$icon is $(png_size "$icon"), not $size"
 done
-entry="$prefix/share/applications/tolva-editor.desktop"
-desktop-file-validate "$entry" || fail "desktop-file-validate refused the desktop entry"
-grep -qx 'Name=Tolva Editor' "$entry" || fail "the desktop entry's name"
-grep -qx 'Categories=AudioVideo;Audio;Midi;' "$entry" || fail "the desktop entry's categories"
-grep -qx 'Exec=tolva-editor' "$entry" || fail "the desktop entry's command"
-echo "layout, icons and desktop entry as expected"
+for model in "${models[@]}"; do
+  read -r program _ name <<<"$model"
+  entry="$prefix/share/applications/$program.desktop"
+  desktop-file-validate "$entry" || fail "desktop-file-validate refused $entry"
+  grep -qx "Name=$name Editor" "$entry" || fail "the name in $entry"
+  grep -qx 'Categories=AudioVideo;Audio;Midi;' "$entry" || fail "the categories in $entry"
+  grep -qx "Exec=$program" "$entry" || fail "the command in $entry"
+  grep -qx "Icon=$program" "$entry" || fail "the icon in $entry"
+done
+if cmp -s "$prefix/share/icons/hicolor/64x64/apps/tolva-editor.png" \
+  "$prefix/share/icons/hicolor/64x64/apps/nerimo-editor.png"; then
+  fail "the two programs' icons are alike"
+fi
+echo "layout, icons and desktop entries as expected"
 
 echo "-- install into a user's own ~/.local"
 home="$T/home"
@@ -56,9 +73,9 @@ mkdir -p "$home"
 HOME="$home" cmake --install "$build" --prefix "$home/.local" >"$T/install-user.log" ||
   { cat "$T/install-user.log"; fail "cmake --install --prefix ~/.local"; }
 (cd "$home" && find . -type f | sed 's#^\./##' | sort) >"$T/got"
-{ expected_common | sed 's#^#.local/#'; echo .vst/TolvaPlugInEditor.so; } | sort >"$T/want"
-diff -u "$T/want" "$T/got" || fail "the user's install differs from the layout (plug-in in ~/.vst)"
-echo "the plug-in is in ~/.vst, the program in ~/.local/bin"
+{ expected_common | sed 's#^#.local/#'; expected_plugins | sed 's#^#.vst/#'; } | sort >"$T/want"
+diff -u "$T/want" "$T/got" || fail "the user's install differs from the layout (plug-ins in ~/.vst)"
+echo "the plug-ins are in ~/.vst, the programs in ~/.local/bin"
 
 # The installed program, started with no variable that names a plug-in or its folder, loads the
 # installed plug-in: its file is mapped into the running program.
@@ -83,8 +100,11 @@ program_loads() {  # program, its HOME, the plug-in it must load
   [ -n "$mapped" ] || { cat "$log"; fail "$program did not load $want"; }
   echo "$program loaded $want"
 }
-program_loads "$prefix/bin/tolva-editor" "$T/nohome" "$prefix/lib/vst/TolvaPlugInEditor.so"
-program_loads "$home/.local/bin/tolva-editor" "$home" "$home/.vst/TolvaPlugInEditor.so"
+for model in "${models[@]}"; do
+  read -r program module _ <<<"$model"
+  program_loads "$prefix/bin/$program" "$T/nohome" "$prefix/lib/vst/$module"
+  program_loads "$home/.local/bin/$program" "$home" "$home/.vst/$module"
+done
 
 echo "-- the Debian package"
 (cd "$build" && cpack -G DEB -B "$T/package" >"$T/cpack.log" 2>&1) || { cat "$T/cpack.log"; fail "cpack -G DEB"; }
@@ -92,7 +112,7 @@ deb=$(find "$T/package" -maxdepth 1 -name 'tolva-editor_*.deb' | head -n 1)
 [ -n "$deb" ] || { cat "$T/cpack.log"; fail "cpack made no package"; }
 dpkg-deb --contents "$deb" | tee "$T/contents"
 dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ { sub(/^\.\//, "", $NF); print $NF }' | sort >"$T/got"
-{ expected_common | sed 's#^#usr/#'; echo usr/lib/vst/TolvaPlugInEditor.so; } | sort >"$T/want"
+{ expected_common | sed 's#^#usr/#'; expected_plugins | sed 's#^#usr/lib/vst/#'; } | sort >"$T/want"
 diff -u "$T/want" "$T/got" || fail "the package's files differ from the layout under /usr"
 depends=$(dpkg-deb --field "$deb" Depends)
 echo "Depends: $depends"

@@ -22,8 +22,6 @@
 #include "Linux/RunLoop.h"
 #include "Linux/Trace.h"
 
-const char kEditorProgramName[] = "Tolva Editor";
-
 namespace {
 
 constexpr uint32_t kIdlePeriodMs = 16;          // the idle timer, about 1/60 s
@@ -34,8 +32,9 @@ constexpr uint32_t kRenderFrames = 4096;  // the most frames one render asks of 
 
 }  // namespace
 
-EditorProgramOptions EditorProgramOptions::FromEnvironment() {
+EditorProgramOptions EditorProgramOptions::FromEnvironment(const EditorModel& model) {
     EditorProgramOptions options;
+    options.model = &model;
     if (const char* display = std::getenv("DISPLAY")) options.display = display;
     if (const char* audio = std::getenv("TOLVA_AUDIO")) options.fakeAudio = std::string(audio) == "fake";
     return options;
@@ -48,13 +47,14 @@ CEditorProgram::~CEditorProgram() {
 }
 
 int CEditorProgram::Fail(const std::string& text) {
-    std::fprintf(m_options.errors, "tolva-editor: %s\n", text.c_str());
+    std::fprintf(m_options.errors, "%s: %s\n", m_options.model->command, text.c_str());
     return 1;
 }
 
 int CEditorProgram::Start() {
+    const EditorModel& model = *m_options.model;
     // The program's name titles every alert.
-    ZbrAlert::SetTitleText(kEditorProgramName);
+    ZbrAlert::SetTitleText(model.programName);
     if (m_options.display.empty()) {
         return Fail("cannot open a window: no X display is set (DISPLAY is empty); run it on a desktop");
     }
@@ -71,18 +71,18 @@ int CEditorProgram::Start() {
 
     // The plug-in.
     std::string path = m_options.pluginOverride;
-    if (path.empty()) path = FindPluginComponent(PluginSearch::FromEnvironment());
+    if (path.empty()) path = FindPluginComponent(PluginSearch::FromEnvironment(model));
     if (path.empty()) {
-        ShowErrorAlert(kPluginComponentNotFound, std::string());
-        return Fail(std::string(kPluginComponentNotFound) +
-                    " (looked in $TOLVA_PLUGIN, beside the program, " +
+        const std::string notFound = PluginNotFoundText(model);
+        ShowErrorAlert(notFound.c_str(), std::string());
+        return Fail(notFound + " (looked in $TOLVA_PLUGIN, beside the program, " +
                     "$VST_PATH, ~/.vst, /usr/local/lib/vst and /usr/lib/vst)");
     }
     std::string error;
-    m_component = CPluginComponent::Open(path, &error);
+    m_component = CPluginComponent::Open(path, &error, model);
     if (!m_component) {
         // The plug-in refuses to start while another copy of it runs, here or in a host.
-        const std::string lock = HeldPluginComponentLock();
+        const std::string lock = HeldPluginComponentLock(model);
         if (!lock.empty()) {
             const std::string why = "(its single-instance lock " + lock + " is held)";
             ShowErrorAlert(kPluginComponentRunning, why);
@@ -104,7 +104,7 @@ int CEditorProgram::Start() {
     }
     m_engine = std::make_unique<VintorAudioEngine>(m_audio.get(), this);
     m_engine->SetUnit(m_component.get());
-    AlsaMidiSetClientName(kEditorProgramName);
+    AlsaMidiSetClientName(model.programName);
     m_midi = AlsaMidiBackend();
     m_midiManager = std::make_unique<VintorHostMIDIManager>(m_midi, m_component.get(), this);
     m_midiManager->SetCpuWatch(&m_engine->CpuLoad());
@@ -114,7 +114,7 @@ int CEditorProgram::Start() {
 
     // The settings window's content: device and MIDI lists, the default other settings.
     const std::string settingsPath =
-        m_options.settingsPath.empty() ? getSettingFilePath() : m_options.settingsPath;
+        m_options.settingsPath.empty() ? getSettingFilePath(model) : m_options.settingsPath;
     m_settings = std::make_unique<CSettingsModel>(m_engine.get(), m_midiManager.get(), m_midi,
                                                   static_cast<ISettingsHost*>(this), settingsPath);
     m_settings->Populate();
@@ -133,7 +133,7 @@ int CEditorProgram::Start() {
     client.close = [this] { Quit(); };  // closing the editor window ends the program with status 0
     client.gone = [this] { Quit(); };
     m_window = std::make_unique<CEditorWindow>(std::move(client));
-    if (!m_window->Open(kEditorProgramName, place.left, place.top, width, height)) {
+    if (!m_window->Open(model.programName, place.left, place.top, width, height)) {
         return Fail("cannot create the program's window");
     }
     GrabProgramShortcuts(m_platform->GetDisplay(), m_window->GetFrame()->GetId());
@@ -289,7 +289,7 @@ void CEditorProgram::SetEditWindowLock(bool locked) {
 
 void CEditorProgram::ShowAbout() {
     const std::string core = m_component ? m_component->EffectName() : std::string();
-    ZbrAlert::MessageAlert(ShellAboutText(kEditorProgramName, TOLVA_PROGRAM_VERSION, core, "1.0.0"),
+    ZbrAlert::MessageAlert(ShellAboutText(m_options.model->programName, TOLVA_PROGRAM_VERSION, core, "1.0.0"),
                            ZbrAlert::kPlain);
 }
 

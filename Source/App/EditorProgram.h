@@ -1,5 +1,6 @@
 #pragma once
-// The standalone program "Tolva Editor": a top-level window holding the plug-in's editor view under
+// The standalone program "Tolva Editor" (or "Nerimo Editor", the same program for the other model): a
+// top-level window holding the plug-in's editor view under
 // a strip of menus, audio output through the engine, MIDI inputs through the MIDI manager, the
 // settings window, the idle timer with its task queue, and the exit path that leaves the instrument
 // as it found it.
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "Hfc/Core/HfcPlatform.h"
+#include "Host/EditorModels.h"
 #include "Host/HostedUnit.h"
 #include "Host/Shell/SettingsModel.h"
 #include "Host/Shell/ShellCore.h"
@@ -24,16 +26,15 @@ class CEditorWindow;
 class CSettingsWindow;
 class CProgramSignals;
 
-extern const char kEditorProgramName[];  // "Tolva Editor"
-
 struct EditorProgramOptions {
-    std::string display;         // empty: $DISPLAY
-    std::string pluginOverride;  // empty: the search ($TOLVA_PLUGIN first)
-    bool fakeAudio = false;      // $TOLVA_AUDIO=fake: the timer-paced fake device
-    std::string settingsPath;    // empty: the preferences file
-    FILE* errors = stderr;       // where start-up failures are explained
-    // From the environment ($DISPLAY, $TOLVA_PLUGIN, $TOLVA_AUDIO).
-    static EditorProgramOptions FromEnvironment();
+    const EditorModel* model = &TolvaEditorModel();  // whose editor: its plug-in, names, preferences
+    std::string display;                             // empty: $DISPLAY
+    std::string pluginOverride;                      // empty: the search ($TOLVA_PLUGIN first)
+    bool fakeAudio = false;                          // $TOLVA_AUDIO=fake: the timer-paced fake device
+    std::string settingsPath;                        // empty: the preferences file
+    FILE* errors = stderr;                           // where start-up failures are explained
+    // The model's program, from the environment ($DISPLAY, $TOLVA_PLUGIN, $TOLVA_AUDIO).
+    static EditorProgramOptions FromEnvironment(const EditorModel& model = TolvaEditorModel());
 };
 
 class CEditorProgram final : public IHostShell, private IShellActions, private ISettingsHost {

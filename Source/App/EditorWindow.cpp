@@ -23,8 +23,9 @@ const EditorMenuItem kFileItems[] = {{kCmdBankOpen, "Bank Open..."},
                                      {0, nullptr}};
 const EditorMenuItem kAudioItems[] = {
     {kCmdPlay, "Play"}, {kCmdStop, "Stop"}, {0, ""}, {kCmdPreferences, "Settings..."}, {0, nullptr}};
+// The About item is followed by the window's title when shown ("About Tolva Editor").
 const EditorMenuItem kWindowItems[] = {
-    {kCmdLock, "Lock"}, {kCmdUnlock, "Unlock"}, {0, ""}, {kCmdAbout, "About Tolva Editor"}, {0, nullptr}};
+    {kCmdLock, "Lock"}, {kCmdUnlock, "Unlock"}, {0, ""}, {kCmdAbout, "About"}, {0, nullptr}};
 
 // The view's frame: a plain container; the plug-in draws its own window inside it.
 class ViewClient final : public IHfcFrameClient {
@@ -100,6 +101,7 @@ bool CEditorWindow::Open(const char* title, int x, int y, int viewWidth, int vie
     params.height = viewHeight + EditorWindowLayout::kMenuHeight;
     params.title = title;
     if (!CreateFrame(params)) return false;
+    m_title = title;
     m_strip = new Strip(this);
     m_strip->Create(0, 0, viewWidth, EditorWindowLayout::kMenuHeight, this);
     DrawStrip(-1);
@@ -192,7 +194,9 @@ uint32_t CEditorWindow::TrackMenu(int menu) {
         } else if (m_client.isEnabled && !m_client.isEnabled(item.command)) {
             flags = 2u;
         }
-        popup.InsertItem(count, static_cast<int>(item.command), item.text, flags);
+        const std::string text =
+            item.command == kCmdAbout ? std::string(item.text) + " " + m_title : item.text;
+        popup.InsertItem(count, static_cast<int>(item.command), text.c_str(), flags);
     }
     DrawStrip(menu);
     const int chosen =

@@ -4,6 +4,7 @@
 // program ends). Main thread only.
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "Hfc/Core/HfcWindow.h"
 #include "Hfc/Core/HfcWindowLayer.h"
@@ -61,5 +62,6 @@ private:
     Client m_client;
     Strip* m_strip = nullptr;
     IHfcFrame* m_viewFrame = nullptr;
+    std::string m_title;
     bool m_closing = false;
 };

@@ -152,7 +152,7 @@ SaveData SaveDataDecode(const uint8_t* bytes, size_t length) {
     return d;
 }
 
-std::string getSettingFilePath() {
+std::string getSettingFilePath(const EditorModel& model) {
     std::string folder;
     const char* xdg = std::getenv("XDG_CONFIG_HOME");
     if (xdg && *xdg == '/') {
@@ -162,7 +162,7 @@ std::string getSettingFilePath() {
         if (!home || !*home) throw ZbrNullException("*cfPrefsDirURL");
         folder = std::string(home) + "/.config";
     }
-    std::string path = folder + "/Velk Tolva Editor Preferences";
+    std::string path = folder + "/" + PreferencesFileName(model);
     if (!(path.size() < PATH_MAX)) throw ZbrIfNotException("fileURLString.length() <= MAXPATHLEN");
     return path;
 }

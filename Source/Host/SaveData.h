@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Host/Audio/AudioTypes.h"
+#include "Host/EditorModels.h"
 
 // A MIDI source as the settings lists hold it.
 struct MidiEntry {
@@ -61,8 +62,9 @@ std::vector<uint8_t> SaveDataEncode(const SaveData& data);
 // record. Fields a version does not have take their defaults; a version above 3 is read as 3.
 SaveData SaveDataDecode(const uint8_t* bytes, size_t length);
 
-// $XDG_CONFIG_HOME (else ~/.config) + "/Velk Tolva Editor Preferences".
-std::string getSettingFilePath();
+// $XDG_CONFIG_HOME (else ~/.config) + "/Velk Tolva Editor Preferences" (each model's program has
+// its own: "/Velk Nerimo Editor Preferences").
+std::string getSettingFilePath(const EditorModel& model = TolvaEditorModel());
 // Reads the file; throws ZbrNullException "fp" when it cannot be opened, and as SaveDataDecode.
 SaveData SaveDataReadFile(const std::string& path);
 // Writes a temporary file beside it, flushes it to disk and renames it over the path, making the

@@ -175,6 +175,46 @@ TEST(PluginSearchTest, CandidatesInTheirOrder) {
     EXPECT_EQ(PluginSearch{}.Candidates(),
               (std::vector<std::string>{"/usr/local/lib/vst/TolvaPlugInEditor.so",
                                         "/usr/lib/vst/TolvaPlugInEditor.so"}));
+    // The Nerimo's program looks for the Nerimo's module in the same places.
+    unsetenv("TOLVA_PLUGIN");
+    PluginSearch nerimo = PluginSearch::FromEnvironment(NerimoEditorModel());
+    nerimo.programDir = "/opt/tolva/bin";
+    nerimo.vstPath.clear();
+    nerimo.home.clear();
+    EXPECT_EQ(nerimo.Candidates(),
+              (std::vector<std::string>{
+                  "/opt/tolva/bin/NerimoPlugInEditor.so", "/opt/tolva/bin/../lib/vst/NerimoPlugInEditor.so",
+                  "/usr/local/lib/vst/NerimoPlugInEditor.so", "/usr/lib/vst/NerimoPlugInEditor.so"}));
+}
+
+// What tells each model's program and plug-in apart: names, the product string the plug-in takes as
+// its standalone program, its lock and the program's preferences.
+TEST(EditorModelsTest, EachModelHasItsOwnNames) {
+    const struct {
+        unsigned pmid;
+        const char* program;
+        const char* command;
+        const char* product;
+        const char* lock;
+        const char* preferences;
+    } cases[] = {
+        {1, "Tolva Editor", "tolva-editor", "Tolva Plug-In EditorHost", "com.velk.TolvaPlugInEditor.lock",
+         "Velk Tolva Editor Preferences"},
+        {9, "Nerimo Editor", "nerimo-editor", "Nerimo Plug-In EditorHost", "com.velk.NerimoPlugInEditor.lock",
+         "Velk Nerimo Editor Preferences"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.program);
+        const EditorModel* model = FindEditorModel(c.pmid);
+        ASSERT_NE(model, nullptr);
+        EXPECT_EQ(model->pmid, c.pmid);
+        EXPECT_STREQ(model->programName, c.program);
+        EXPECT_STREQ(model->command, c.command);
+        EXPECT_EQ(PluginHostProduct(*model), c.product);
+        EXPECT_EQ(PluginLockName(*model), c.lock);
+        EXPECT_EQ(PreferencesFileName(*model), c.preferences);
+    }
+    EXPECT_EQ(FindEditorModel(2), nullptr);
 }
 
 TEST(PluginSearchTest, FirstReadableFileWinsAndFoldersAreSkipped) {

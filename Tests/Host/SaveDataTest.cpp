@@ -190,6 +190,8 @@ TEST_F(SaveDataFile, PathFollowsTheConfigFolder) {
     const std::string saved = old ? old : "";
     setenv("XDG_CONFIG_HOME", m_dir.c_str(), 1);
     EXPECT_EQ(getSettingFilePath(), m_dir + "/Velk Tolva Editor Preferences");
+    // Each model's program keeps its own.
+    EXPECT_EQ(getSettingFilePath(NerimoEditorModel()), m_dir + "/Velk Nerimo Editor Preferences");
     if (old)
         setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
     else

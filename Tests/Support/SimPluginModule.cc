@@ -1,8 +1,10 @@
 // A build of the plug-in for end-to-end tests of the programs that load it: the same entry point,
 // but the plug-in's MIDI runs over an in-process loopback on which the simulated instrument sits,
-// and the effect finds it on its ports at once. The instrument starts with its local control off
-// (as a sequencer session may have left it) and reports what it saw to the file named by
+// and the effect finds it on its ports at once. Built once per model (TOLVA_SIM_MODEL): the module
+// makes that model's effect and the instrument is that model. The instrument starts with its local control
+// off (as a sequencer session may have left it) and reports what it saw to the file named by
 // $TOLVA_SIM_REPORT, about every 50 ms and once more when the module is unloaded:
+//   model=<1|9>                   the instrument's model byte
 //   local_control=<0|1>           its local control now
 //   local_control_history=<0,1,0> every state it was seen in, in order
 //   inquiries=<n>                 device inquiries received
@@ -32,13 +34,17 @@
 
 #define TOLVA_EXPORT __attribute__((visibility("default")))
 
+#ifndef TOLVA_SIM_MODEL
+#error "the build names the model of the module and its instrument"
+#endif
+
 namespace {
 
 class SimRig {
 public:
     SimRig()
         : m_loopback(std::make_unique<CMidiLoopback>()),
-          m_sim(std::make_unique<Sim::SimInstrument>(Sim::Model::Tolva, 0)),
+          m_sim(std::make_unique<Sim::SimInstrument>(static_cast<Sim::Model>(TOLVA_SIM_MODEL), 0)),
           m_port(std::make_unique<Sim::SimLoopbackPort>(*m_loopback, *m_sim)) {
         m_sim->With([](Sim::SimCore& core) { core.State().localControl = false; });
         MidiBackendSet(m_loopback.get());
@@ -106,11 +112,11 @@ private:
             if (!m_history.empty()) m_history += ",";
             m_history += state;
         }
-        const std::string text = "local_control=" + std::string(1, state) +
-                                 "\nlocal_control_history=" + m_history +
-                                 "\ninquiries=" + std::to_string(inquiries) + "\nnotes=" + notes +
-                                 "\nreceived=" + std::to_string(received) +
-                                 "\nreceived_bytes=" + std::to_string(receivedBytes) + "\n";
+        const std::string text =
+            "model=" + std::to_string(TOLVA_SIM_MODEL) + "\nlocal_control=" + std::string(1, state) +
+            "\nlocal_control_history=" + m_history + "\ninquiries=" + std::to_string(inquiries) +
+            "\nnotes=" + notes + "\nreceived=" + std::to_string(received) +
+            "\nreceived_bytes=" + std::to_string(receivedBytes) + "\n";
         // Written whole beside the report under a name of this module's own, then put in its place,
         // so that a reader never sees half of it and nothing else is left behind.
         std::string temp = m_reportPath + ".XXXXXX";
@@ -160,5 +166,5 @@ void Install() {
 
 extern "C" TOLVA_EXPORT AEffect* VSTPluginMain(audioMasterCallback audioMaster) {
     Install();
-    return QorVst::PluginMain(audioMaster);
+    return QorVst::PluginMain(audioMaster, TOLVA_SIM_MODEL);
 }

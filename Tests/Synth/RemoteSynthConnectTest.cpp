@@ -834,7 +834,8 @@ TEST_P(DamagedFirstAnswer, TheInstrumentIsFoundLater) {
     // Long waits of the main thread that ended by time-out (a silent instrument's answer waited out).
     Sim::WaitedOutCounter waits(900);
     const bool found =
-        PumpUntil([&] { return impl->IsConnected() && Online() && impl->IsSynced() && impl->IsIdle(); }, 15000) &&
+        PumpUntil([&] { return impl->IsConnected() && Online() && impl->IsSynced() && impl->IsIdle(); },
+                  15000) &&
         WaitIdle();
     waits.Stop();
     ASSERT_TRUE(found) << log.Joined();
@@ -895,8 +896,9 @@ TEST_P(SynthConnect, AnInstrumentOffBehindAnInterfaceIsTriedUnseenAndFoundWhenOn
     EXPECT_LE(Inquiries() - inquiries, tried + 1);
     // Switched on.
     sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
-    ASSERT_TRUE(PumpUntil([&] { return impl->IsConnected() && Online() && impl->IsSynced() && impl->IsIdle(); },
-                          CRemoteSynthImpl::kConnectRetryLateMs + 5000))
+    ASSERT_TRUE(
+        PumpUntil([&] { return impl->IsConnected() && Online() && impl->IsSynced() && impl->IsIdle(); },
+                  CRemoteSynthImpl::kConnectRetryLateMs + 5000))
         << log.Joined();
     ASSERT_TRUE(WaitIdle());
     Settle();
@@ -960,7 +962,10 @@ TEST_P(SynthConnect, AModeAndASoundChosenWhileTheInstrumentIsSilentLeaveBothAlik
 }
 
 // While the instrument is silent the poll's wait for its answer never holds up the main thread:
-// the thread's own timers run in the middle of that wait.
+// the thread's own timers run in the middle of that wait. A poll that held the thread up would wait
+// for the answer inside its own call, and no tick could ever see it waiting. (Told by what the ticks
+// see, not by the time between them: on a machine loaded by other work, the scheduler alone can keep
+// a thread from running for a long while.)
 class TickCounter : public IAsyncDispatchHandler {
 public:
     std::function<void()> onTick;
@@ -976,11 +981,13 @@ TEST_P(SynthConnect, ThePollNeverHoldsUpTheMainThread) {
     ASSERT_TRUE(PumpUntil([&] { return log.Has("conn 1 0"); }, 10000)) << log.Joined();
     std::unique_ptr<IAsyncDispatch> dispatch(AsyncDispatchCreate());
     TickCounter ticks;
-    int64_t lastTick = -1, longestGap = 0;
+    // The poll's waits in which the main thread's timers ran.
+    int waitsWithTicks = 0;
+    bool inWait = false;
     ticks.onTick = [&] {
-        const int64_t now = sim->Clock().NowUs();
-        if (lastTick >= 0) longestGap = std::max(longestGap, now - lastTick);
-        lastTick = now;
+        const bool waiting = impl->PollWaiting();
+        if (waiting && !inWait) ++waitsWithTicks;
+        inWait = waiting;
     };
     long timer = 0;
     ASSERT_TRUE(dispatch->CreateTimer(&ticks, &timer));
@@ -990,7 +997,7 @@ TEST_P(SynthConnect, ThePollNeverHoldsUpTheMainThread) {
     dispatch->DestroyTimer(timer);
     // Polls went out and waited their second for an answer that never came; the ticks went on.
     EXPECT_GE(Received(Sim::Rx::ModeAndStateReq) - requestsBefore, 2);
-    EXPECT_LT(longestGap, 500000) << "the main thread stood still for " << longestGap / 1000 << " ms";
+    EXPECT_GE(waitsWithTicks, 2);
 }
 
 TEST_P(SynthConnect, ConnectWhileConnectedOnlyTellsTheStateAgain) {

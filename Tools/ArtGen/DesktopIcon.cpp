@@ -1,7 +1,8 @@
-// The standalone program's desktop icon, in the sizes a desktop's icon theme looks for: a graphite
-// panel with the editor's accent knob over a short keyboard. Drawn as paths, so every size is sharp;
-// written to DIR/icons/hicolor/<n>x<n>/apps/tolva-editor.png for the install rules (it is not
-// compiled into the program).
+// The standalone programs' desktop icons, in the sizes a desktop's icon theme looks for: a graphite
+// panel with an accent knob over a short keyboard, the knob's ring in the editor's accent for the
+// Tolva's program and in a warm one for the Nerimo's, so that the two stand apart in a menu. Drawn as
+// paths, so every size is sharp; written to DIR/icons/hicolor/<n>x<n>/apps/<program>.png for the
+// install rules (they are not compiled into the programs).
 #include <cairo.h>
 
 #include <cmath>
@@ -29,7 +30,7 @@ void LinearFill(cairo_t* cr, double y0, double y1, uint32_t top, uint32_t bottom
 }
 
 // Everything in a 64-unit square, scaled to the icon's size.
-void DrawIcon(cairo_t* cr, int size) {
+void DrawIcon(cairo_t* cr, int size, uint32_t ring) {
     cairo_scale(cr, size / 64.0, size / 64.0);
     // The panel.
     RoundedRect(cr, 2, 2, 60, 60, 9);
@@ -45,7 +46,7 @@ void DrawIcon(cairo_t* cr, int size) {
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
     cairo_arc(cr, cx, cy, r, 0.75 * M_PI, 1.85 * M_PI);
-    SetColour(cr, kAccentLight);
+    SetColour(cr, ring);
     cairo_stroke(cr);
     cairo_arc(cr, cx, cy, r - 5, 0, 2 * M_PI);
     LinearFill(cr, cy - r, cy + r, kHighlight, kShadow);
@@ -72,18 +73,26 @@ void DrawIcon(cairo_t* cr, int size) {
     }
 }
 
+struct ProgramIcon {
+    const char* program;
+    uint32_t ring;
+};
+const ProgramIcon kIcons[] = {{"tolva-editor", kAccentLight}, {"nerimo-editor", 0xFFE0A35A}};
+
 void IconAfterwards(const char* outDir) {
-    for (int size : {32, 48, 64, 128, 256}) {
-        const std::string n = std::to_string(size);
-        const std::string dir = std::string(outDir) + "/icons/hicolor/" + n + "x" + n + "/apps";
-        std::error_code error;
-        std::filesystem::create_directories(dir, error);
-        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
-        cairo_t* cr = cairo_create(surface);
-        DrawIcon(cr, size);
-        cairo_destroy(cr);
-        cairo_surface_write_to_png(surface, (dir + "/tolva-editor.png").c_str());
-        cairo_surface_destroy(surface);
+    for (const ProgramIcon& icon : kIcons) {
+        for (int size : {32, 48, 64, 128, 256}) {
+            const std::string n = std::to_string(size);
+            const std::string dir = std::string(outDir) + "/icons/hicolor/" + n + "x" + n + "/apps";
+            std::error_code error;
+            std::filesystem::create_directories(dir, error);
+            cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
+            cairo_t* cr = cairo_create(surface);
+            DrawIcon(cr, size, icon.ring);
+            cairo_destroy(cr);
+            cairo_surface_write_to_png(surface, (dir + "/" + icon.program + ".png").c_str());
+            cairo_surface_destroy(surface);
+        }
     }
 }
 

@@ -211,7 +211,7 @@ bool QorVst::InitializeOnMain() {
     setNumOutputs(2);
     canProcessReplacing(true);
     programsAreChunks(true);
-    setUniqueID(kUniqueID);
+    setUniqueID(m_model == QorX0::kPmidNerimo ? kUniqueIDNerimo : kUniqueID);
 
     m_hostRing = new CMidiFifo(kRingSize);
     m_editorRing = new CMidiFifo(kRingSize);
@@ -628,12 +628,12 @@ void* QorVst::CreateInstance(int model, audioMasterCallback audioMaster) {
     }
 }
 
-AEffect* QorVst::PluginMain(audioMasterCallback audioMaster) {
+AEffect* QorVst::PluginMain(audioMasterCallback audioMaster, int model) {
     try {
         if (audioMaster == nullptr) return nullptr;
         if (audioMaster(nullptr, audioMasterVersion, 0, 0, nullptr, 0.0f) == 0) return nullptr;
         // Always the effect record: a VST host reads what it gets as one.
-        QorVst* effect = CreateEffect(1, audioMaster);
+        QorVst* effect = CreateEffect(model, audioMaster);
         return effect != nullptr ? effect->getAeffect() : nullptr;
     } catch (...) {
         return nullptr;

@@ -40,6 +40,8 @@ public:
     static constexpr VstInt32 kNumParams = 12;
     static constexpr int kRingSize = 1024;
     static constexpr VstInt32 kUniqueID = VstFourCC('V', 'T', 'L', 'V');
+    // The Nerimo's module is a plug-in of its own for a host: another id (its files' model code).
+    static constexpr VstInt32 kUniqueIDNerimo = VstFourCC('V', 'M', 'R', 'L');
     static constexpr int kMaxChunkBytes = 16 * 1024 * 1024;
     // How long the host ring waits for a posted sound change before it drains again.
     static constexpr uint32_t kSoundChangeWaitMs = 200;
@@ -140,9 +142,10 @@ public:
 
     // What the shared object's entry points run. CreateInstance: the effect for a model byte (1 Tolva,
     // 9 Nerimo), or null; the RTAS record instead when the host announced itself as that wrapper.
-    // PluginMain: the Tolva effect's record, or null when the host answers no version.
+    // PluginMain: the effect's record for a model byte (each model's module passes its own), or null
+    // when the host answers no version.
     static void* CreateInstance(int model, audioMasterCallback audioMaster);
-    static AEffect* PluginMain(audioMasterCallback audioMaster);
+    static AEffect* PluginMain(audioMasterCallback audioMaster, int model = 1);
 
     // Deletes an effect on its main thread and lets the UI thread go when it held it.
     static void Destroy(AudioEffect* effect);

@@ -193,7 +193,8 @@ void QorVst::setProgram(VstInt32 program) {
     }
     // Choosing a sound talks to the instrument: on the main thread, never on the host's.
     m_programSet.store(program);
-    PostSoundChange(kEventPutCurSound, static_cast<long>((sound.bank & 0xFF) << 8 | (program & 0x7F)) | kFromSetProgram);
+    PostSoundChange(kEventPutCurSound,
+                    static_cast<long>((sound.bank & 0xFF) << 8 | (program & 0x7F)) | kFromSetProgram);
 }
 
 namespace {
@@ -332,12 +333,16 @@ VstIntPtr QorVst::vendorSpecific(VstInt32 lArg, VstIntPtr lArg2, void* ptr, floa
 
 bool QorVst::getEffectName(char* name) {
     std::memset(name, 0, kVstMaxEffectNameLen);
-    CopyCut(name, QorX0::SZTITLE_Qor30_PLUGIN, kVstMaxEffectNameLen - 1);
+    const bool nerimo = m_model == QorX0::kPmidNerimo;
+    CopyCut(name, nerimo ? QorX0::SZTITLE_Qor40_PLUGIN : QorX0::SZTITLE_Qor30_PLUGIN,
+            kVstMaxEffectNameLen - 1);
     return true;
 }
 
 const char* QorVst::ProductTitle() {
     CheckHost();
+    if (m_model == QorX0::kPmidNerimo)
+        return m_standalone ? QorX0::SZTITLE_Qor40_STANDALONE : QorX0::SZTITLE_Qor40_PLUGIN;
     return m_standalone ? QorX0::SZTITLE_Qor30_STANDALONE : QorX0::SZTITLE_Qor30_PLUGIN;
 }
 

@@ -16,9 +16,6 @@
 
 #include "Linux/Trace.h"
 
-const char kPluginComponentFile[] = "TolvaPlugInEditor.so";
-const char kPluginComponentProduct[] = "Tolva Plug-In EditorHost";
-const char kPluginComponentNotFound[] = "Tolva Plug-In Editor.component not found";
 const char kPluginComponentRunning[] = "Another copy of the editor for this model is running.";
 const char kLoadError[] = "Load Error";
 const char kSaveError[] = "Save Error";
@@ -95,8 +92,9 @@ bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes, std::
 
 // ---- Finding the plug-in
 
-PluginSearch PluginSearch::FromEnvironment() {
+PluginSearch PluginSearch::FromEnvironment(const EditorModel& model) {
     PluginSearch search;
+    search.fileName = model.pluginFile;
     if (const char* file = std::getenv("TOLVA_PLUGIN")) search.explicitFile = file;
     if (const char* path = std::getenv("VST_PATH")) search.vstPath = path;
     if (const char* home = std::getenv("HOME")) search.home = home;
@@ -115,21 +113,21 @@ std::vector<std::string> PluginSearch::Candidates() const {
     std::vector<std::string> out;
     if (!explicitFile.empty()) out.push_back(explicitFile);
     if (!programDir.empty()) {
-        out.push_back(Join(programDir, kPluginComponentFile));
-        out.push_back(Join(Join(programDir, "../lib/vst"), kPluginComponentFile));
+        out.push_back(Join(programDir, fileName));
+        out.push_back(Join(Join(programDir, "../lib/vst"), fileName));
     }
     size_t start = 0;
     while (start <= vstPath.size() && !vstPath.empty()) {
         const size_t colon = vstPath.find(':', start);
         const std::string folder =
             vstPath.substr(start, colon == std::string::npos ? std::string::npos : colon - start);
-        if (!folder.empty()) out.push_back(Join(folder, kPluginComponentFile));
+        if (!folder.empty()) out.push_back(Join(folder, fileName));
         if (colon == std::string::npos) break;
         start = colon + 1;
     }
-    if (!home.empty()) out.push_back(Join(Join(home, ".vst"), kPluginComponentFile));
-    out.push_back(Join("/usr/local/lib/vst", kPluginComponentFile));
-    out.push_back(Join("/usr/lib/vst", kPluginComponentFile));
+    if (!home.empty()) out.push_back(Join(Join(home, ".vst"), fileName));
+    out.push_back(Join("/usr/local/lib/vst", fileName));
+    out.push_back(Join("/usr/lib/vst", fileName));
     return out;
 }
 
@@ -140,10 +138,9 @@ std::string FindPluginComponent(const PluginSearch& search) {
     return {};
 }
 
-std::string HeldPluginComponentLock() {
+std::string HeldPluginComponentLock(const EditorModel& model) {
     const char* folder = std::getenv("TOLVA_LOCK_DIR");
-    const std::string path =
-        Join(folder != nullptr && *folder != 0 ? folder : "/tmp", "com.velk.TolvaPlugInEditor.lock");
+    const std::string path = Join(folder != nullptr && *folder != 0 ? folder : "/tmp", PluginLockName(model));
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) return {};
     // A holder has it exclusively: even a shared lock is refused.
@@ -220,14 +217,16 @@ private:
 
 // ---- The component
 
-CPluginComponent::CPluginComponent() : m_ring(new Slot[kRingSize]) {
+CPluginComponent::CPluginComponent(const EditorModel& model)
+    : m_product(PluginHostProduct(model)), m_ring(new Slot[kRingSize]) {
     for (uint32_t i = 0; i < kRingSize; ++i) m_ring[i].sequence.store(i, std::memory_order_relaxed);
     m_events.resize(kMaxEventsPerBlock);
     m_eventsBlock.resize(offsetof(VstEvents, events) + sizeof(VstEvent*) * kMaxEventsPerBlock);
 }
 
-std::unique_ptr<CPluginComponent> CPluginComponent::Open(const std::string& path, std::string* error) {
-    std::unique_ptr<CPluginComponent> component(new CPluginComponent());
+std::unique_ptr<CPluginComponent> CPluginComponent::Open(const std::string& path, std::string* error,
+                                                         const EditorModel& model) {
+    std::unique_ptr<CPluginComponent> component(new CPluginComponent(model));
     dlerror();
     component->m_library = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (component->m_library == nullptr) {
@@ -245,8 +244,9 @@ std::unique_ptr<CPluginComponent> CPluginComponent::Open(const std::string& path
     return component;
 }
 
-std::unique_ptr<CPluginComponent> CPluginComponent::OpenEntry(VstEntryFn entry, std::string* error) {
-    std::unique_ptr<CPluginComponent> component(new CPluginComponent());
+std::unique_ptr<CPluginComponent> CPluginComponent::OpenEntry(VstEntryFn entry, std::string* error,
+                                                              const EditorModel& model) {
+    std::unique_ptr<CPluginComponent> component(new CPluginComponent(model));
     if (entry == nullptr || !component->Start(entry, error)) return nullptr;
     return component;
 }
@@ -299,7 +299,7 @@ VstIntPtr CPluginComponent::Answer(VstInt32 opcode, VstInt32 index, VstIntPtr va
         case audioMasterCurrentId:
             return m_effect != nullptr ? m_effect->uniqueID : 0;
         case audioMasterGetProductString:
-            CopyText(ptr, kPluginComponentProduct, kVstMaxProductStrLen);
+            CopyText(ptr, m_product.c_str(), kVstMaxProductStrLen);
             return 1;
         case audioMasterGetVendorString:
             CopyText(ptr, kHostVendor, kVstMaxVendorStrLen);

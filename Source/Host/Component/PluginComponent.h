@@ -11,13 +11,9 @@
 #include <vector>
 
 #include "Common/Plugin/VstAbi.h"
+#include "Host/EditorModels.h"
 #include "Host/HostedUnit.h"
 
-// The plug-in's file name and the product string the program presents to it: the effect's name
-// followed by "Host", which the plug-in takes as the standalone program.
-extern const char kPluginComponentFile[];      // "TolvaPlugInEditor.so"
-extern const char kPluginComponentProduct[];   // "Tolva Plug-In EditorHost"
-extern const char kPluginComponentNotFound[];  // the start-up alert when no plug-in is found
 // The alerts of the file operations that failed.
 extern const char kLoadError[];  // "Load Error"
 extern const char kSaveError[];  // "Save Error"
@@ -25,20 +21,21 @@ extern const char kSaveError[];  // "Save Error"
 // Where the plug-in is looked for, in order: $TOLVA_PLUGIN (a file), the program's own folder and
 // its ../lib/vst, then each folder of $VST_PATH, ~/.vst, /usr/local/lib/vst, /usr/lib/vst.
 struct PluginSearch {
-    std::string explicitFile;  // $TOLVA_PLUGIN
-    std::string programDir;    // the folder of the running program
-    std::string vstPath;       // $VST_PATH (colon-separated)
-    std::string home;          // $HOME
-    // From the environment and /proc/self/exe.
-    static PluginSearch FromEnvironment();
+    std::string fileName = TolvaEditorModel().pluginFile;  // the module looked for in each folder
+    std::string explicitFile;                              // $TOLVA_PLUGIN
+    std::string programDir;                                // the folder of the running program
+    std::string vstPath;                                   // $VST_PATH (colon-separated)
+    std::string home;                                      // $HOME
+    // The model's module, from the environment and /proc/self/exe.
+    static PluginSearch FromEnvironment(const EditorModel& model = TolvaEditorModel());
     std::vector<std::string> Candidates() const;
 };
 // The first candidate that is a readable regular file; empty when none is.
 std::string FindPluginComponent(const PluginSearch& search);
 
 // The plug-in runs once per model on the machine, under a lock it holds on a file in $TOLVA_LOCK_DIR
-// (else /tmp). The path of the plug-in's lock file when another process holds it now, else empty.
-std::string HeldPluginComponentLock();
+// (else /tmp). The path of the model's lock file when another process holds it now, else empty.
+std::string HeldPluginComponentLock(const EditorModel& model = TolvaEditorModel());
 extern const char kPluginComponentRunning[];  // the alert when that lock is held
 
 using VstEntryFn = AEffect* (*)(audioMasterCallback);
@@ -50,10 +47,13 @@ public:
     static constexpr uint32_t kMaxEventsPerBlock = 512;
     static constexpr uint32_t kRingSize = 1024;  // a power of two
 
-    // Loads the shared object and instantiates its effect; null with the reason in *error.
-    static std::unique_ptr<CPluginComponent> Open(const std::string& path, std::string* error);
+    // Loads the shared object and instantiates its effect; null with the reason in *error. The
+    // plug-in is told it runs in the standalone program of that model.
+    static std::unique_ptr<CPluginComponent> Open(const std::string& path, std::string* error,
+                                                  const EditorModel& model = TolvaEditorModel());
     // The same over an entry already in memory (tests, and a plug-in linked in).
-    static std::unique_ptr<CPluginComponent> OpenEntry(VstEntryFn entry, std::string* error);
+    static std::unique_ptr<CPluginComponent> OpenEntry(VstEntryFn entry, std::string* error,
+                                                       const EditorModel& model = TolvaEditorModel());
     // Uninitialises if needed, closes the editor view and the effect, then unloads the object.
     ~CPluginComponent() override;
     CPluginComponent(const CPluginComponent&) = delete;
@@ -114,7 +114,7 @@ private:
         uint32_t offset = 0;
     };
 
-    CPluginComponent();
+    explicit CPluginComponent(const EditorModel& model);
     bool Start(VstEntryFn entry, std::string* error);
     VstIntPtr Dispatch(VstInt32 opcode, VstInt32 index = 0, VstIntPtr value = 0, void* ptr = nullptr,
                        float opt = 0.0f);
@@ -127,6 +127,7 @@ private:
     // Moves queued MIDI into the block's event list; returns the count.
     uint32_t TakeEvents(uint32_t frames);
 
+    const std::string m_product;  // what the program calls itself when the plug-in asks
     void* m_library = nullptr;
     AEffect* m_effect = nullptr;
     bool m_initialized = false;

@@ -1,6 +1,12 @@
-// The plug-in's shared object: the entry points a host looks for. Everything else is hidden.
+// The plug-in's shared object: the entry points a host looks for. Everything else is hidden. Built
+// once per model: the build names the model byte its VST entry makes the effect for.
 #include "Common/Layers/EditorManagers.h"
 #include "Common/Plugin/QorVst.h"
+
+#ifndef TOLVA_MODULE_MODEL
+#error "the build names the model the module edits"
+#endif
+static_assert(TOLVA_MODULE_MODEL == 1 || TOLVA_MODULE_MODEL == 9, "a model byte: 1 Tolva, 9 Nerimo");
 
 #define TOLVA_EXPORT __attribute__((visibility("default")))
 
@@ -17,7 +23,7 @@ void InstallEditorLayer() {
 
 extern "C" TOLVA_EXPORT AEffect* VSTPluginMain(audioMasterCallback audioMaster) {
     InstallEditorLayer();
-    return QorVst::PluginMain(audioMaster);
+    return QorVst::PluginMain(audioMaster, TOLVA_MODULE_MODEL);
 }
 
 // Older hosts look for the entry under the name "main"; C++ does not allow a function of that name
@@ -25,7 +31,7 @@ extern "C" TOLVA_EXPORT AEffect* VSTPluginMain(audioMasterCallback audioMaster) 
 extern "C" TOLVA_EXPORT AEffect* TolvaVstMainEntry(audioMasterCallback audioMaster) asm("main");
 extern "C" TOLVA_EXPORT AEffect* TolvaVstMainEntry(audioMasterCallback audioMaster) {
     InstallEditorLayer();
-    return QorVst::PluginMain(audioMaster);
+    return QorVst::PluginMain(audioMaster, TOLVA_MODULE_MODEL);
 }
 
 // The effect for a model byte (1 Tolva, 9 Nerimo): what a wrapper of another plug-in format calls.
