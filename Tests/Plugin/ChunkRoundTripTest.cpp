@@ -102,6 +102,8 @@ TEST_P(PluginChunks, BankAndPresetChunksComeBackWithTheirData) {
     EXPECT_EQ(Set(a, false, bank), 1);
     const std::string saved = Get(a, false);
     ExpectSameData(saved, bank, false);
+    // Nothing changed since: the host gets its own bytes back, and its project stays as it was.
+    EXPECT_EQ(saved, bank);
     // What cannot load is refused; the state stays.
     std::string broken = bank.substr(0, bank.size() - 100);
     EXPECT_EQ(Set(a, false, broken), 0);
@@ -129,6 +131,9 @@ TEST_P(PluginChunks, BankAndPresetChunksComeBackWithTheirData) {
         const bool isPreset = state == &preset;
         EXPECT_EQ(Set(b, isPreset, *state), 1);
         ExpectSameData(Get(b, isPreset), *state, isPreset);
+        if (!isPreset) {
+            EXPECT_EQ(Get(b, isPreset), *state);
+        }
         m_host.Close(b);
     }
 }

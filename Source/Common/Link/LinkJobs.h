@@ -71,7 +71,7 @@ private:
     int m_runningKind = -1;
     uint64_t m_runningSerial = 0;
     uint64_t m_nextSerial = 1;
-    uint64_t m_endedBelow = 1;  // every job numbered below it has ended, but those still queued
+
     std::atomic<bool> m_cancelled{false};
     CancelHook m_cancelHook;
     std::function<void()> m_idleHook;

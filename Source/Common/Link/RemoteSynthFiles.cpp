@@ -60,7 +60,7 @@ const CHUNK_REMOTESYNTH& InitialImage() {
 
 bool CRemoteSynthImpl::SaveImage(FTYPE kind, unsigned index,
                                  bool (*save)(void* to, uint8_t model, const PERSISTPARAMS*), void* to) {
-    auto image = std::make_unique<CHUNK_REMOTESYNTH>();
+    auto image = m_scratchImages.Take();
     CopyImage(image.get());
     image->mode = m_virtualMode.load();
     PERSISTPARAMS params{};
@@ -157,7 +157,7 @@ bool CRemoteSynthImpl::LoadShown(std::istream& is, unsigned index) {
 
 bool CRemoteSynthImpl::LoadInto(std::istream& is, unsigned index) {
     // Read into a scratch copy first: nothing changes unless the whole stream loads.
-    auto scratch = std::make_unique<CHUNK_REMOTESYNTH>();
+    auto scratch = m_scratchImages.Take();
     CopyImage(scratch.get());
     const std::istream::pos_type start = is.tellg();
     FTYPE found = FTYPE_UNKNOWN;
@@ -166,12 +166,13 @@ bool CRemoteSynthImpl::LoadInto(std::istream& is, unsigned index) {
     is.seekg(start);
     // A PCG file says nothing of which records it holds: they are those it writes over every
     // byte of two images that share none (the others stay as they were), and those it changes.
-    std::unique_ptr<CHUNK_REMOTESYNTH> before, inverse;
+    CImagePool::Image before, inverse;
     if (pcg) {
-        before = std::make_unique<CHUNK_REMOTESYNTH>();
+        before = m_scratchImages.Take();
         std::memcpy(before.get(), scratch.get(), sizeof *before);
-        inverse = std::make_unique<CHUNK_REMOTESYNTH>();
-        for (size_t i = 0; i < sizeof *inverse; ++i) inverse->Bytes()[i] = static_cast<uint8_t>(~before->Bytes()[i]);
+        inverse = m_scratchImages.Take();
+        for (size_t i = 0; i < sizeof *inverse; ++i)
+            inverse->Bytes()[i] = static_cast<uint8_t>(~before->Bytes()[i]);
         PERSISTPARAMS other{};
         other.image = inverse.get();
         if (!PersistLoadStream(is, m_model, &other)) return false;

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "Common/Link/IRemoteMIDI.h"
+#include "Common/Link/ImagePool.h"
 #include "Common/Link/LinkJobs.h"
 #include "Common/Link/OwedRecords.h"
 #include "Common/Link/RemoteSynth.h"
@@ -101,7 +102,7 @@ public:
     static constexpr long kPollPeriodMs = 2000;
     static constexpr long kCurProgRequestDelayMs = 100;
     static constexpr long kPollReplyWaitMs = 1000;
-    static constexpr long kPortsLookMs = 250;   // how often the main thread looks for port notices
+    static constexpr long kPortsLookMs = 250;  // how often the main thread looks for port notices
     // A link that failed with the instrument's ports listed (it answered badly) is tried again this
     // long after the last try ended.
     static constexpr uint32_t kConnectRetryMs = 3000;
@@ -270,7 +271,8 @@ private:
         bool Connect(IRemoteMIDICallback*, bool) override { return false; }
         bool Connect(IRemoteMIDICallback*, bool, std::string, std::string, bool) override { return false; }
         void Disconnect() override {}
-        bool GetConnectionState(MIDIDevKey* o, MIDIDevKey* i, DEVICEINQUIRYDATA* q, MODEANDSTATE* s) const override {
+        bool GetConnectionState(MIDIDevKey* o, MIDIDevKey* i, DEVICEINQUIRYDATA* q,
+                                MODEANDSTATE* s) const override {
             return Link().GetConnectionState(o, i, q, s);
         }
         unsigned char GetMode() const override { return Link().GetMode(); }
@@ -301,12 +303,16 @@ private:
         QNRESULT SendProgDump(int b, int n, const void* d, unsigned s) override {
             return Link().SendProgDump(b, n, d, s);
         }
-        QNRESULT SendCurCombiDump(const void* d, unsigned s) override { return Link().SendCurCombiDump(d, s); }
+        QNRESULT SendCurCombiDump(const void* d, unsigned s) override {
+            return Link().SendCurCombiDump(d, s);
+        }
         QNRESULT SendCombiDump(int b, int n, const void* d, unsigned s) override {
             return Link().SendCombiDump(b, n, d, s);
         }
         QNRESULT SendCurMultiDump(const void* data, unsigned size) override;
-        QNRESULT SendMultiDump(int i, const void* d, unsigned s) override { return Link().SendMultiDump(i, d, s); }
+        QNRESULT SendMultiDump(int i, const void* d, unsigned s) override {
+            return Link().SendMultiDump(i, d, s);
+        }
         QNRESULT SendGlobalDump(const void* d, unsigned s) override { return Link().SendGlobalDump(d, s); }
         QNRESULT SendDrumkitDump(int i, const void* d, unsigned s) override {
             return Link().SendDrumkitDump(i, d, s);
@@ -325,8 +331,12 @@ private:
         QNRESULT PostDrumkitParamChange(unsigned kit, unsigned slot, int param, int value) override;
         QNRESULT SendArpPatternParamChange(unsigned pattern, int param, unsigned index, int value) override;
         QNRESULT SendExtControlParamChange(unsigned set, int param, int value) override;
-        std::vector<MIDIDevKey> GetMIDIInKeyDevArray() const override { return Link().GetMIDIInKeyDevArray(); }
-        std::vector<MIDIDevKey> GetMIDIOutKeyDevArray() const override { return Link().GetMIDIOutKeyDevArray(); }
+        std::vector<MIDIDevKey> GetMIDIInKeyDevArray() const override {
+            return Link().GetMIDIInKeyDevArray();
+        }
+        std::vector<MIDIDevKey> GetMIDIOutKeyDevArray() const override {
+            return Link().GetMIDIOutKeyDevArray();
+        }
 
     private:
         IRemoteMIDI& Link() const { return *m_owner.m_link; }
@@ -400,7 +410,8 @@ private:
     // Queues a connection: the saved ports first, then (asking first unless quiet) every port; with
     // savedOnly, the saved ports alone; with dropFirst, the link goes down first (the instrument's
     // ports came back). Waits for it on the main thread when wait is set.
-    bool QueueConnect(bool standalone, bool synchronise, bool quiet, bool savedOnly, bool dropFirst, bool wait);
+    bool QueueConnect(bool standalone, bool synchronise, bool quiet, bool savedOnly, bool dropFirst,
+                      bool wait);
     // The connection job (jobs' thread); wasUp: the link was up before (its failure is reported).
     bool Establish(bool standalone, bool synchronise, bool quiet, bool savedOnly, bool wasUp);
     // The end of a connection job, on the main thread: bit 0 up, bit 1 report a failure.
@@ -478,6 +489,7 @@ private:
 
     const unsigned char m_model;
     uint8_t m_setupBytes[kSizeSetup];
+    CImagePool m_scratchImages;  // declared before anything that may hold one of them
     std::unique_ptr<CHUNK_REMOTESYNTH> m_image;
     std::unique_ptr<uint8_t[]> m_preset;
 

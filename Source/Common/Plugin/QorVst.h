@@ -211,6 +211,10 @@ private:
     // Fields.
     std::string m_presetBuffer;
     std::string m_bankBuffer;
+    // The last bank and preset chunks the host handed over, as it gave them: a save whose data is
+    // theirs hands them back byte for byte, so that a project nobody changed stays as it was.
+    std::mutex m_handedLock;
+    std::string m_handedOver[2];
     bool m_initialised = false;
     std::atomic<bool> m_bypass{false};
     unsigned char m_model;

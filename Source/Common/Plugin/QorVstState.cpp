@@ -3,10 +3,15 @@
 #include <cmath>
 #include <cstring>
 #include <istream>
+#include <memory>
+#include <mutex>
+#include <sstream>
 #include <ostream>
 #include <streambuf>
 
+#include "Common/Files/Persist.h"
 #include "Common/Model/Converters.h"
+#include "Common/Model/SynthData.h"
 #include "Common/Plugin/Parameter.h"
 #include "Common/Plugin/QorVst.h"
 #include "Linux/Trace.h"
@@ -102,6 +107,24 @@ struct VendorValueText {
     char text[1];
 };
 
+// Whether two chunks hold the same editor data (each read over the initial image).
+bool HoldSameData(const std::string& a, const std::string& b, unsigned char model) {
+    if (a == b) return true;
+    // Chunks of one kind made from the same data are of one size.
+    if (a.size() != b.size()) return false;
+    auto read = [model](const std::string& chunk) {
+        auto image = std::make_unique<QorX0::CHUNK_REMOTESYNTH>();
+        QorX0::InitAllChunk(image.get());
+        QorX0::PERSISTPARAMS params{};
+        params.image = image.get();
+        std::istringstream is(chunk, std::ios::binary);
+        if (!QorX0::PersistLoadStream(is, model, &params)) image.reset();
+        return image;
+    };
+    const auto x = read(a), y = read(b);
+    return x && y && std::memcmp(x.get(), y.get(), sizeof *x) == 0;
+}
+
 }  // namespace
 
 // ---- chunks
@@ -142,6 +165,11 @@ VstInt32 QorVst::getChunk(void** data, bool isPreset) {
     }
     // A failed save hands over nothing rather than a half-written chunk.
     if (!ok) out.clear();
+    {
+        std::lock_guard<std::mutex> lock(m_handedLock);
+        const std::string& handed = m_handedOver[isPreset ? 1 : 0];
+        if (ok && !handed.empty() && HoldSameData(out, handed, m_model)) out = handed;
+    }
     buffer.swap(out);
     *data = buffer.data();
     return static_cast<VstInt32>(buffer.size());
@@ -164,6 +192,10 @@ VstInt32 QorVst::setChunk(void* data, VstInt32 byteSize, bool isPreset) {
         }
     }
     if (!ok) return 0;
+    {
+        std::lock_guard<std::mutex> lock(m_handedLock);
+        m_handedOver[isPreset ? 1 : 0] = bytes;
+    }
     (isPreset ? m_presetBuffer : m_bankBuffer).swap(bytes);
     return 1;
 }
