@@ -166,18 +166,32 @@ bool ShownBefore(uint64_t read) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CRemoteSynthImpl& s = Synth();
+    // Each input starts from the initial image, made once (making it is a walk over every table).
+    static const std::vector<uint8_t> initial = [] {
+        std::vector<uint8_t> bytes(sizeof(CHUNK_REMOTESYNTH));
+        InitAllChunk(reinterpret_cast<CHUNK_REMOTESYNTH*>(bytes.data()));
+        return bytes;
+    }();
     {
         CImageGuard g(&s);
-        InitAllChunk(s.GetRawChunk());
+        std::memcpy(s.GetRawChunk(), initial.data(), initial.size());
     }
     // The dumps' bytes: the input, repeated (copied in doubling runs; a byte at a time, this took
     // most of every input's time).
+    // Only as far as the longest dump of this input reaches.
     static std::vector<uint8_t> body(6 * kAreaPrograms.BankSize());
+    size_t reach = 0;
+    for (size_t at = 0; at + 8 <= size; at += 8) {
+        const long n = static_cast<long>(kSizes[data[at + 5] % (sizeof kSizes / sizeof kSizes[0])]) +
+                       static_cast<int8_t>(data[at + 6]);
+        reach = std::max(reach, static_cast<size_t>(n < 0 ? 0 : n));
+    }
+    reach = std::min(reach, body.size());
     if (size > 0) {
-        size_t filled = std::min(size, body.size());
+        size_t filled = std::min(size, reach);
         std::memcpy(body.data(), data, filled);
-        while (filled < body.size()) {
-            const size_t n = std::min(filled, body.size() - filled);
+        while (filled < reach) {
+            const size_t n = std::min(filled, reach - filled);
             std::memcpy(body.data() + filled, body.data(), n);
             filled += n;
         }

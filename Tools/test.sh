@@ -78,8 +78,11 @@ if ls Fuzz/*.cpp >/dev/null 2>&1; then
     log="build/fuzz/${name}.log"
     dirs=("$corpus")
     [ -d "$seeds" ] && dirs+=("$seeds")
+    # A target's own libFuzzer flags, one line (Fuzz/options/<target>).
+    opts=()
+    [ -f "Fuzz/options/${name#fuzz_}" ] && read -r -a opts <"Fuzz/options/${name#fuzz_}"
     # The fuzzer's progress lines go to a log; a failure prints its end, success its final stats.
-    if ! "$f" -max_total_time="$fuzz_seconds" -print_final_stats=1 "${dirs[@]}" >"$log" 2>&1; then
+    if ! "$f" -max_total_time="$fuzz_seconds" -print_final_stats=1 "${opts[@]}" "${dirs[@]}" >"$log" 2>&1; then
       echo "-- $name FAILED; the end of its log:"
       tail -n 80 "$log"
       exit 1
