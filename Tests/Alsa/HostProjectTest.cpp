@@ -1,7 +1,8 @@
-// A host opens, saves and closes a project while the instrument, on the kernel's sequencer, sends or
-// takes its whole memory at the pace of its port: every host call returns within a second (a call
-// that waited for the transfer would take seconds), a save made meanwhile holds the project, and
-// once the link is idle the instrument holds the project too.
+// A host opens, saves and closes a project while the connection reads the instrument's whole memory
+// over the kernel's sequencer at the pace of the instrument's port: every host call returns within a
+// second (a call that waited for the transfer would take seconds), a save made meanwhile holds the
+// project, and once the link is idle (what was owed sent at the pace of a wire) the instrument holds
+// the project too.
 //
 // The host is this test's thread; the effect's main thread is the plug-in's own UI thread, as in a
 // real host, so nothing here pumps a loop for the effect.
