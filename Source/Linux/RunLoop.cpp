@@ -379,7 +379,8 @@ struct UIThreadState {
     RunLoop* loop = nullptr;
     std::shared_ptr<UIThreadEnd> end;
     void (*exitHook)() = nullptr;
-    void* pin = nullptr;  // our own reference to the shared object this code is in
+    void* pin = nullptr;            // our own reference to the shared object this code is in
+    RunLoop* keptAtExit = nullptr;  // the loop of a thread the process ended with, never freed
 };
 
 // While the UI thread runs, the shared object holding this code (the plug-in) keeps a reference to
@@ -453,15 +454,18 @@ RunLoop* UIThread::Acquire() {
         ui.pin = PinOwnModule();
         ui.thread = std::thread([&readyLock, &ready, &started, end] {
             {
-                RunLoop loop;
+                // On the heap, freed by Release once the thread is joined and kept when the process
+                // ends with it: another thread (a MIDI input, a transfer) may still post to it while
+                // static destruction runs, and its work then lands in a loop that never runs it.
+                RunLoop* loop = new RunLoop;
                 {
                     // Notify under the lock: the starter's condition variable dies as soon as it
                     // sees us.
                     std::lock_guard<std::mutex> r(readyLock);
-                    started = &loop;
+                    started = loop;
                     ready.notify_all();
                 }
-                loop.Run();
+                loop->Run();
             }
             std::lock_guard<std::mutex> l(end->lock);
             end->ended = true;
@@ -493,6 +497,7 @@ void UIThread::Release() {
     // no UI thread now). The loop lives on that thread's stack until the join.
     loop->Quit();
     thread.join();
+    delete loop;
     // The host holds its own reference while it calls us: this never unloads the object.
     if (pin != nullptr) dlclose(pin);
 }
@@ -514,6 +519,7 @@ void UIThread::StopAtExit() {
         if (!ui.thread.joinable()) return;
         loop = ui.loop;
         ui.loop = nullptr;
+        ui.keptAtExit = loop;
         ui.users = 0;
         thread = std::move(ui.thread);
         end = std::move(ui.end);

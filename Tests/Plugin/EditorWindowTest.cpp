@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <chrono>
 #include <thread>
 
 #include "Support/TestHost.h"
@@ -106,11 +107,18 @@ TEST_F(PluginEditorWindow, OpensAndClosesInsideTheHostsWindowAHundredTimes) {
     EXPECT_EQ(rect->bottom - rect->top, 600);
     void* parent = reinterpret_cast<void*>(static_cast<uintptr_t>(m_window));
 
-    // The first cycle opens the connection and loads what the server and the toolkit keep for good.
+    // The first cycle opens the connection (the link's thread for its transfers starts with it) and
+    // loads what the server and the toolkit keep for good.
     ASSERT_EQ(m_plugin.Dispatch(effect, effEditOpen, 0, 0, parent), 1);
     m_plugin.Dispatch(effect, effEditClose);
+    int threads = TestHost::ThreadCount();
+    for (int same = 0, i = 0; same < 10 && i < 500; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        const int now = TestHost::ThreadCount();
+        same = now == threads ? same + 1 : 0;
+        threads = now;
+    }
     const int descriptors = OpenDescriptors();
-    const int threads = TestHost::ThreadCount();
     int opened = 0, childrenWhileOpen = 0, childrenAfterClose = 0;
     for (int cycle = 0; cycle < 100; ++cycle) {
         if (m_plugin.Dispatch(effect, effEditOpen, 0, 0, parent) == 1) ++opened;

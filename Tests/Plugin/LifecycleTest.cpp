@@ -12,7 +12,7 @@ using Lifecycle = PluginTest;
 
 // A host that only looks at the plug-in (a scan: make, ask, close) never reaches the instrument; the
 // effect looks for it once the host switches it on, on the main thread after that call returned.
-TEST_F(Lifecycle, TheEntryBuildsASynthWithAnEditorAndConnectsOnlyOnceSwitchedOn) {
+TEST_F(Lifecycle, TheEntryBuildsASynthWithAnEditorAndConnectsOnlyOnceSwitchedOnOrShown) {
     AEffect* a = Open();
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->numInputs, 2);
@@ -55,6 +55,18 @@ TEST_F(Lifecycle, TheEntryBuildsASynthWithAnEditorAndConnectsOnlyOnceSwitchedOn)
     Pump();
     EXPECT_EQ(unseen->connects, 0);
     Close(scanned);
+
+    // A host that shows the editor before it switches the effect on: the window looks for the
+    // instrument, whether or not it could be opened here.
+    AEffect* shown = Open();
+    ASSERT_NE(shown, nullptr);
+    FakeRemoteSynth* looked = Synth(shown);
+    Dispatch(shown, effOpen);
+    Dispatch(shown, effEditOpen, 0, 0, nullptr);
+    Pump();
+    EXPECT_EQ(looked->connects, 1);
+    Dispatch(shown, effEditClose);
+    Close(shown);
 }
 
 TEST_F(Lifecycle, TheSequencerClientIsNamedAfterTheModelTheEffectEdits) {

@@ -10,9 +10,11 @@ namespace Sim {
 namespace {
 
 // Offsets come from the editor's own layout constants so that both images line up byte for byte.
+// Never destroyed: a plug-in's threads may still ask the instrument something while the process
+// exits and runs its static destructors.
 const std::vector<AreaInfo>& AreaTable() {
     using namespace QorX0;
-    static const std::vector<AreaInfo> table = {
+    static const std::vector<AreaInfo>* const table = new std::vector<AreaInfo>{
         {Area::Global, "global", kAreaGlobal.offset, kAreaGlobal.recordSize, int(kAreaGlobal.count)},
         {Area::DrumKit, "drum kit", kAreaDrumKits.offset, kAreaDrumKits.recordSize, int(kAreaDrumKits.count)},
         {Area::ArpPattern, "arpeggio pattern", kAreaArpPatterns.offset, kAreaArpPatterns.recordSize,
@@ -27,7 +29,7 @@ const std::vector<AreaInfo>& AreaTable() {
         {Area::CurCombination, "current combination", kAreaCurCombi.offset, kAreaCurCombi.recordSize, 1},
         {Area::CurMulti, "current multi", kAreaCurMulti.offset, kAreaCurMulti.recordSize, 1},
     };
-    return table;
+    return *table;
 }
 
 bool HasName(Area area) {
@@ -68,10 +70,10 @@ const AreaInfo& GetAreaInfo(Area area) {
 }
 
 const std::vector<Area>& AllAreas() {
-    static const std::vector<Area> areas = {
+    static const std::vector<Area>* const areas = new std::vector<Area>{
         Area::Global,      Area::DrumKit, Area::ArpPattern, Area::ExtControl,     Area::Program,
         Area::Combination, Area::Multi,   Area::CurProgram, Area::CurCombination, Area::CurMulti};
-    return areas;
+    return *areas;
 }
 
 std::string RecordLabel(Area area, int index) {

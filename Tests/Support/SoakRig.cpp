@@ -1332,8 +1332,9 @@ void Rig::CheckSync() {
         return d;
     };
     auto diffs = compare();
-    // An exchange still under way (a sound's edit buffer asked for after its program change) ends first.
-    for (int round = 0; round < 3 && !diffs.empty(); ++round) {
+    // An exchange still under way (a sound's edit buffer asked for after its program change, a
+    // refused change's record asked for again at the next answered poll) ends first.
+    for (int round = 0; round < 12 && !diffs.empty(); ++round) {
         Pump(150);
         Settle();
         if (!(Healthy() && Connected() && Online())) return;

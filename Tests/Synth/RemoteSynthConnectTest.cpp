@@ -37,11 +37,13 @@ protected:
     virtual unsigned char Model() const = 0;
 
     // Answers the questions in turn (1 yes, 2 no) and writes them down; run is called inside the
-    // box first (what a host may do meanwhile).
+    // box first (what a host may do meanwhile). Every question is asked on the main thread.
     void Answer(std::vector<int> answers, std::function<void()> run = {}) {
         m_answers = std::move(answers);
         HfcSetMessageBoxHook([this, run](const HfcMessageBoxRequest& r) {
             asked.push_back(r.text);
+            // On the main thread, where the program shows its windows, never on the link's.
+            EXPECT_TRUE(loop.IsLoopThread()) << "asked off the main thread: " << r.text;
             if (run) run();
             if (m_answers.empty()) {
                 ADD_FAILURE() << "one question too many: " << r.text;
@@ -345,7 +347,7 @@ TEST_P(SynthConnect, WhatASendThatFailedOwesGoesAtTheNextConnectUnderWhatCameLat
     TraceCapture trace;
     ASSERT_TRUE(synth->Connect(false, true));
     const std::string text = trace.Text();
-    EXPECT_NE(text.find("RemoteSynth: Connect(), HandleSendAll() failedn"), std::string::npos) << text;
+    EXPECT_NE(text.find("RemoteSynth: Connect(), HandleSendAll() failed\n"), std::string::npos) << text;
     EXPECT_NE(text.find("RemoteSynth: initial persistence failed"), std::string::npos) << text;
     EXPECT_EQ(asked, std::vector<std::string>{kSyncFailed});
     // Still owed; meanwhile the editor shows the project's programs and a host save hands them over.

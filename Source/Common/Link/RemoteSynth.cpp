@@ -176,6 +176,8 @@ uint64_t CRemoteSynthImpl::PostJob(int kind, const std::function<bool()>& job,
                                    const std::shared_ptr<JobOutcome>& outcome) {
     return m_jobs.Post(kind, [this, job, outcome] {
         const uint64_t serial = m_jobs.RunningSerial();
+        // Its owner is going (closed, or the process ends): nothing more reaches the instrument.
+        if (m_closing.load()) return;
         outcome->result.store(job());
         outcome->ran.store(true);
         // After everything the job posted: whoever waits for it goes on once this has run.

@@ -37,15 +37,6 @@ void TakeState(const MODEANDSTATE& state, unsigned char mode, CHUNK_REMOTESYNTH*
     im->mode = mode;
 }
 
-RecordSet CurrentAndMode() {
-    RecordSet set;
-    AddRecord(&set, {RecArea::CurProgram, 0});
-    AddRecord(&set, {RecArea::CurCombi, 0});
-    AddRecord(&set, {RecArea::CurMulti, 0});
-    AddRecord(&set, {RecArea::Mode, 0});
-    return set;
-}
-
 }  // namespace
 
 void CRemoteSynthImpl::SendLocalControl(bool on) {
@@ -129,7 +120,8 @@ bool CRemoteSynthImpl::QueueConnect(bool standalone, bool synchronise, bool quie
                                     bool dropFirst, bool wait) {
     if (dropFirst) DropLink(false);
     return RunJob(
-        kJobConnect, [=, this] { return Establish(standalone, synchronise, quiet, savedOnly, dropFirst); }, wait);
+        kJobConnect, [=, this] { return Establish(standalone, synchronise, quiet, savedOnly, dropFirst); },
+        wait);
 }
 
 bool CRemoteSynthImpl::Establish(bool standalone, bool synchronise, bool quiet, bool savedOnly, bool wasUp) {
@@ -213,10 +205,10 @@ bool CRemoteSynthImpl::Establish(bool standalone, bool synchronise, bool quiet, 
                 std::memcpy(m_syncedImage.get(), scratch.get(), sizeof(CHUNK_REMOTESYNTH));
             }
             m_synced.store(true);
-            TakeReceived(*scratch, AllDumpRecords(m_model) | CurrentAndMode(), true);
+            TakeReceived(*scratch, AllDumpRecords(m_model) | SoundsAndMode(), true);
         }
     } else {
-        TakeReceived(*scratch, CurrentAndMode(), false);
+        TakeReceived(*scratch, SoundsAndMode(), false);
     }
     // Then what the instrument owes: loads and edits made while it could not take them.
     bool sent = true;
@@ -227,9 +219,10 @@ bool CRemoteSynthImpl::Establish(bool standalone, bool synchronise, bool quiet, 
             if (!sent && !AskRetry(kTextSyncFailed)) break;
         }
         // Still owed: sent once the instrument can take it (the next answer, load or connection).
-        if (!sent) TRACE("RemoteSynth: Connect(), HandleSendAll() failedn");
+        if (!sent) TRACE("RemoteSynth: Connect(), HandleSendAll() failed\n");
     }
-    if (synchronise) TRACE("RemoteSynth: initial persistence %s\n", received && sent ? "succeeded" : "failed");
+    if (synchronise)
+        TRACE("RemoteSynth: initial persistence %s\n", received && sent ? "succeeded" : "failed");
     m_patterns.APATUpdateSel();
     if (activated) link->UIDeactivate();
     Post(kEvConnectEnded, 1, true);
@@ -277,8 +270,8 @@ void CRemoteSynthImpl::QueueSendOwed(bool wait) {
     if (!m_link || !m_connected.load() || !m_online.load() || m_closing.load() || IsConnecting()) return;
     if (OwedCount() == 0) return;
     RunJob(
-        kJobSendOwed,
-        [this] { return m_connected.load() && m_online.load() && SendOwed("Transmitting..."); }, wait);
+        kJobSendOwed, [this] { return m_connected.load() && m_online.load() && SendOwed("Transmitting..."); },
+        wait);
 }
 
 void CRemoteSynthImpl::QueueRefresh() {
@@ -296,7 +289,7 @@ void CRemoteSynthImpl::QueueRefresh() {
             CopyImage(scratch.get());
             const unsigned char mode = state.Mode() > kModeMulti ? scratch->mode : state.Mode();
             TakeState(state, mode, scratch.get());
-            if (ReceiveInto(scratch.get(), false, nullptr)) TakeReceived(*scratch, CurrentAndMode(), false);
+            if (ReceiveInto(scratch.get(), false, nullptr)) TakeReceived(*scratch, SoundsAndMode(), false);
             return OwedCount() == 0 || SendOwed(nullptr);
         },
         false);
@@ -359,6 +352,8 @@ void CRemoteSynthImpl::EndPoll(bool answered) {
             QueueRefresh();
         } else {
             link->SetAnswering(true);
+            // What it could not take at its last word (a sound chosen meeting a late answer) goes now.
+            OnJobsIdle();
         }
         MODEANDSTATE state{};
         link->GetConnectionState(nullptr, nullptr, nullptr, &state);
@@ -470,7 +465,8 @@ void CRemoteSynthImpl::OnPortsChanged() {
     if (appeared) m_connectRetries = 0;
     if (!m_connected.load()) {
         // Not found so far: a port that appeared may be the instrument.
-        if (appeared) QueueConnect(m_wantStandalone.load(), m_wantSynchronise.load(), true, false, false, false);
+        if (appeared)
+            QueueConnect(m_wantStandalone.load(), m_wantSynchronise.load(), true, false, false, false);
         return;
     }
     MIDIDevKey outKey, inKey;

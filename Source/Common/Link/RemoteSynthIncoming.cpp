@@ -58,7 +58,8 @@ bool CRemoteSynthImpl::CopyReceived(unsigned offset, const void* data, unsigned 
             if (!owed.test(n)) continue;
             RecordPlaces(RecordOf(n), [&](unsigned at, unsigned size) {
                 if (at < offset + count && at + size > offset)
-                    kept.emplace_back(at, std::vector<uint8_t>(m_image->Bytes() + at, m_image->Bytes() + at + size));
+                    kept.emplace_back(
+                        at, std::vector<uint8_t>(m_image->Bytes() + at, m_image->Bytes() + at + size));
             });
         }
     }
@@ -469,12 +470,34 @@ int CRemoteSynthImpl::OnRcvExtControlParamChange(IRemoteMIDI*, unsigned set, int
 
 // ---------------------------------------------------------------- outgoing real-time MIDI
 
+namespace {
+// A note-off, a wheel back at rest, a released pedal or an all-notes/all-sound off.
+bool EndsASound(const uint8_t* bytes, unsigned length) {
+    if (length < 3) return false;
+    switch (bytes[0] & 0xF0) {
+        case 0x80:
+            return true;
+        case 0x90:
+            return bytes[2] == 0;
+        case 0xE0:
+            return bytes[1] == 0x00 && bytes[2] == 0x40;
+        case 0xB0:
+            return (bytes[1] >= 120 && bytes[1] <= 123) ||
+                   ((bytes[1] == 1 || bytes[1] == 64) && bytes[2] == 0);
+        default:
+            return false;
+    }
+}
+}  // namespace
+
 bool CRemoteSynthImpl::RTMIDIOut(long long time, const void* data, unsigned length) {
     IRemoteMIDI* link = m_link;
     if (!link || !data || length == 0) return false;
-    // A transfer owns the wire while its progress display is up.
-    if (link->UIIsActive()) return false;
     const uint8_t* bytes = static_cast<const uint8_t*>(data);
+    // A transfer owns the wire while its progress display is up; only what ends a sound still goes
+    // out between its dumps (the transfer runs on the link's own thread, so a key released or a
+    // wheel let go meanwhile would otherwise leave a note hanging or the pitch bent).
+    if (link->UIIsActive() && !EndsASound(bytes, length)) return false;
     if ((bytes[0] & 0xF0) == 0xB0 && length >= 3) m_rtc.OnRcvMIDICC(bytes[0], bytes[1], bytes[2]);
     const long long due = time + static_cast<long long>(m_latencyMs.load()) * 1000;
     return QN_SUCCEEDED(link->SendShortMsg(due, data, length));

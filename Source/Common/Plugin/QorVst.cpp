@@ -342,6 +342,11 @@ void QorVst::AbortEveryEffect() {
         effect->m_closing.store(true);
         EndConnection(effect->m_abortable);
     }
+    // The process ends: the link's transfer thread leaves what it runs before static destruction
+    // takes the ports and the trace from under it.
+    for (QorVst* effect : Live().effects)
+        if (auto* impl = dynamic_cast<QorX0::CRemoteSynthImpl*>(effect->m_abortable))
+            impl->WaitIdleFor(kExitWaitMs);
 }
 
 // ---- threads

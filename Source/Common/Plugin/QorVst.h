@@ -45,6 +45,9 @@ public:
     static constexpr uint32_t kSoundChangeWaitMs = 200;
     // How long a close waits for the transfer it ended to let go of the link.
     static constexpr uint32_t kCloseWaitMs = 500;
+    // At the process's end, for the transfer thread to leave what it runs (it stops at its next
+    // wait once cancelled) before static destruction.
+    static constexpr uint32_t kExitWaitMs = 3000;
 
     QorVst(unsigned char model, audioMasterCallback audioMaster);
     ~QorVst() override;
