@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "Common/Link/RemoteSynthImpl.h"
 #include "Common/Plugin/QorVst.h"
 #include "Hfc/Base/HfcMessageBox.h"
 #include "Linux/AsyncProgressHeadless.h"
@@ -72,11 +73,18 @@ protected:
 TEST_P(PluginOnSequencer, HostMidiArrivesInOrderAndNeverEarly) {
     m_effect = static_cast<AEffect*>(QorVst::CreateInstance(GetParam(), Host));
     ASSERT_NE(m_effect, nullptr);
+    // The host switches the effect on: it looks for the instrument, and reads its memory.
+    m_effect->dispatcher(m_effect, effMainsChanged, 0, 1, nullptr, 0.0f);
     auto* vst = static_cast<QorVst*>(AudioEffect::FromAEffect(m_effect));
     QorX0::IRemoteSynth* synth = vst->GetRemoteSynth();
+    auto* impl = dynamic_cast<QorX0::CRemoteSynthImpl*>(synth);
+    ASSERT_NE(impl, nullptr);
     QorX0::MODEANDSTATE state{};
     ASSERT_TRUE(m_loop.RunUntil(
-        [&] { return synth->GetConnectionState(nullptr, nullptr, nullptr, &state, nullptr); }, 60000));
+        [&] {
+            return synth->GetConnectionState(nullptr, nullptr, nullptr, &state, nullptr) && impl->IsIdle();
+        },
+        60000));
     m_loop.RunUntil([] { return false; }, 50);
     QorX0::ISection* setup = synth->GetSetup();
     setup->PutParamI(0x9200, 10);  // latency, ms

@@ -6,13 +6,19 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <string>
 #include <thread>
+
+#include "Common/Link/RemoteSynth.h"
+#include "Common/Plugin/QorVst.h"
 
 namespace {
 // The callback has no user pointer before the effect exists: one host at a time.
 std::atomic<TestHost*> g_host{nullptr};
 using Entry = AEffect* (*)(audioMasterCallback);
 using CreateEntry = void* (*)(int, audioMasterCallback);
+// The saved key name of the instrument's ports (SaveInstrumentPorts); the factory has no context.
+std::string g_savedPorts;
 }  // namespace
 
 TestHost::TestHost(std::string product) : m_product(std::move(product)) {
@@ -134,6 +140,32 @@ VstMidiEvent TestHost::Midi(int delta, unsigned char status, unsigned char data1
     e.midiData[1] = static_cast<char>(data1);
     e.midiData[2] = static_cast<char>(data2);
     return e;
+}
+
+void TestHost::SaveInstrumentPorts(const std::string& keyName) {
+    g_savedPorts = keyName;
+    if (keyName.empty()) {
+        QorVst::SetSynthFactory(nullptr);
+        return;
+    }
+    QorVst::SetSynthFactory([](unsigned char model) -> QorX0::IRemoteSynth* {
+        QorX0::IRemoteSynth* synth = QorX0::RemoteSynthCreate(model);
+        synth->SetMIDIInPortName(g_savedPorts.c_str());
+        synth->SetMIDIOutPortName(g_savedPorts.c_str());
+        return synth;
+    });
+}
+
+std::string TestHost::GetChunk(AEffect* effect, bool preset) {
+    void* data = nullptr;
+    const VstIntPtr size = effect->dispatcher(effect, effGetChunk, preset ? 1 : 0, 0, &data, 0.0f);
+    if (size <= 0 || data == nullptr) return std::string();
+    return std::string(static_cast<const char*>(data), static_cast<size_t>(size));
+}
+
+VstIntPtr TestHost::SetChunk(AEffect* effect, bool preset, const std::string& bytes) {
+    return effect->dispatcher(effect, effSetChunk, preset ? 1 : 0, static_cast<VstIntPtr>(bytes.size()),
+                              const_cast<char*>(bytes.data()), 0.0f);
 }
 
 bool TestHost::Process(AEffect* effect, const std::vector<VstMidiEvent>& events, int frames) {

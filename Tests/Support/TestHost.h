@@ -57,6 +57,13 @@ public:
                                    void* ptr, float opt);
     static VstMidiEvent Midi(int delta, unsigned char status, unsigned char data1 = 0,
                              unsigned char data2 = 0);
+    // Effects made in this process from now on find their instrument on ports saved under this key
+    // name, as on a machine where it was found before; empty: the plug-in's own synthesizer again.
+    static void SaveInstrumentPorts(const std::string& keyName);
+    // The host's save: the chunk the effect hands over, copied (empty when it gave none).
+    static std::string GetChunk(AEffect* effect, bool preset);
+    // The host's restore of a chunk it saved.
+    static VstIntPtr SetChunk(AEffect* effect, bool preset, const std::string& bytes);
 
     std::vector<Call> Calls();
     void ClearCalls();

@@ -1,0 +1,316 @@
+// What a host's calls cost its thread in every state of the link: a project restored (setChunk of a
+// bank), saved (getChunk of a bank) and closed (effClose), with the instrument connected and idle,
+// in the middle of the connection's paced receive of its whole memory, listening but silent, and
+// absent. No call waits for a transfer, so each should be a few milliseconds at most, whatever the
+// state; the slowest of each is reported as well.
+//
+// The host is the benchmark's thread; the effect runs its own main thread, as in a real host. The
+// simulated instrument is on the in-process loopback.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "Common/Link/RemoteSynthImpl.h"
+#include "Common/Plugin/QorVst.h"
+#include "Hfc/Base/HfcMessageBox.h"
+#include "Linux/AsyncProgressHeadless.h"
+#include "Linux/MidiIO/Loopback/LoopbackBackend.h"
+#include "Linux/MidiIO/MidiIO.h"
+#include "Support/KnownStreams.h"
+#include "Support/SimInstrument.h"
+#include "Support/SimLoopback.h"
+#include "Support/TempConfigHome.h"
+#include "Support/TestHost.h"
+
+namespace {
+
+enum class State { Connected, MidTransfer, Silent, Disconnected };
+
+// The pace of the whole-memory receive that runs in the middle of a transfer: the review's, a tenth
+// of a DIN wire's time, so that the receive outlasts every measured call by far.
+constexpr unsigned kTransferBytesPerSecond = 31250;
+
+bool WaitFor(const std::function<bool()>& done, int timeoutMs) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+const std::string& ProjectChunk() {
+    static const std::string chunk =
+        SynthTest::StreamOf(QorX0::kPmidTolva, *SynthTest::KnownImage(61), QorX0::FTYPE_VSTBANK);
+    return chunk;
+}
+
+// One effect brought into a state of the link, its instrument (if any) on the loopback; lock files,
+// preferences and dialogs of its own.
+class Rig {
+public:
+    explicit Rig(State state) : m_state(state) {
+        char pattern[] = "/tmp/tolva-bench-host-XXXXXX";
+        if (mkdtemp(pattern) != nullptr) m_dir = pattern;
+        CAtomicInstance::SetFolder(m_dir);
+        MidiBackendSet(&m_loopback);
+        HfcSetMessageBoxHook(
+            [](const HfcMessageBoxRequest&) { return static_cast<int>(HFC_MB_RESULT_CANCEL); });
+        if (state != State::Disconnected) {
+            m_sim = std::make_unique<Sim::SimInstrument>(Sim::Model::Tolva, 0);
+            if (state == State::MidTransfer)
+                m_sim->SetPacing(Sim::Pacing::Rate(kTransferBytesPerSecond, 256));
+            m_port = std::make_unique<Sim::SimLoopbackPort>(m_loopback, *m_sim);
+        }
+        TestHost::SaveInstrumentPorts(m_port ? m_port->KeyName() : "none");
+        effect = static_cast<AEffect*>(QorVst::CreateInstance(QorX0::kPmidTolva, TestHost::QuietCallback));
+        if (effect == nullptr) {
+            error = "no effect";
+            return;
+        }
+        synth = dynamic_cast<QorX0::CRemoteSynthImpl*>(
+            static_cast<QorVst*>(AudioEffect::FromAEffect(effect))->GetRemoteSynth());
+        // The host opens its project: the state handed over, then the effect switched on. (Where the
+        // instrument's memory is received first, it holds something to save without; the project
+        // would only add its send to the time it takes to reach the state.)
+        effect->dispatcher(effect, effOpen, 0, 0, nullptr, 0.0f);
+        const bool receivesFirst = state == State::Connected || state == State::Silent;
+        if (!receivesFirst && TestHost::SetChunk(effect, false, ProjectChunk()) != 1) {
+            error = "the project was refused";
+            return;
+        }
+        effect->dispatcher(effect, effMainsChanged, 0, 1, nullptr, 0.0f);
+        Reach();
+    }
+    ~Rig() {
+        Close();
+        TestHost::SaveInstrumentPorts("");
+        m_port.reset();
+        m_sim.reset();
+        HfcSetMessageBoxHook(nullptr);
+        MidiBackendSet(nullptr);
+        CAtomicInstance::SetFolder("");
+        std::filesystem::remove_all(m_dir);
+    }
+    Rig(const Rig&) = delete;
+    Rig& operator=(const Rig&) = delete;
+
+    bool Ready() const { return error.empty(); }
+    State Of() const { return m_state; }
+    bool Open() const { return effect != nullptr; }
+    void Close() {
+        if (effect != nullptr) effect->dispatcher(effect, effClose, 0, 0, nullptr, 0.0f);
+        effect = nullptr;
+    }
+    // The link is still in the rig's state; otherwise error says what changed.
+    bool InState() {
+        if (!Ready() || !Open()) return false;
+        bool online = false;
+        const bool connected = synth->GetConnectionState(nullptr, nullptr, nullptr, nullptr, &online);
+        switch (m_state) {
+            case State::Connected:
+                if (connected && online) return true;
+                error = "the instrument is no longer connected";
+                break;
+            case State::MidTransfer:
+                if (!synth->IsIdle()) return true;
+                error = "the transfer ended before the measured calls did";
+                break;
+            case State::Silent:
+                if (connected && !online) return true;
+                error = "the instrument no longer counts as silent";
+                break;
+            case State::Disconnected:
+                if (!synth->IsConnected()) return true;
+                error = "connected to something";
+                break;
+        }
+        return false;
+    }
+    // After a restore, whatever it started is let run to its end where the state is an idle one (the
+    // owed records sent to a connected instrument), so that the next call meets the same state.
+    bool Settle() {
+        if (m_state == State::Connected && !WaitFor([&] { return synth->IsIdle(); }, 60000))
+            error = "the restore was never sent";
+        return InState();
+    }
+
+    AEffect* effect = nullptr;
+    QorX0::CRemoteSynthImpl* synth = nullptr;
+    std::string error;
+
+private:
+    bool Online() {
+        bool online = false;
+        return synth->GetConnectionState(nullptr, nullptr, nullptr, nullptr, &online) && online;
+    }
+    void Reach() {
+        switch (m_state) {
+            case State::Connected:
+            case State::Silent:
+                if (!WaitFor(
+                        [&] {
+                            return synth->IsConnected() && synth->IsSynced() && synth->IsIdle() && Online();
+                        },
+                        60000)) {
+                    error = "never connected";
+                    return;
+                }
+                if (m_state == State::Silent) {
+                    m_sim->With([](Sim::SimCore& c) {
+                        c.AddFault(Sim::Fault::Make(Sim::FaultAction::NoReply, Sim::kAnyCode).Times(0));
+                    });
+                    if (!WaitFor([&] { return synth->IsConnected() && !Online() && synth->IsIdle(); }, 30000))
+                        error = "the silence was never noticed";
+                }
+                break;
+            case State::MidTransfer:
+                // Once the instrument has begun to send its whole memory.
+                if (!WaitFor(
+                        [&] {
+                            return m_sim->With([](Sim::SimCore& c) {
+                                for (const Sim::TimedBytes& m : c.ReceivedMessages())
+                                    if (m.bytes.size() > 4 && m.bytes[0] == 0xF0 &&
+                                        m.bytes[4] == Sim::Rx::AllReq)
+                                        return true;
+                                return false;
+                            });
+                        },
+                        60000))
+                    error = "the whole memory was never asked for";
+                break;
+            case State::Disconnected:
+                if (!WaitFor([&] { return synth->IsIdle() && !synth->IsConnecting(); }, 60000))
+                    error = "the search never ended";
+                break;
+        }
+        InState();
+    }
+
+    State m_state;
+    Sim::TempConfigHome m_config;
+    CAsyncProgressHeadless m_headless;
+    CMidiLoopback m_loopback;
+    std::unique_ptr<Sim::SimInstrument> m_sim;
+    std::unique_ptr<Sim::SimLoopbackPort> m_port;
+    std::string m_dir;
+};
+
+double MsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The rig of the state measured now. The calls leave the state as they found it, so the benchmarks
+// of one state share it and each state is reached once (its close takes it); registered state by
+// state.
+std::unique_ptr<Rig> g_rig;
+
+std::unique_ptr<Rig> TakeRig(State state) {
+    if (!g_rig || g_rig->Of() != state || !g_rig->InState()) {
+        g_rig.reset();
+        g_rig = std::make_unique<Rig>(state);
+    }
+    return std::move(g_rig);
+}
+
+// Times each call by hand, the state reached and kept between calls untimed, and reports the
+// slowest with the mean.
+void Measure(benchmark::State& bench, State state, const std::function<bool(Rig&)>& call,
+             const std::function<bool(Rig&)>& between) {
+    std::unique_ptr<Rig> rig = TakeRig(state);
+    if (!rig->InState()) {
+        bench.SkipWithError(rig->error.c_str());
+        return;
+    }
+    double slowest = 0;
+    for (auto _ : bench) {
+        const auto start = std::chrono::steady_clock::now();
+        const bool ok = call(*rig);
+        const double ms = MsSince(start);
+        bench.SetIterationTime(ms / 1000.0);
+        if (ms > slowest) slowest = ms;
+        if (!ok) {
+            bench.SkipWithError("the call failed");
+            return;
+        }
+        if (!between(*rig)) {
+            bench.SkipWithError(rig->error.c_str());
+            return;
+        }
+    }
+    bench.counters["slowest_ms"] = slowest;
+    g_rig = std::move(rig);
+}
+
+// The project restored.
+void SetChunk(benchmark::State& bench, State state) {
+    Measure(
+        bench, state, [](Rig& rig) { return TestHost::SetChunk(rig.effect, false, ProjectChunk()) == 1; },
+        [](Rig& rig) { return rig.Settle(); });
+}
+
+// The project saved (more than the empty state: the instrument's memory or the project is shown).
+void GetChunk(benchmark::State& bench, State state) {
+    Measure(
+        bench, state, [](Rig& rig) { return TestHost::GetChunk(rig.effect, false).size() > 4; },
+        [](Rig& rig) { return rig.InState(); });
+}
+
+// Each close meets an effect in the state: the one the other calls used, then new ones.
+void Close(benchmark::State& bench, State state) {
+    double slowest = 0;
+    for (auto _ : bench) {
+        std::unique_ptr<Rig> rig = TakeRig(state);
+        if (!rig->InState()) {
+            bench.SkipWithError(rig->error.c_str());
+            return;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        rig->Close();
+        const double ms = MsSince(start);
+        bench.SetIterationTime(ms / 1000.0);
+        if (ms > slowest) slowest = ms;
+    }
+    bench.counters["slowest_ms"] = slowest;
+}
+
+void Register() {
+    const struct {
+        const char* name;
+        State state;
+    } states[] = {{"Connected", State::Connected},
+                  {"MidTransfer", State::MidTransfer},
+                  {"Silent", State::Silent},
+                  {"Disconnected", State::Disconnected}};
+    const struct {
+        const char* name;
+        void (*fn)(benchmark::State&, State);
+        int iterations;
+    } calls[] = {{"BM_HostSetChunkBank", SetChunk, 5},
+                 {"BM_HostGetChunkBank", GetChunk, 5},
+                 {"BM_HostClose", Close, 3}};
+    for (const auto& s : states)
+        for (const auto& c : calls)
+            benchmark::RegisterBenchmark((std::string(c.name) + "/" + s.name).c_str(), c.fn, s.state)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(c.iterations)
+                ->UseManualTime();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Register();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_rig.reset();
+    return 0;
+}
