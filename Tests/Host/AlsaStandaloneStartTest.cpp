@@ -156,13 +156,17 @@ TEST(AlsaStandaloneStart, NoOwnPortIsListedAndNoMidiDeviceChangedAlertComes) {
     const unsigned long window = x.WaitForTopLevel("Tolva Editor", 15000);
     ASSERT_NE(window, 0u) << ReadAll(child.output);
 
+    // The connection's progress window comes and goes by itself; an alert stays until it is
+    // answered, and nobody answers here.
     std::vector<unsigned long> windows;
-    while (std::chrono::steady_clock::now() - started < std::chrono::milliseconds(kWatchAfterStartMs)) {
+    const auto settled = [&] {
         windows = x.TopLevels("Tolva Editor");
-        if (windows.size() > 1) break;  // an alert over the editor
+        return windows == std::vector<unsigned long>{window};
+    };
+    while (std::chrono::steady_clock::now() - started < std::chrono::milliseconds(kWatchAfterStartMs))
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    EXPECT_EQ(windows, std::vector<unsigned long>{window}) << "a window other than the editor came up";
+    for (int i = 0; i < 600 && !settled(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(windows, std::vector<unsigned long>{window}) << "a window other than the editor stays up";
     // The plug-in found the instrument and holds its ports open.
     snd_seq_addr_t reader{};
     EXPECT_TRUE(instrument.Reader(&reader)) << "the plug-in is not connected to the instrument";
