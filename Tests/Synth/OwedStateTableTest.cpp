@@ -4,12 +4,11 @@
 // States: no instrument (switched off, its ports gone), connected and idle, silent (it listens but
 // does not answer, and the poll has seen it), reading (the connection's paced read of its whole
 // memory runs), sending (owed records go out, its answer slow), and the user's own paced receive of
-// all data. Events: an edit, a file loaded into
-// two slots, a host's bank chunk, a receive that completes, a receive that fails, a send that is
-// refused, the instrument answering again. Each row checks the shown image (the records the event
-// wrote, and nothing else), the owed set, and, once the instrument answers and the link is idle,
-// that the instrument holds what the editor shows on every record and that nothing older came back
-// over what the event wrote.
+// all data. Events: an edit, a file loaded into two slots, a host's bank chunk, a receive that
+// completes, a receive that fails, a send that is refused, the instrument answering again. Each row checks
+// the shown image (the records the event wrote, and nothing else), the owed set, and, once the instrument
+// answers and the link is idle, that the instrument holds what the editor shows on every record and that
+// nothing older came back over what the event wrote.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -101,8 +100,7 @@ const char* const kSyncFailed =
     "while data is being sent or received.\n\nRetry?";
 const char* const kNotFound = "Tolva Hardware is not found.\nRescan whole all MIDI devices?";
 constexpr int kCmdReceiveAll = 2;
-// The kits a file goes into, the instrument's record changed on its own, the sound a silent
-// instrument comes back with.
+// The kits a file goes into, and the combination the instrument changes on its own.
 constexpr unsigned kKitA = 5, kKitB = 7;
 constexpr int kPanelCombi = 128 + 10;
 
@@ -468,10 +466,6 @@ RecordSet Changed(const CHUNK_REMOTESYNTH& a, const CHUNK_REMOTESYNTH& b) {
     return ChangedRecords(a, *copy);
 }
 
-bool Same(const RecordSet& a, const RecordSet& b) {
-    return a == b;
-}
-
 TEST_P(OwedStateTable, Row) {
     const unsigned char pmid = Pmid();
     const Row& row = TheRow();
@@ -517,7 +511,7 @@ TEST_P(OwedStateTable, Row) {
             << "changed beyond the event: " << Names(changed & ~w.records);
         if (receives) {
             // Received: the instrument's own change is shown.
-            EXPECT_TRUE(Same(changed & w.records, w.records)) << "not taken: " << Names(w.records & ~changed);
+            EXPECT_TRUE((changed & w.records) == w.records) << "not taken: " << Names(w.records & ~changed);
         } else {
             const RecordSet differs = Changed(*w.bytes, *shown) & w.records;
             EXPECT_TRUE(differs.none()) << "not shown as loaded: " << Names(differs);
@@ -528,9 +522,9 @@ TEST_P(OwedStateTable, Row) {
     // that); a refused send leaves it owed; a failed receive changes nothing of it.
     const RecordSet mustOwe = (w.records | w.owes) & InstrumentRecords(pmid);
     if (OwedAtOnce(row)) {
-        EXPECT_TRUE(Same(owedNow & mustOwe, mustOwe)) << "not owed: " << Names(mustOwe & ~owedNow);
+        EXPECT_TRUE((owedNow & mustOwe) == mustOwe) << "not owed: " << Names(mustOwe & ~owedNow);
         if (row.state == State::NoInstrument) {
-            EXPECT_TRUE(Same(owedNow, owedBefore | mustOwe)) << "owed: " << Names(owedNow);
+            EXPECT_TRUE(owedNow == (owedBefore | mustOwe)) << "owed: " << Names(owedNow);
         }
     }
     if (row.event == Event::SendRefused) {
@@ -540,7 +534,7 @@ TEST_P(OwedStateTable, Row) {
         RecordSet refused = mustOwe;
         if (row.state == State::Sending) AddRecord(&refused, {RecArea::CurProgram, 0});
         EXPECT_TRUE(refused.any());
-        EXPECT_TRUE(Same(impl->OwedRecords() & refused, refused)) << "owed: " << Names(impl->OwedRecords());
+        EXPECT_TRUE((impl->OwedRecords() & refused) == refused) << "owed: " << Names(impl->OwedRecords());
         OnSim([](Sim::SimCore& c) { c.ClearFaults(); });
         Protect(false);
         // Tried again when the user or the host connects again.
@@ -548,7 +542,7 @@ TEST_P(OwedStateTable, Row) {
     }
     if (row.event == Event::ReceiveFails) {
         // (While sending, the send it waited for has ended meanwhile.)
-        EXPECT_TRUE(Same(owedNow, row.state == State::Sending ? RecordSet{} : owedBefore)) << Names(owedNow);
+        EXPECT_TRUE(owedNow == (row.state == State::Sending ? RecordSet{} : owedBefore)) << Names(owedNow);
         OnSim([](Sim::SimCore& c) { c.ClearFaults(); });
         // The user reads it again: by connecting, or by a receive of everything.
         if (row.state == State::NoInstrument || row.state == State::Reading)
@@ -575,8 +569,20 @@ TEST_P(OwedStateTable, Row) {
     EXPECT_EQ(asked, asks ? std::vector<std::string>{kSyncFailed} : std::vector<std::string>{});
 }
 
+// Named by model, state and event: "Nerimo_Silent_Edit".
+std::string RowName(const ::testing::TestParamInfo<std::tuple<unsigned char, size_t>>& info) {
+    static const char* const kStates[] = {"NoInstrument", "Idle",    "Silent",
+                                          "Reading",      "Sending", "ReceivingAll"};
+    static const char* const kEvents[] = {"Edit",         "FileIntoSlots", "HostChunk", "ReceiveCompletes",
+                                          "ReceiveFails", "SendRefused",   "Answers"};
+    const Row& row = kRows[std::get<1>(info.param)];
+    return std::string(std::get<0>(info.param) == kPmidTolva ? "Tolva_" : "Nerimo_") +
+           kStates[static_cast<int>(row.state)] + "_" + kEvents[static_cast<int>(row.event)];
+}
+
 INSTANTIATE_TEST_SUITE_P(BothModels, OwedStateTable,
                          ::testing::Combine(::testing::Values(kPmidTolva, kPmidNerimo),
-                                            ::testing::Range<size_t>(0, std::size(kRows))));
+                                            ::testing::Range<size_t>(0, std::size(kRows))),
+                         RowName);
 
 }  // namespace
