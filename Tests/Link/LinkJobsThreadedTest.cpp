@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -30,6 +31,12 @@ public:
     void Wait() {
         std::unique_lock<std::mutex> lock(m_lock);
         m_cv.wait(lock, [this] { return m_open; });
+    }
+    // Waits at most for d; whether it is open.
+    template <class D>
+    bool WaitFor(D d) {
+        std::unique_lock<std::mutex> lock(m_lock);
+        return m_cv.wait_for(lock, d, [this] { return m_open; });
     }
     bool IsOpen() {
         std::lock_guard<std::mutex> lock(m_lock);
@@ -219,6 +226,40 @@ INSTANTIATE_TEST_SUITE_P(KeepOrDrop, LinkJobsCancelThreaded, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& i) {
                              return i.param ? "DropQueued" : "KeepQueued";
                          });
+
+// The cancelled job may end by itself just as the cancel comes: the hook (which ends whatever
+// session runs then) must not meet the next job, which nobody cancelled.
+TEST(LinkJobsThreaded, ACancelThatMeetsTheEndOfItsJobNeverEndsTheNextJobsWait) {
+    CLinkJobs jobs;
+    Gate firstRuns, firstMayEnd, secondRuns, hookDone;
+    std::atomic<uint64_t> runningInHook{0};
+    std::atomic<bool> cancelledInHook{false};
+    jobs.SetCancelHook([&] {
+        // The first job ends now, on its own; the hook goes on for a while (as a session's end may).
+        firstMayEnd.Open();
+        secondRuns.WaitFor(std::chrono::milliseconds(300));
+        runningInHook = jobs.RunningSerial();
+        cancelledInHook = jobs.Cancelled();
+        hookDone.Open();
+    });
+    const uint64_t first = jobs.Post(kA, [&] {
+        firstRuns.Open();
+        firstMayEnd.Wait();
+    });
+    const uint64_t second = jobs.Post(kB, [&] {
+        secondRuns.Open();
+        hookDone.Wait();
+    });
+    firstRuns.Wait();
+    jobs.Cancel(false);
+    jobs.WaitIdle();
+    EXPECT_TRUE(secondRuns.IsOpen());
+    // While the hook ran, the job that ran was the cancelled one (or none): never the next.
+    EXPECT_NE(runningInHook.load(), second) << "the next job met a cancel meant for job " << first;
+    if (runningInHook.load() != 0) {
+        EXPECT_TRUE(cancelledInHook.load());
+    }
+}
 
 TEST(LinkJobsThreaded, TheIdleHookRunsOnceTheQueueIsEmptyBeforeWaitIdleReturns) {
     CLinkJobs jobs;
