@@ -262,8 +262,7 @@ protected:
                     Sim::Fault slow = Sim::Fault::Make(Sim::FaultAction::Delay, Sim::Code::ProgDump);
                     slow.delayMs = 1200;
                     AddFault(slow);
-                    project = KnownImage(201);
-                    ASSERT_TRUE(Load(StreamOf(pmid, *project, FTYPE_VSTBANK)));
+                    ASSERT_TRUE(Load(StreamOf(pmid, *KnownImage(201), FTYPE_VSTBANK)));
                     ASSERT_TRUE(PumpUntil([&] { return Heard(Sim::Code::ProgDump) > 0; }));
                     ASSERT_FALSE(impl->IsIdle());
                 }
@@ -454,7 +453,6 @@ protected:
 
     std::vector<std::string> asked;
     int pid = -1;
-    std::unique_ptr<CHUNK_REMOTESYNTH> project;  // what the sending state sends
 };
 
 // The records that differ between two of the editor's images, leaving out the current multi's
