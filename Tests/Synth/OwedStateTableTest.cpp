@@ -484,9 +484,11 @@ TEST_P(OwedStateTable, Row) {
     };
     if (row.state == State::ReceivingAll) {
         // The user receives all data; the event comes through the main loop while the window waits.
+        // (The connection asked for the memory once already.)
+        const int requests = Heard(Sim::Rx::AllReq);
         std::thread poster([&] {
             const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-            while (Heard(Sim::Rx::AllReq) == 0 && std::chrono::steady_clock::now() < until)
+            while (Heard(Sim::Rx::AllReq) == requests && std::chrono::steady_clock::now() < until)
                 std::this_thread::sleep_for(std::chrono::milliseconds(2));
             loop.Post(nullptr, happen);
         });
