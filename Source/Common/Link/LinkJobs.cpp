@@ -73,8 +73,14 @@ void CLinkJobs::Cancel(bool dropQueued) {
         }
         m_cancelled.store(true);
         hook = m_cancelHook;
+        // The next job starts only once the hook has run: it ends whatever session runs, and the
+        // cancelled job may have ended by itself meanwhile.
+        ++m_cancelHooks;
     }
     if (hook) hook();
+    std::lock_guard<std::mutex> lock(m_lock);
+    --m_cancelHooks;
+    m_wake.notify_all();
 }
 
 void CLinkJobs::WaitIdle() {
@@ -102,7 +108,7 @@ void CLinkJobs::Stop() {
 void CLinkJobs::Run() {
     std::unique_lock<std::mutex> lock(m_lock);
     for (;;) {
-        m_wake.wait(lock, [this] { return m_stop || !m_queue.empty(); });
+        m_wake.wait(lock, [this] { return m_stop || (!m_queue.empty() && m_cancelHooks == 0); });
         if (m_stop) break;
         Entry entry = std::move(m_queue.front());
         m_queue.pop_front();

@@ -73,6 +73,7 @@ private:
     uint64_t m_nextSerial = 1;
 
     std::atomic<bool> m_cancelled{false};
+    int m_cancelHooks = 0;  // cancel hooks that have not returned yet
     CancelHook m_cancelHook;
     std::function<void()> m_idleHook;
 };

@@ -170,6 +170,9 @@ RecordSet InstrumentRecords(unsigned char model) {
     set.set();
     for (unsigned b = ProgramBankCount(model); b < kProgBankSlots; ++b)
         for (unsigned n = 0; n < kSoundsPerBank; ++n) set.reset(RecordNumber({RecArea::Program, b * kSoundsPerBank + n}));
+    // Nor any external-control set: one sent to it would be refused, and the send of what follows
+    // would stop there.
+    if (model == kPmidTolva) set &= ~AreaRecords(RecArea::ExtControl);
     return set;
 }
 

@@ -55,7 +55,8 @@ RecordSet AreaRecords(RecArea area);
 void AddRecord(RecordSet* set, RecordId id);
 bool HasRecord(const RecordSet& set, RecordId id);
 
-// The records the instrument of a model has (the Tolva has no fifth program bank).
+// The records the instrument of a model has (the Tolva has no fifth program bank and no
+// external-control sets).
 RecordSet InstrumentRecords(unsigned char model);
 // What the instrument's all-data dump brings (on the Tolva, no external-control sets), without the
 // current sounds, the mode and the realtime controls.

@@ -93,15 +93,23 @@ bool CRemoteSynthImpl::RunCommand(int command, int item, int bank, int number, i
         }
         case kCmdReceiveAll: {
             // The user asks for the instrument's data: it replaces what the editor shows, owed or not,
-            // once it has come whole.
+            // once it has come whole. What was edited or loaded while it came is newer: it stays, owed.
+            std::vector<uint32_t> changes;
+            {
+                CImageGuard g(this);
+                changes = m_owed.Changes();
+            }
             auto scratch = std::make_unique<CHUNK_REMOTESYNTH>();
             CopyImage(scratch.get());
             if (!ReceiveInto(scratch.get(), true, "Receiving...")) return false;
-            const RecordSet received = AllDumpRecords(m_model) | SoundsAndMode();
+            RecordSet taken = AllDumpRecords(m_model) | SoundsAndMode();
             {
                 CImageGuard g(this);
-                CopyRecords(received, *scratch, m_image.get());
-                m_owed.ClearIfUnchanged(received, m_owed.Changes());
+                const std::vector<uint32_t> now = m_owed.Changes();
+                for (unsigned n = 0; n < kRecordCount; ++n)
+                    if (now[n] != changes[n]) taken.reset(n);
+                CopyRecords(taken, *scratch, m_image.get());
+                m_owed.ClearIfUnchanged(taken, changes);
             }
             OnApplyAll();
             return true;
