@@ -95,6 +95,33 @@ TEST_F(BrowserSound, ClicksAuditionOnlyByProgramChangeAndCancelGoesBack) {
         << "cancel must restore the editor's image";
 }
 
+TEST_F(BrowserSound, TheWheelScrollsTheListAndItsBarFollows) {
+    Open();
+    CMMPCtrlList* list = small->GetList();
+    CHfcControl* bar = small->GetControlById(BlueBrowserBase::kIdScroll, 0);
+    ASSERT_NE(bar, nullptr);
+    const tagHfcRect& page = small->GetRect();
+    auto pointAt = [&](CHfcControl* c) {
+        const tagHfcRect& r = c->GetRect();
+        screen.MoveTo(page.left + (r.left + r.right) / 2, page.top + (r.top + r.bottom) / 2);
+    };
+    const int last = list->GetNumLines() - 22;  // the small page shows 22 rows
+    const struct {
+        CHfcControl* under;
+        int notches;  // toward the user: positive
+        int line;
+    } cases[] = {{list, -1, 3}, {list, -2, 9}, {list, 1, 6},        {bar, -1, 9},
+                 {bar, 4, 0},   {list, 5, 0},  {list, -1000, last}, {bar, -1, last}};
+    for (const auto& c : cases) {
+        pointAt(c.under);
+        screen.Wheel(c.notches);
+        Tick();
+        EXPECT_EQ(list->GetCurrentLine(), c.line) << (c.under == list ? "list " : "bar ") << c.notches;
+        EXPECT_EQ(bar->GetIntValue(), c.line) << (c.under == list ? "list " : "bar ") << c.notches;
+    }
+    Shot("browser_wheel_scrolled");
+}
+
 TEST_F(BrowserSound, OKKeepsTheLastSoundAndEscapeCancels) {
     Open();
     ClickItem(small, 7);

@@ -134,12 +134,15 @@ TEST_F(WindowScenario, SoundStepsWrapAcrossBanksAndTypedNumbersAreClamped) {
     EXPECT_EQ(cur.bank, banks - 1);
     EXPECT_EQ(cur.number, 127);
 
-    // Typed numbers: "200" is 127, "5" is 5.
+    // Typed numbers: "200" is 127, "5" is 5, a bank letter chooses its bank; a text that names no
+    // sound ("-5", a letter of no bank) chooses none.
     struct Typed {
         const char* text;
+        int bank;
         int number;
     };
-    for (const Typed& t : {Typed{"200", 127}, Typed{"5", 5}}) {
+    for (const Typed& t : {Typed{"200", 0, 127}, Typed{"5", 0, 5}, Typed{"B010", 1, 10}, Typed{"-5", 0, 10},
+                           Typed{"Z010", 0, 10}, Typed{"c3", 2, 3}}) {
         QorX0::SOUNDINDEX a{0, 10};
         synth->PutCurSound(a);
         Settle();
@@ -148,7 +151,11 @@ TEST_F(WindowScenario, SoundStepsWrapAcrossBanksAndTypedNumbersAreClamped) {
         m_screen.Type(t.text);
         TypeReturn(m_screen);
         Settle();
+        EXPECT_EQ(synth->GetCurSound().bank, t.bank) << t.text;
         EXPECT_EQ(synth->GetCurSound().number, t.number) << t.text;
+        EXPECT_EQ(Text(BackgroundLayer::kIdSoundNumber),
+                  QnUtils::GetProgNumberAsString(synth, 2, t.bank, t.number))
+            << t.text;
     }
     // A GM bank counts from 001.
     for (int b = 0; b < banks; ++b) {

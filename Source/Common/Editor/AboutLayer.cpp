@@ -37,8 +37,10 @@ bool AboutLayer::OnCreate() {
     m_ox = (GetWidth() - iw) / 2;
     m_oy = (GetHeight() - ih) / 2;
     QnControlCreater creater(m_pImage, m_ox, m_oy);
-    m_pText = creater.CreateStaticText(iw - 208, m_oy + 210, 200, 13, GetVersionLine(),
-                                       FontName_HelvB11_Shadow, 0xFFFFFFFF, 2, 0, -1);
+    // The factory places in image coordinates: the line stands 210 below the image's top, on it,
+    // whatever the window's size.
+    m_pText = creater.CreateStaticText(iw - 208, 210, 200, 13, GetVersionLine(), FontName_HelvB11_Shadow,
+                                       0xFFFFFFFF, 2, 0, -1);
     if (m_pText != nullptr) {
         AddControl(m_pText, false);
         m_pText->Show(false);

@@ -12,7 +12,9 @@
 #include "Common/FontManager/FontManager.h"
 #include "Common/Model/Banks.h"
 #include "Common/QnUtils/QnUtils.h"
+#include "Hfc/Core/HfcCtrlCharEditText.h"
 #include "Hfc/Core/HfcCtrlSwitch.h"
+#include "Hfc/Core/HfcTextEngine.h"
 #include "Linux/SysTick.h"
 
 using QorX0::SOUNDINDEX;
@@ -57,6 +59,13 @@ int BrowserScrollMaximum(int items, int rows, int columns) {
     if (rows <= 0) return 0;
     int maximum = columns <= 1 ? items - rows : (items + rows - 1) / rows - columns;
     return std::max(maximum, 0);
+}
+
+void MakeNameField(CHfcCtrlCharEditText* field) {
+    if (field == nullptr) return;
+    field->GetEngine()->SetInputFilter(InstrumentNameCharacters());
+    field->SetFocusLossCancels(false);
+    field->SetClickEdits(true);
 }
 
 const char* InstrumentNameCharacters() {
@@ -302,9 +311,11 @@ void BlueBrowserBase::CreateCancelSwitch() {
 void BlueBrowserBase::CreateList(int x, int y, int w, int h, int scrollX, int scrollY, int length,
                                  bool vertical) {
     QnControlCreater creater(GetBackground(), 0, 0);
-    m_pList = Put(creater.CreateListControl(x, y, w, h, 0, m_iColumns, m_iRows, true, kIdList));
+    // One column scrolls by rows, as its bar counts (BrowserScrollMaximum); more scroll by columns.
+    m_pList = Put(creater.CreateListControl(x, y, w, h, 0, m_iColumns, m_iRows, m_iColumns > 1, kIdList));
     m_pScroll = Put(creater.CreateScrollBar(scrollX, scrollY, length, vertical ? 1 : 0, 0, kIdScroll));
     if (m_pScroll) m_pScroll->SetPageSize(vertical ? m_iRows : m_iColumns, false);
+    if (m_pScroll && m_pList) m_pScroll->SetWheelStep(m_pList->GetWheelLines());
 }
 
 bool BlueBrowserBase::OnCreate() {
@@ -406,6 +417,9 @@ bool BlueBrowserBase::OnHfcCtrlEvent(CHfcControl* control, int event, int argume
             return true;
         case CHfcCtrlList::kEventOutOfView:
             m_pList->AutoScroll(argument, 0);
+            if (m_pScroll) m_pScroll->SetIntValue(m_pList->GetCurrentLine(), true);
+            return true;
+        case CHfcCtrlList::kEventScrolled:
             if (m_pScroll) m_pScroll->SetIntValue(m_pList->GetCurrentLine(), true);
             return true;
         default:
