@@ -327,3 +327,32 @@ TEST_F(FileTransferScenario, RestoreDataWithoutASynchronisationIsRefused) {
     EXPECT_EQ(texts, (std::vector<std::string>{"Restore Data?", "Restore Data Error"}));
     EXPECT_EQ(ReceivedOfCode(Sim::Code::AllDump), 0u);
 }
+
+// What the editor sends by itself, at the connection and after a file is loaded, is sent in a mode
+// that takes it: the instrument refuses nothing with "wrong mode".
+TEST_F(FileTransferScenario, NothingSentOfItselfIsRefusedForTheMode) {
+    auto refusals = [&] {
+        return m_sim->With([](Sim::SimCore& c) {
+            int n = 0;
+            for (const auto& m : c.SentMessages())
+                n += m.size() > 6 && m[0] == 0xF0 && m[4] == 0x24 && m[5] == 2;
+            return n;
+        });
+    };
+    StartInMode();
+    EXPECT_EQ(refusals(), 0) << "connected";
+    std::ofstream(PathOf("all.Xall"), std::ios::binary)
+        << SynthTest::StreamOf(QorX0::kPmidTolva, *SynthTest::KnownImage(3), QorX0::FTYPE_ALL);
+    for (uint8_t mode : {Sim::Mode::ProgPlay, Sim::Mode::CombiPlay, Sim::Mode::Global}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        m_sim->With([mode](Sim::SimCore& c) { c.PanelModeChange(mode); });
+        Settle();
+        Use("Load", "all.Xall");
+        const std::string name = "again" + std::to_string(mode);
+        Use("Export", name, {0});
+        Use("Import", name + ".PCG");
+        EXPECT_TRUE(texts.empty()) << ::testing::PrintToString(texts);
+        EXPECT_EQ(refusals(), 0) << "after Load and Import";
+        ExpectInStep("loaded");
+    }
+}
