@@ -202,6 +202,39 @@ TEST_F(WriteDialog, ANameTypedAfterOneClickIsWrittenWithoutReturn) {
     }
 }
 
+// The instrument plays the sound it stored: after a write the editor shows that sound too, and the
+// next edit goes to the sound the screen shows.
+TEST_F(WriteDialog, AfterAWriteToAnotherSlotTheEditorShowsTheWrittenSound) {
+    struct Case {
+        int mode;  // the sound mode written in
+        int bank, number;
+    };
+    for (const Case& c : {Case{2, 1, 11}, Case{0, 2, 40}}) {
+        SCOPED_TRACE(c.mode);
+        MakeSynced();
+        synth->PutMode(static_cast<unsigned char>(c.mode));
+        Settle();
+        Open();
+        page->OnHfcCtrlIntValueChanged(Control(WriteBrowser::kIdBank), c.bank);
+        Type(WriteBrowser::kIdNumber, std::to_string(c.number).c_str());
+        AnswerBoxes(HFC_MB_RESULT_DEFAULT);
+        page->OnSave();
+        Settle();
+        EXPECT_EQ(synth->GetCurSound().bank, c.bank);
+        EXPECT_EQ(synth->GetCurSound().number, c.number);
+        const auto [simBank, simNumber] = sim->With([&](Sim::SimCore& core) {
+            const auto& st = core.State();
+            return c.mode == 2 ? std::pair<int, int>{st.progBank, st.progNumber}
+                               : std::pair<int, int>{st.combiBank, st.combiNumber};
+        });
+        EXPECT_EQ(simBank, c.bank);
+        EXPECT_EQ(simNumber, c.number);
+        ExpectImageEqual("after the write");
+        DropTabs();
+        page = nullptr;
+    }
+}
+
 TEST_F(WriteDialog, EscapeCancelsWhateverWasTyped) {
     MakeSynced();
     auto before = Image();

@@ -194,8 +194,14 @@ void WriteBrowser::OnSave() {
             buffer->PutParamS(0xFF00, name.c_str());
         }
     }
-    if (!synth->ExecCommand(5, m_iMode, bank, number, 0))
+    if (!synth->ExecCommand(5, m_iMode, bank, number, 0)) {
         HfcMessageBoxForWindow("Write Error!", product.c_str(), GetWindow(), HFC_MB_OK, HFC_MB_ICONSTOP);
+    } else {
+        // The instrument now plays the sound it stored: the editor shows it and edits go to it.
+        const QorX0::SOUNDINDEX written{static_cast<uint8_t>(bank), static_cast<uint8_t>(number)};
+        if (synth->GetCurSound().bank != written.bank || synth->GetCurSound().number != written.number)
+            synth->PutCurSound(written);
+    }
     EndModal();
 }
 
