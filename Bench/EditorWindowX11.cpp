@@ -28,6 +28,8 @@
 #define XEvent XlibEvent
 #include <X11/Xlib.h>
 
+#include "XvfbHost.h"
+
 namespace {
 
 VstIntPtr Host(AEffect*, VstInt32 opcode, VstInt32, VstIntPtr, void* ptr, float) {
@@ -66,12 +68,8 @@ struct Setting {
         char pattern[] = "/tmp/tolva-bench-x11-XXXXXX";
         if (mkdtemp(pattern) != nullptr) folder = pattern;
         CAtomicInstance::SetFolder(folder);
-        host = XOpenDisplay(server.Name());
-        if (host == nullptr) return;
-        hostWindow = XCreateSimpleWindow(host, DefaultRootWindow(host), 0, 0, 900, 700, 0, 0, 0x808080);
-        XMapWindow(host, hostWindow);
-        XSync(host, False);
-        if (!x11.Open(server.Name())) return;
+        host = OpenXvfbHostWindow(server, &hostWindow);
+        if (host == nullptr || !x11.Open(server.Name())) return;
         x11.Install();
         HfcInstallToolkitWindows();
         SetPluginEditorHooks(&QorVstEditorShell::Hooks());
