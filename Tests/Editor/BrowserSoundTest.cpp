@@ -95,6 +95,25 @@ TEST_F(BrowserSound, ClicksAuditionOnlyByProgramChangeAndCancelGoesBack) {
         << "cancel must restore the editor's image";
 }
 
+// With no sound on audition the browser marks the current sound, and follows it when it changes.
+TEST_F(BrowserSound, TheCurrentSoundIsMarked) {
+    Open();
+    auto marked = [&] {
+        const int i = small->GetList()->GetSelectedItemIndex();
+        return i < 0 ? SOUNDINDEX{255, 255} : ItemSound(small, i);
+    };
+    const SOUNDINDEX current = synth->GetCurSound();
+    EXPECT_EQ(marked().bank, current.bank);
+    EXPECT_EQ(marked().number, current.number);
+    SOUNDINDEX other{2, 77};
+    synth->PutCurSound(other);
+    Settle();
+    for (int i = 0; i < 3; ++i) Tick();
+    EXPECT_EQ(marked().bank, 2);
+    EXPECT_EQ(marked().number, 77);
+    Shot("browser_current_sound_marked");
+}
+
 TEST_F(BrowserSound, TheWheelScrollsTheListAndItsBarFollows) {
     Open();
     CMMPCtrlList* list = small->GetList();
@@ -161,7 +180,12 @@ TEST_F(BrowserSound, LargePageOKSwitchesBackToTheSmallPageAndShowsAssignments) {
     Open();
     tabs->SetActivePageByIndex(0, true);
     Tick();
-    EXPECT_EQ(big->GetInfoText(1007), "UNSELECTED");
+    // With no sound on audition the current sound is marked and described.
+    const SOUNDINDEX cur = synth->GetCurSound();
+    EXPECT_EQ(big->GetInfoText(1007).rfind(
+                  QnUtils::GetBankProgNumberAsString(synth.get(), 2, cur.bank, cur.number), 0),
+              0u)
+        << big->GetInfoText(1007);
     ClickItem(big, 30);
     const SOUNDINDEX s = ItemSound(big, 30);
     const std::string name = QnUtils::GetProgramName(synth.get(), 2, s.bank, s.number);

@@ -100,6 +100,7 @@ protected:
         HfcSetMessageBoxHook([this](const HfcMessageBoxRequest& r) {
             boxes.push_back(r.text);
             captions.push_back(r.caption);
+            alerts.push_back(r.alert);
             if (answers.empty()) return static_cast<int>(HFC_MB_RESULT_DEFAULT);
             const int a = answers.front();
             answers.pop_front();
@@ -182,6 +183,7 @@ protected:
     UtilityScript::Script script;
     std::vector<std::string> boxes;
     std::vector<std::string> captions;
+    std::vector<HfcAlertType> alerts;
     std::deque<int> answers;
 };
 
@@ -743,6 +745,10 @@ TEST_F(UtilityMenu, FileCommandsFailWithTheirErrorAndDisconnectedWorkOnTheEditor
         script.Choose(c.item, dir, c.name);
         Choose(c.item);
         EXPECT_EQ(boxes, *c.error ? std::vector<std::string>{c.error} : std::vector<std::string>{}) << c.what;
+        // An error shows the stop mark, not the information mark.
+        if (*c.error) {
+            EXPECT_EQ(alerts.back(), HfcAlertType::Stop) << c.what;
+        }
         const bool load = std::string(c.item) == "Load" || std::string(c.item) == "Import";
         EXPECT_EQ(synth.Calls(load ? "Load" : "Save").size(), c.calls) << c.what;
     }

@@ -385,6 +385,18 @@ TEST_F(WindowScenario, RealtimeKnobsWriteTheirParameterAndAutomateTheHost) {
     Settle();
     EXPECT_EQ(knob->GetIntValue(), 0);
 
+    // The CUTOFF knob dragged: each value goes to the instrument once.
+    ClickControl(BackgroundLayer::kIdGroupSwitch, 0);
+    Settle();
+    ClearLogs();
+    DragKnobUp(BackgroundLayer::kIdKnob1);
+    Settle();
+    std::vector<std::string> changes;
+    for (const std::string& m : Received())
+        if (m[0] == 'b' || m[0] == 'f') changes.push_back(m);  // control and parameter changes
+    ASSERT_FALSE(changes.empty());
+    for (size_t i = 1; i < changes.size(); ++i) EXPECT_NE(changes[i], changes[i - 1]) << i;
+
     // A tempo typed into its field.
     auto* tempo = static_cast<CHfcCtrlCharEditText*>(Control(BackgroundLayer::kIdTempo));
     ASSERT_TRUE(tempo->EnterEdit(""));

@@ -161,6 +161,9 @@ void BlueBrowserData::OnIdleRemoteSynthConnectionStateChanged(QorX0::IRemoteSynt
 void BlueBrowserData::OnIdleRemoteSynthModeChanged(QorX0::IRemoteSynth*, int) {
     ResetAll();
 }
+void BlueBrowserData::OnIdleRemoteSynthCurSoundChanged(QorX0::IRemoteSynth*, const SOUNDINDEX&) {
+    UpdateSelection();
+}
 void BlueBrowserData::OnIdleRemoteSynthBankListChanged(QorX0::IRemoteSynth*, int, const SOUNDINDEX&) {
     ResetAll();
 }
@@ -214,7 +217,9 @@ void BlueBrowserBase::OnUpdateSelection() {
         m_pList->GetItem(selected)->SetSelected(false);
     const SOUNDINDEX& a = m_pData->GetAuditionIndex();
     const bool none = IsNone(a);
-    if (!none) SelectValue(ItemValue(a.bank, a.number));
+    // The sound on audition is marked; with none, the current sound.
+    const SOUNDINDEX shown = none && GetSynth() != nullptr ? GetSynth()->GetCurSound() : a;
+    if (!IsNone(shown)) SelectValue(ItemValue(shown.bank, shown.number));
     for (CHfcCtrlSwitch* s : {m_pOK, m_pCancel}) {
         if (!s) continue;
         s->SetIntValue(none ? 0 : 1, true);

@@ -73,6 +73,9 @@ public:
     void OnIdleRemoteSynthConnectionStateChanged(QorX0::IRemoteSynth* synth, bool connected,
                                                  bool online) override;
     void OnIdleRemoteSynthModeChanged(QorX0::IRemoteSynth* synth, int mode) override;
+    // The current sound is marked while no sound is on audition.
+    void OnIdleRemoteSynthCurSoundChanged(QorX0::IRemoteSynth* synth,
+                                          const QorX0::SOUNDINDEX& sound) override;
     void OnIdleRemoteSynthBankListChanged(QorX0::IRemoteSynth* synth, int kind,
                                           const QorX0::SOUNDINDEX& sound) override;
     void OnIdleRemoteSynthAuditionStateChanged(QorX0::IRemoteSynth* synth, bool running) override;
