@@ -13,6 +13,8 @@
 #define XEvent XlibEvent
 #include <X11/Xlib.h>
 
+#include "XvfbHost.h"
+
 namespace {
 
 constexpr int kWidth = 816;
@@ -21,13 +23,8 @@ constexpr int kHeight = 600;
 // The editor's child frame inside a host window, on a server of its own.
 struct Screen {
     Screen() : server("1280x1024x24") {
-        if (!server.Available()) return;
-        host = XOpenDisplay(server.Name());
-        if (host == nullptr) return;
-        hostWindow = XCreateSimpleWindow(host, DefaultRootWindow(host), 0, 0, 900, 700, 0, 0, 0x808080);
-        XMapWindow(host, hostWindow);
-        XSync(host, False);
-        if (!x11.Open(server.Name())) return;
+        host = OpenXvfbHostWindow(server, &hostWindow);
+        if (host == nullptr || !x11.Open(server.Name())) return;
         HfcFrameParams params;
         params.kind = HfcFrameKind::Child;
         params.parentId = hostWindow;

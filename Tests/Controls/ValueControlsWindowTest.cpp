@@ -127,11 +127,11 @@ TEST_F(ValueControlsWindow, KnobDragKeysAndTextEntryThroughTheWindow) {
     screen.Key(30, 0);
     screen.Key(28, 0);
     EXPECT_EQ(recorder.Reports(), (Calls{"value 65", "value 63"}));
-    // The wheel is not the knob's.
+    // The wheel over the knob steps it as the arrows do, a key step a notch.
     recorder.calls.clear();
     MoveTo(68, 20 + 40);
     screen.Wheel(3);
-    EXPECT_EQ(recorder.Reports(), Calls{});
+    EXPECT_EQ(recorder.Reports(), (Calls{"value 67"}));
     // Whole-control focus marks: corner brackets of 3 pixels at the control's corners (the arms'
     // inner pixels are whole; their ends are half pixels).
     Marks(knob);
@@ -176,9 +176,10 @@ TEST_F(ValueControlsWindow, BarPressDragAndTextEntryThroughTheWindow) {
     EXPECT_TRUE(Red(150 + 2 - 3 + 63 + 5 - 1, 40 + 2 - 3 + 9 + 5));
     EXPECT_TRUE(Red(150 + 2 - 3 + 63 + 5, 40 + 2 - 3 + 9 + 5 - 1));
     EXPECT_FALSE(Red(150 + 2 - 3 + 6, 40 + 2 - 3));
+    // The wheel over the bar steps it: two notches down.
     recorder.calls.clear();
     screen.Wheel(-2);
-    EXPECT_EQ(recorder.Reports(), Calls{});
+    EXPECT_EQ(recorder.Reports(), (Calls{HfcControlRecorder::Value(-2)}));
     recorder.calls.clear();
     screen.Key(29, 0);
     EXPECT_EQ(recorder.Reports(), (Calls{"value 1"}));

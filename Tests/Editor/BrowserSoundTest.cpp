@@ -95,6 +95,52 @@ TEST_F(BrowserSound, ClicksAuditionOnlyByProgramChangeAndCancelGoesBack) {
         << "cancel must restore the editor's image";
 }
 
+// With no sound on audition the browser marks the current sound, and follows it when it changes.
+TEST_F(BrowserSound, TheCurrentSoundIsMarked) {
+    Open();
+    auto marked = [&] {
+        const int i = small->GetList()->GetSelectedItemIndex();
+        return i < 0 ? SOUNDINDEX{255, 255} : ItemSound(small, i);
+    };
+    const SOUNDINDEX current = synth->GetCurSound();
+    EXPECT_EQ(marked().bank, current.bank);
+    EXPECT_EQ(marked().number, current.number);
+    SOUNDINDEX other{2, 77};
+    synth->PutCurSound(other);
+    Settle();
+    for (int i = 0; i < 3; ++i) Tick();
+    EXPECT_EQ(marked().bank, 2);
+    EXPECT_EQ(marked().number, 77);
+    Shot("browser_current_sound_marked");
+}
+
+TEST_F(BrowserSound, TheWheelScrollsTheListAndItsBarFollows) {
+    Open();
+    CMMPCtrlList* list = small->GetList();
+    CHfcControl* bar = small->GetControlById(BlueBrowserBase::kIdScroll, 0);
+    ASSERT_NE(bar, nullptr);
+    const tagHfcRect& page = small->GetRect();
+    auto pointAt = [&](CHfcControl* c) {
+        const tagHfcRect& r = c->GetRect();
+        screen.MoveTo(page.left + (r.left + r.right) / 2, page.top + (r.top + r.bottom) / 2);
+    };
+    const int last = list->GetNumLines() - 22;  // the small page shows 22 rows
+    const struct {
+        CHfcControl* under;
+        int notches;  // toward the user: positive
+        int line;
+    } cases[] = {{list, -1, 3}, {list, -2, 9}, {list, 1, 6},        {bar, -1, 9},
+                 {bar, 4, 0},   {list, 5, 0},  {list, -1000, last}, {bar, -1, last}};
+    for (const auto& c : cases) {
+        pointAt(c.under);
+        screen.Wheel(c.notches);
+        Tick();
+        EXPECT_EQ(list->GetCurrentLine(), c.line) << (c.under == list ? "list " : "bar ") << c.notches;
+        EXPECT_EQ(bar->GetIntValue(), c.line) << (c.under == list ? "list " : "bar ") << c.notches;
+    }
+    Shot("browser_wheel_scrolled");
+}
+
 TEST_F(BrowserSound, OKKeepsTheLastSoundAndEscapeCancels) {
     Open();
     ClickItem(small, 7);
@@ -134,7 +180,12 @@ TEST_F(BrowserSound, LargePageOKSwitchesBackToTheSmallPageAndShowsAssignments) {
     Open();
     tabs->SetActivePageByIndex(0, true);
     Tick();
-    EXPECT_EQ(big->GetInfoText(1007), "UNSELECTED");
+    // With no sound on audition the current sound is marked and described.
+    const SOUNDINDEX cur = synth->GetCurSound();
+    EXPECT_EQ(big->GetInfoText(1007).rfind(
+                  QnUtils::GetBankProgNumberAsString(synth.get(), 2, cur.bank, cur.number), 0),
+              0u)
+        << big->GetInfoText(1007);
     ClickItem(big, 30);
     const SOUNDINDEX s = ItemSound(big, 30);
     const std::string name = QnUtils::GetProgramName(synth.get(), 2, s.bank, s.number);

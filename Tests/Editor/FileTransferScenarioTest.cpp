@@ -188,33 +188,47 @@ TEST_F(FileTransferScenario, SavingOverAFileAsksFirst) {
     EXPECT_GT(std::filesystem::file_size(PathOf("old.Xall")), 100000u);
 }
 
-TEST_F(FileTransferScenario, DisconnectedFileCommandsSayTheirErrorAndTouchNothing) {
+TEST_F(FileTransferScenario, WithoutAnInstrumentLoadShowsTheFileAndSaveWritesWhatTheEditorShows) {
     Start(true, false);
-    std::ofstream(PathOf("all.Xall"), std::ios::binary)
-        << SynthTest::StreamOf(QorX0::kPmidTolva, *SynthTest::KnownImage(3), QorX0::FTYPE_ALL);
-    std::ofstream(PathOf("old.Xall"), std::ios::binary) << "old bytes";
-    struct Case {
-        const char* item;
-        const char* name;
-        std::vector<std::string> texts;
-    };
-    const Case cases[] = {
-        {"Load", "all.Xall", {"Load Error"}},
-        {"Import", "all.Xall", {"Load Error"}},
-        {"Save", "new.Xall", {"Save Error"}},
-        {"Export", "new.PCG", {"Save Error"}},
-        // Told to replace, it still keeps the old file: nothing was there to save.
-        {"Save", "old.Xall", {HfcReplaceQuestion("old.Xall"), "Save Error"}},
-    };
-    for (const Case& c : cases) {
-        texts.clear();
-        Use(c.item, c.name);
-        ASSERT_NE(FlagsOf(c.item), -1) << c.item;
-        EXPECT_EQ(texts, c.texts) << c.item << " " << c.name;
+    auto program = [&] { return QnUtils::GetProgramName(synth, 2, 0, 5); };
+    for (uint32_t seed : {3u, 4u}) {
+        std::ofstream(PathOf("seed" + std::to_string(seed) + ".Xall"), std::ios::binary)
+            << SynthTest::StreamOf(QorX0::kPmidTolva, *SynthTest::KnownImage(seed), QorX0::FTYPE_ALL);
     }
-    EXPECT_FALSE(std::filesystem::exists(PathOf("new.Xall")));
-    EXPECT_FALSE(std::filesystem::exists(PathOf("new.PCG")));
-    EXPECT_EQ(ReadAll(PathOf("old.Xall")), "old bytes");
+    const std::string before = program();
+    Use("Load", "seed3.Xall");
+    EXPECT_TRUE(texts.empty()) << ::testing::PrintToString(texts);
+    const std::string shown = program();
+    EXPECT_NE(shown, before) << "the file's data is shown at once";
+    // What is saved, exported too, is what the editor shows: loaded back over other data, it is
+    // shown again.
+    Use("Save", "shown.Xall");
+    Use("Export", "shown", {0});
+    EXPECT_TRUE(texts.empty()) << ::testing::PrintToString(texts);
+    ASSERT_TRUE(std::filesystem::exists(PathOf("shown.Xall")));
+    ASSERT_TRUE(std::filesystem::exists(PathOf("shown.PCG")));
+    for (const char* item : {"Load", "Import"}) {
+        Use("Load", "seed4.Xall");
+        ASSERT_NE(program(), shown);
+        Use(item, std::string(item) == "Load" ? "shown.Xall" : "shown.PCG");
+        EXPECT_TRUE(texts.empty()) << item << ": " << ::testing::PrintToString(texts);
+        EXPECT_EQ(program(), shown) << item;
+    }
+    Save("utility-loaded-without-instrument");
+}
+
+TEST_F(FileTransferScenario, AnExportNamedWithoutExtensionImportsBack) {
+    StartInMode();
+    Use("Export", "bank1", {0});
+    EXPECT_TRUE(texts.empty()) << ::testing::PrintToString(texts);
+    EXPECT_FALSE(std::filesystem::exists(PathOf("bank1")));
+    ASSERT_TRUE(std::filesystem::exists(PathOf("bank1.PCG")));
+    const std::string saved = SimName(Sim::Area::Program, 3);
+    Rename(Sim::Area::Program, 3, "Changed Later");
+    Use("Import", "bank1.PCG");
+    EXPECT_TRUE(texts.empty()) << ::testing::PrintToString(texts);
+    EXPECT_EQ(SimName(Sim::Area::Program, 3), saved);
+    ExpectInStep("imported");
 }
 
 TEST_F(FileTransferScenario, EveryExportedPCGKindImportsBack) {
@@ -312,4 +326,33 @@ TEST_F(FileTransferScenario, RestoreDataWithoutASynchronisationIsRefused) {
     Use("Restore Data");
     EXPECT_EQ(texts, (std::vector<std::string>{"Restore Data?", "Restore Data Error"}));
     EXPECT_EQ(ReceivedOfCode(Sim::Code::AllDump), 0u);
+}
+
+// What the editor sends by itself, at the connection and after a file is loaded, is sent in a mode
+// that takes it: the instrument refuses nothing with "wrong mode".
+TEST_F(FileTransferScenario, NothingSentOfItselfIsRefusedForTheMode) {
+    auto refusals = [&] {
+        return m_sim->With([](Sim::SimCore& c) {
+            int n = 0;
+            for (const auto& m : c.SentMessages())
+                n += m.size() > 6 && m[0] == 0xF0 && m[4] == 0x24 && m[5] == 2;
+            return n;
+        });
+    };
+    StartInMode();
+    EXPECT_EQ(refusals(), 0) << "connected";
+    std::ofstream(PathOf("all.Xall"), std::ios::binary)
+        << SynthTest::StreamOf(QorX0::kPmidTolva, *SynthTest::KnownImage(3), QorX0::FTYPE_ALL);
+    for (uint8_t mode : {Sim::Mode::ProgPlay, Sim::Mode::CombiPlay, Sim::Mode::Global}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        m_sim->With([mode](Sim::SimCore& c) { c.PanelModeChange(mode); });
+        Settle();
+        Use("Load", "all.Xall");
+        const std::string name = "again" + std::to_string(mode);
+        Use("Export", name, {0});
+        Use("Import", name + ".PCG");
+        EXPECT_TRUE(texts.empty()) << ::testing::PrintToString(texts);
+        EXPECT_EQ(refusals(), 0) << "after Load and Import";
+        ExpectInStep("loaded");
+    }
 }

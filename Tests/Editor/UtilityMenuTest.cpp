@@ -100,6 +100,7 @@ protected:
         HfcSetMessageBoxHook([this](const HfcMessageBoxRequest& r) {
             boxes.push_back(r.text);
             captions.push_back(r.caption);
+            alerts.push_back(r.alert);
             if (answers.empty()) return static_cast<int>(HFC_MB_RESULT_DEFAULT);
             const int a = answers.front();
             answers.pop_front();
@@ -182,6 +183,7 @@ protected:
     UtilityScript::Script script;
     std::vector<std::string> boxes;
     std::vector<std::string> captions;
+    std::vector<HfcAlertType> alerts;
     std::deque<int> answers;
 };
 
@@ -593,6 +595,33 @@ TEST_F(UtilityMenu, BrowseShowsFoldersAndFilesOfTheChosenTypeIgnoringCase) {
 
 // ---- what a chosen file becomes
 
+TEST_F(UtilityMenu, ImportListsEveryFileAndExportAddsTheExtension) {
+    ShowItems({kMenuItemInfo_Import, kMenuItemInfo_Export});
+    std::vector<std::string> hidden;
+    script.inDialog = [&](const HfcFileDialogRequest&) {
+        CHfcFileDialog* dialog = root->GetFileDialog();
+        ASSERT_NE(dialog, nullptr);
+        for (const char* path : {"/d/bank1.PCG", "/d/bank1.pcg", "/d/bank1", "/d/other.Xall"}) {
+            FSRef ref{};
+            std::snprintf(ref.path, sizeof ref.path, "%s", path);
+            if (!root->OnHfcFileDialogBrowseFilterFSRef(dialog, &ref, false, nullptr)) hidden.push_back(path);
+        }
+    };
+    script.Choose("Import", dir, "", {}, false);
+    Choose("Import");
+    EXPECT_TRUE(hidden.empty()) << ::testing::PrintToString(hidden);
+    script.inDialog = nullptr;
+    // Every row of Export: the name typed without extension is saved with the format's.
+    for (int row = 0; row < 7; ++row) {
+        synth.calls.clear();
+        script.Choose("Export", dir, "bank1", {row});
+        Choose("Export");
+        const std::vector<std::string> saves = synth.Calls("Save");
+        ASSERT_EQ(saves.size(), 1u) << row;
+        EXPECT_EQ(saves[0].rfind("Save " + dir + "/bank1.PCG ", 0), 0u) << saves[0];
+    }
+}
+
 TEST_F(UtilityMenu, SaveTakesTheIndexOfTheChosenType) {
     synth.sections.kits.Select(9, 60);
     synth.sections.patterns.Select(7, 0);
@@ -684,7 +713,7 @@ TEST_F(UtilityMenu, ANerimoFileAsksFirstAndCancelSaysLoadError) {
     }
 }
 
-TEST_F(UtilityMenu, FileCommandsFailWithTheirErrorAndDisconnectedCallNothing) {
+TEST_F(UtilityMenu, FileCommandsFailWithTheirErrorAndDisconnectedWorkOnTheEditorsData) {
     ShowItems({kMenuItemInfo_Load, kMenuItemInfo_Save, kMenuItemInfo_Import, kMenuItemInfo_Export});
     WriteFile("all.Xall", Stream(QorX0::kPmidTolva, QorX0::FTYPE_ALL));
     WriteFile("junk.Xall", "not a file of ours at all");
@@ -698,15 +727,15 @@ TEST_F(UtilityMenu, FileCommandsFailWithTheirErrorAndDisconnectedCallNothing) {
     };
     const Case cases[] = {
         {"load", "Load", "all.Xall", true, true, "", 1},
-        {"load disconnected", "Load", "all.Xall", false, true, "Load Error", 0},
+        {"load disconnected", "Load", "all.Xall", false, true, "", 1},
         {"load refused", "Load", "all.Xall", true, false, "Load Error", 1},
         {"load unknown file", "Load", "junk.Xall", true, true, "Load Error", 0},
         {"load missing file", "Load", "none.Xall", true, true, "Load Error", 0},
-        {"import disconnected", "Import", "all.Xall", false, true, "Load Error", 0},
+        {"import disconnected", "Import", "all.Xall", false, true, "", 1},
         {"save", "Save", "new.Xall", true, true, "", 1},
-        {"save disconnected", "Save", "new.Xall", false, true, "Save Error", 0},
+        {"save disconnected", "Save", "new.Xall", false, true, "", 1},
         {"save refused", "Save", "new.Xall", true, false, "Save Error", 1},
-        {"export disconnected", "Export", "new.PCG", false, true, "Save Error", 0},
+        {"export disconnected", "Export", "new.PCG", false, true, "", 1},
     };
     for (const Case& c : cases) {
         boxes.clear();
@@ -716,6 +745,10 @@ TEST_F(UtilityMenu, FileCommandsFailWithTheirErrorAndDisconnectedCallNothing) {
         script.Choose(c.item, dir, c.name);
         Choose(c.item);
         EXPECT_EQ(boxes, *c.error ? std::vector<std::string>{c.error} : std::vector<std::string>{}) << c.what;
+        // An error shows the stop mark, not the information mark.
+        if (*c.error) {
+            EXPECT_EQ(alerts.back(), HfcAlertType::Stop) << c.what;
+        }
         const bool load = std::string(c.item) == "Load" || std::string(c.item) == "Import";
         EXPECT_EQ(synth.Calls(load ? "Load" : "Save").size(), c.calls) << c.what;
     }

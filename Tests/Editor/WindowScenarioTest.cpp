@@ -1,8 +1,12 @@
 // The editor window end to end: the plug-in with its window over the real remote synthesizer and
 // the simulated instrument, driven as a musician drives it.
+#include <cstring>
+
 #include "Editor/WindowFixture.h"
 
 #include "Common/Controls/MMPCtrlList.h"
+#include "Common/Editor/AboutLayer.h"
+#include "Common/FontManager/ResourceManager.h"
 #include "Common/Controls/QnSimpleControls.h"
 #include "Common/Controls/XBCtrlEnvelopeGraph.h"
 #include "Common/Controls/XBCtrlFilterGraph.h"
@@ -134,12 +138,15 @@ TEST_F(WindowScenario, SoundStepsWrapAcrossBanksAndTypedNumbersAreClamped) {
     EXPECT_EQ(cur.bank, banks - 1);
     EXPECT_EQ(cur.number, 127);
 
-    // Typed numbers: "200" is 127, "5" is 5.
+    // Typed numbers: "200" is 127, "5" is 5, a bank letter chooses its bank; a text that names no
+    // sound ("-5", a letter of no bank) chooses none.
     struct Typed {
         const char* text;
+        int bank;
         int number;
     };
-    for (const Typed& t : {Typed{"200", 127}, Typed{"5", 5}}) {
+    for (const Typed& t : {Typed{"200", 0, 127}, Typed{"5", 0, 5}, Typed{"B010", 1, 10}, Typed{"-5", 0, 10},
+                           Typed{"Z010", 0, 10}, Typed{"c3", 2, 3}}) {
         QorX0::SOUNDINDEX a{0, 10};
         synth->PutCurSound(a);
         Settle();
@@ -148,7 +155,11 @@ TEST_F(WindowScenario, SoundStepsWrapAcrossBanksAndTypedNumbersAreClamped) {
         m_screen.Type(t.text);
         TypeReturn(m_screen);
         Settle();
+        EXPECT_EQ(synth->GetCurSound().bank, t.bank) << t.text;
         EXPECT_EQ(synth->GetCurSound().number, t.number) << t.text;
+        EXPECT_EQ(Text(BackgroundLayer::kIdSoundNumber),
+                  QnUtils::GetProgNumberAsString(synth, 2, t.bank, t.number))
+            << t.text;
     }
     // A GM bank counts from 001.
     for (int b = 0; b < banks; ++b) {
@@ -263,16 +274,48 @@ TEST_F(WindowScenario, KeyboardAndWheelsPlayTheInstrument) {
     EXPECT_EQ(received.back(), centre);
     EXPECT_EQ(Control(BackgroundLayer::kIdWheel, 0)->GetIntValue(), BackgroundLayer::kPitchWheelRest);
 
-    // The modulation wheel pushed to the top: control 1 at 127.
-    ClearLogs();
-    // (A drag moves the wheel a step a pixel: the top is its report of the maximum.)
-    CHfcControl* mod = Control(BackgroundLayer::kIdWheel, 1);
-    Root()->OnHfcCtrlIntValueChanged(mod, BackgroundLayer::kWheelMax);
-    Block();
-    Settle();
-    char top[16];
-    std::snprintf(top, sizeof top, "%02x 01 7f", 0xB0 | channel);
-    EXPECT_TRUE(HasReceived(top));
+    // Each wheel dragged over its own height, as a hand moves a wheel: the modulation wheel from
+    // its bottom to its top sends control 1 rising to 127; the pitch wheel from its rest up half its
+    // height bends to the top, 16383, and back to the centre when let go.
+    struct Drag {
+        int sub;
+        const char* status;  // the message's status and, for a control change, its number
+        int fromY;           // from the wheel's top
+        int toY;
+        const char* reached;  // the data reached at the top of the drag
+        const char* last;     // the last message after the release
+    };
+    char control[8], bend[8];
+    std::snprintf(control, sizeof control, "%02x 01", 0xB0 | channel);
+    std::snprintf(bend, sizeof bend, "%02x", 0xE0 | channel);
+    for (const Drag& d : {Drag{1, control, -1, 0, "7f", "7f"}, Drag{0, bend, 0, 0, "7f 7f", "00 40"}}) {
+        const tagHfcRect r = Control(BackgroundLayer::kIdWheel, d.sub)->GetRect();
+        const int x = (r.left + r.right) / 2, h = r.bottom - r.top;
+        const int from = d.fromY < 0 ? r.bottom - 1 : (r.top + r.bottom) / 2;
+        ClearLogs();
+        Press(x, from);
+        for (int y = from; y >= r.top - 2; y -= 2) {
+            DragTo(x, y);
+            Pump(10);
+            Block();
+        }
+        std::vector<std::string> sent;
+        for (const std::string& m : Received())
+            if (m.rfind(d.status, 0) == 0) sent.push_back(m.substr(std::strlen(d.status) + 1));
+        ASSERT_FALSE(sent.empty()) << d.status;
+        EXPECT_EQ(sent.back(), d.reached) << d.status << " over " << h << " pixels";
+        // Not a value a pixel: the wheel's height covers its range in steps the hand can see.
+        EXPECT_LE(sent.size(), static_cast<size_t>(h) + 2) << d.status;
+        Release();
+        Pump(60);
+        Block();
+        Settle();
+        sent.clear();
+        for (const std::string& m : Received())
+            if (m.rfind(d.status, 0) == 0) sent.push_back(m.substr(std::strlen(d.status) + 1));
+        ASSERT_FALSE(sent.empty());
+        EXPECT_EQ(sent.back(), d.last) << d.status;
+    }
 
     // All Sound Off from the logo's menu: 120 and 123 on all sixteen channels.
     ClearLogs();
@@ -342,6 +385,18 @@ TEST_F(WindowScenario, RealtimeKnobsWriteTheirParameterAndAutomateTheHost) {
     Settle();
     EXPECT_EQ(knob->GetIntValue(), 0);
 
+    // The CUTOFF knob dragged: each value goes to the instrument once.
+    ClickControl(BackgroundLayer::kIdGroupSwitch, 0);
+    Settle();
+    ClearLogs();
+    DragKnobUp(BackgroundLayer::kIdKnob1);
+    Settle();
+    std::vector<std::string> changes;
+    for (const std::string& m : Received())
+        if (m[0] == 'b' || m[0] == 'f') changes.push_back(m);  // control and parameter changes
+    ASSERT_FALSE(changes.empty());
+    for (size_t i = 1; i < changes.size(); ++i) EXPECT_NE(changes[i], changes[i - 1]) << i;
+
     // A tempo typed into its field.
     auto* tempo = static_cast<CHfcCtrlCharEditText*>(Control(BackgroundLayer::kIdTempo));
     ASSERT_TRUE(tempo->EnterEdit(""));
@@ -367,6 +422,16 @@ TEST_F(WindowScenario, AboutBoxOpensFromTheLogoAndAnyClickClosesIt) {
     AboutLayer* about = Root()->GetAboutLayer();
     ASSERT_NE(about->GetVersionText(), nullptr);
     EXPECT_EQ(about->GetVersionText()->GetText(), "Tolva Plug-In Editor Ver. 1.0.0");
+    // The line stands in the panel's version field, 210 below its top and 20 in from its right
+    // edge, whatever the window's size.
+    CHfcBmp* image = ResourceManager::GetInstance()->LoadImage("Image_About");
+    ASSERT_NE(image, nullptr);
+    const int ox = (about->GetWidth() - image->GetWidth()) / 2;
+    const int oy = (about->GetHeight() - image->GetHeight()) / 2;
+    const tagHfcRect& line = about->GetVersionText()->GetRect();
+    EXPECT_EQ(line.top, oy + 210);
+    EXPECT_LE(line.bottom, oy + image->GetHeight());
+    EXPECT_EQ(line.right, ox + image->GetWidth() - 20);
     Save("about");
     // A click on the text itself closes it.
     const tagHfcRect t = about->GetVersionText()->GetRect();

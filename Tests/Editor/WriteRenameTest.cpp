@@ -161,6 +161,100 @@ TEST_F(WriteDialog, TheNumberIsTypedAfterAClickIntoItOrATabFromTheName) {
     }
 }
 
+TEST_F(WriteDialog, ANameTypedAfterOneClickIsWrittenWithoutReturn) {
+    // As in any dialog: one click into the name, the name typed, then OK clicked (or the destination
+    // clicked first); the instrument stores the sound under the typed name.
+    enum Way { kOK, kDestinationFirst, kTypedAtOnce };
+    for (Way way : {kOK, kDestinationFirst, kTypedAtOnce}) {
+        SCOPED_TRACE(way == kOK ? "OK" : way == kDestinationFirst ? "destination first" : "typed at once");
+        MakeSynced();
+        Open();
+        page->OnHfcCtrlIntValueChanged(Control(WriteBrowser::kIdBank), 1);
+        Type(WriteBrowser::kIdNumber, "11");
+        auto* name = static_cast<CHfcCtrlCharEditText*>(Control(WriteBrowser::kIdName));
+        // The dialog takes the keys at once: typing replaces the proposed name.
+        if (way != kTypedAtOnce) {
+            ClickOn(page, name);
+            Tick();
+            EXPECT_TRUE(name->IsEditing());
+            for (int i = 0; i < 20; ++i) screen.Key(8, 8);
+        }
+        screen.Type("Typed Lead");
+        Tick();
+        if (way == kDestinationFirst) {
+            ClickOn(page, Control(WriteBrowser::kIdNumber));
+            Tick();
+            EXPECT_EQ(Text(WriteBrowser::kIdName), "Typed Lead");
+        }
+        Shot(way == kOK ? "write_dialog_typed_name" : "write_dialog_typed_name_then_destination");
+        AnswerBoxes(HFC_MB_RESULT_DEFAULT);
+        ClickOn(page, Control(WriteBrowser::kIdSave));
+        Tick();
+        EXPECT_FALSE(page->IsModal());
+        Settle();
+        EXPECT_EQ(
+            sim->With([](Sim::SimCore& c) { return c.Image().RecordName(Sim::Area::Program, 128 + 11); }),
+            "Typed Lead");
+        EXPECT_EQ(StoredName(1, 11), "Typed Lead      ");
+        ExpectImageEqual("after the write of a typed name");
+        DropTabs();
+        page = nullptr;
+    }
+}
+
+// The instrument plays the sound it stored: after a write the editor shows that sound too, and the
+// next edit goes to the sound the screen shows.
+TEST_F(WriteDialog, AfterAWriteToAnotherSlotTheEditorShowsTheWrittenSound) {
+    struct Case {
+        int mode;  // the sound mode written in
+        int bank, number;
+    };
+    for (const Case& c : {Case{2, 1, 11}, Case{0, 2, 40}}) {
+        SCOPED_TRACE(c.mode);
+        MakeSynced();
+        synth->PutMode(static_cast<unsigned char>(c.mode));
+        Settle();
+        Open();
+        page->OnHfcCtrlIntValueChanged(Control(WriteBrowser::kIdBank), c.bank);
+        Type(WriteBrowser::kIdNumber, std::to_string(c.number).c_str());
+        AnswerBoxes(HFC_MB_RESULT_DEFAULT);
+        page->OnSave();
+        Settle();
+        EXPECT_EQ(synth->GetCurSound().bank, c.bank);
+        EXPECT_EQ(synth->GetCurSound().number, c.number);
+        const auto [simBank, simNumber] = sim->With([&](Sim::SimCore& core) {
+            const auto& st = core.State();
+            return c.mode == 2 ? std::pair<int, int>{st.progBank, st.progNumber}
+                               : std::pair<int, int>{st.combiBank, st.combiNumber};
+        });
+        EXPECT_EQ(simBank, c.bank);
+        EXPECT_EQ(simNumber, c.number);
+        ExpectImageEqual("after the write");
+        DropTabs();
+        page = nullptr;
+    }
+}
+
+TEST_F(WriteDialog, EscapeCancelsWhateverWasTyped) {
+    MakeSynced();
+    auto before = Image();
+    for (bool typing : {false, true}) {
+        Open();
+        if (typing) {
+            ClickOn(page, Control(WriteBrowser::kIdName));
+            screen.Type("Never");
+        }
+        screen.Key(27, 27);
+        Tick();
+        EXPECT_FALSE(page->IsModal()) << typing;
+        DropTabs();
+        page = nullptr;
+    }
+    Settle();
+    auto after = Image();
+    EXPECT_EQ(0, std::memcmp(before->Bytes(), after->Bytes(), sizeof *before));
+}
+
 TEST_F(WriteDialog, TypedNumbersAreHeldToTheBank) {
     MakeSynced();
     Open();
@@ -250,17 +344,22 @@ protected:
         Tick();
     }
     CHfcControl* Name() { return page->GetControlById(RenameBrowser::kIdName, 0); }
+    // Rename Drum Kit in global mode, kit 5 selected with key 60.
+    QorX0::IGlobalArraySection* OpenOnKitFive() {
+        MakeSynced();
+        synth->PutMode(6);
+        Settle();
+        QorX0::IGlobalArraySection* kits = synth->GetDrumKits();
+        kits->Select(5, 60);
+        Settle();
+        Open(0);
+        return kits;
+    }
     RenameBrowser* page = nullptr;
 };
 
 TEST_F(RenameDialog, RenamesTheSelectedKitKeepsItsKeyAndSendsIt) {
-    MakeSynced();
-    synth->PutMode(6);
-    Settle();
-    QorX0::IGlobalArraySection* kits = synth->GetDrumKits();
-    kits->Select(5, 60);
-    Settle();
-    Open(0);
+    QorX0::IGlobalArraySection* kits = OpenOnKitFive();
     EXPECT_EQ(std::string(static_cast<const char*>(Name()->GetPtrValue())), [&] {
         std::string n = kits->GetNames()->GetAt(5)->GetName();
         while (!n.empty() && n.back() == ' ') n.pop_back();
@@ -276,6 +375,24 @@ TEST_F(RenameDialog, RenamesTheSelectedKitKeepsItsKeyAndSendsIt) {
     EXPECT_EQ(kits->GetNames()->GetAt(5)->GetName(), "Kit Five Renamed");
     EXPECT_EQ(kits->GetSelection(), (uint64_t{60} << 32) | 5) << "the kit's key stays selected";
     ExpectImageEqual("after the rename");
+}
+
+TEST_F(RenameDialog, ATypedNameIsSentWhenOKIsClickedWithoutReturn) {
+    QorX0::IGlobalArraySection* kits = OpenOnKitFive();
+    ClickOn(page, Name());
+    for (int i = 0; i < 20; ++i) screen.Key(8, 8);
+    screen.Type("Typed Kit");
+    Tick();
+    Shot("rename_dialog_typed");
+    ClickOn(page, page->GetControlById(RenameBrowser::kIdOK, 0));
+    Tick();
+    EXPECT_FALSE(page->IsModal());
+    Settle();
+    EXPECT_EQ(kits->GetNames()->GetAt(5)->GetName().substr(0, 9), "Typed Kit");
+    const std::string stored =
+        sim->With([](Sim::SimCore& c) { return c.Image().RecordName(Sim::Area::DrumKit, 5); });
+    EXPECT_EQ(stored.substr(0, 9), "Typed Kit");
+    EXPECT_EQ(stored.find_first_not_of(" \0", 9), std::string::npos) << stored;
 }
 
 TEST_F(RenameDialog, CancelChangesNothingAndSendsNothing) {

@@ -252,6 +252,61 @@ TEST_F(ToolkitDialogs, OpenDialogListsFiltersAndOpensAFileChosenByTypingItsName)
     EXPECT_EQ(HfcModalCount(), 0);
 }
 
+TEST_F(ToolkitDialogs, ANameTypedWithoutExtensionIsSavedWithTheFormatsAndOpensAgainByItsName) {
+    std::ofstream(m_folder + "/taken.Xprg") << "old";
+    std::ofstream(m_folder + "/sub/inner.Xprg") << "x";
+    struct Case {
+        const char* typed;
+        int type;
+        const char* saved;     // the name the listener hears
+        const char* question;  // "" none
+    };
+    const Case cases[] = {
+        {"plain", 1, "plain.Xprg", ""},
+        {"plain", 0, "plain.Xall", ""},
+        {"dotted.bak", 1, "dotted.bak", ""},
+        {"taken", 1, "taken.Xprg", "taken.Xprg already exists. Replace it?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        HfcLog log;
+        RecordingListener listener(&log);
+        std::vector<std::string> questions;
+        HfcSetMessageBoxHook([&](const HfcMessageBoxRequest& r) {
+            questions.push_back(r.text);
+            return static_cast<int>(HFC_MB_RESULT_DEFAULT);
+        });
+        auto* dialog = new CHfcSaveFileDialog();
+        ASSERT_TRUE(dialog->Create(m_window.get(), &listener, &listener));
+        dialog->SetFilePath("Untitled");
+        dialog->AddFileType("*.Xall", "All data");
+        dialog->AddFileType("*.Xprg", "Programs");
+        dialog->SetFileTypeIndex(c.type);
+        ASSERT_TRUE(dialog->GetOneFile());
+        m_loop.RunPending();
+        m_screen.Type(c.typed);
+        m_screen.Key(13, 0);
+        ServeUntil(log, "terminate");
+        HfcSetMessageBoxHook(nullptr);
+        EXPECT_EQ(listener.name, c.saved);
+        EXPECT_EQ(questions, *c.question ? std::vector<std::string>{c.question} : std::vector<std::string>{});
+    }
+    // Opening: a name typed in the name field, of the folder shown or a path under it, opens that file.
+    for (const char* typed : {"taken.Xprg", "sub/inner.Xprg"}) {
+        HfcLog log;
+        RecordingListener listener(&log);
+        auto* dialog = new CHfcOpenFileDialog();
+        ASSERT_TRUE(dialog->Create(m_window.get(), &listener, &listener));
+        ASSERT_TRUE(dialog->GetOneFile());
+        m_loop.RunPending();
+        m_screen.Type(typed);
+        if (std::string(typed) == "taken.Xprg") m_screen.WritePng(HfcGalleryPath("file-dialog-open-typed"));
+        m_screen.Key(13, 0);
+        ServeUntil(log, "terminate");
+        EXPECT_EQ(log, (HfcLog{"action 1 items 1 " + m_folder + "/" + typed, "terminate"})) << typed;
+    }
+}
+
 TEST_F(ToolkitDialogs, CancelLeavesNoItemAndAListenerRefusingFoldersShowsNone) {
     HfcLog log;
     RecordingListener listener(&log);
@@ -492,7 +547,7 @@ TEST_F(ToolkitDialogs, AnotherFormatListsTheFolderAgainThroughTheFilter) {
     m_screen.Key(13, 0);
     m_loop.RunPending();
     EXPECT_EQ(log, HfcLog{"type 1"});
-    Advance(2000);
+    m_screen.Key(8, 8);
     m_screen.Type("b");
     m_screen.Key(13, 0);
     ServeUntil(log, "terminate");

@@ -27,8 +27,9 @@ TEST(ProgramFiles, EachCommandAsksWithItsDialogAndGivesThePathChosen) {
          "b.Xvstbank", "/tmp/b.Xvstbank"},
         {false, true, HfcFileDialogKind::Open, "Preset Import", "Preset (*.Xvstpreset)", "", "c.Xvstpreset",
          "/tmp/c.Xvstpreset"},
+        // A name typed without extension is saved with the format's.
         {true, true, HfcFileDialogKind::Save, "Preset Export", "Preset (*.Xvstpreset)", "Untitled.Xvstpreset",
-         "d", "/tmp/d"},
+         "d", "/tmp/d.Xvstpreset"},
     };
     for (const Case& c : cases) {
         for (const bool accept : {true, false}) {

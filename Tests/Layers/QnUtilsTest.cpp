@@ -60,6 +60,33 @@ TEST(QnUtils, ProgramNumberFromText) {
     EXPECT_EQ(QnUtils::GetProgramNumberByString(&synth, kModeProgPlay, 0, nullptr), -1);
 }
 
+TEST(QnUtils, ATypedSoundHonoursItsBankLetterAndIsHeldToTheBank) {
+    RecordingRemoteSynth synth;
+    const int a = BankIndex(synth, kModeProgPlay, "A");
+    const int b = BankIndex(synth, kModeProgPlay, "B");
+    const int gm = BankIndex(synth, kModeProgPlay, "G");
+    const int gd = BankIndex(synth, kModeProgPlay, "g(d)");
+    ASSERT_TRUE(a >= 0 && b >= 0 && gm >= 0 && gd >= 0);
+    constexpr int kRefused = -1;
+    const struct {
+        const char* text;
+        int bank;  // the sound chosen; kRefused: none (the current one, A 042, stays)
+        int number;
+    } cases[] = {
+        {"5", a, 5},           {"005", a, 5},          {" 12 Piano", a, 12}, {"300", a, 127},
+        {"B010", b, 10},       {"b010", b, 10},        {"G001", gm, 0},      {"g001", gd, 0},
+        {"G128", gm, 127},     {"A127", a, 127},       {"-5", kRefused, 0},  {"B-5", kRefused, 0},
+        {"Z010", kRefused, 0}, {"Piano", kRefused, 0}, {"", kRefused, 0},    {"12x", kRefused, 0},
+    };
+    for (const auto& c : cases) {
+        int bank = a, number = 42;
+        const bool ok = QnUtils::ParseSoundIndex(&synth, kModeProgPlay, c.text, &bank, &number);
+        EXPECT_EQ(ok, c.bank != kRefused) << c.text;
+        EXPECT_EQ(bank, c.bank == kRefused ? a : c.bank) << c.text;
+        EXPECT_EQ(number, c.bank == kRefused ? 42 : c.number) << c.text;
+    }
+}
+
 TEST(QnUtils, TempoIsClampedAndWrittenWithSend) {
     RecordingRemoteSynth synth;
     synth.sections.host.SetMode(kModeProgPlay);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <tuple>
 
 #include "Common/Controls/QnKnob.h"
 #include "Common/Controls/XBCtrlValueBar.h"
@@ -20,7 +21,16 @@ namespace {
 constexpr int kStartLevel = 0x0100;  // program edit, -99..99
 constexpr int kNone = 1000;
 
-using ValuePage = FactoryPageFixture<CTabPageLayer>;
+class ValuePage : public FactoryPageFixture<CTabPageLayer> {
+protected:
+    // A knob, a value bar and a text field, one under the other, all linked to the start level.
+    std::tuple<QnKnob*, CXBCtrlHorizontalValueBar*, CHfcCtrlCharEditText*> PlaceValueFields() {
+        return {Place(creater.CreateKnob(10, 10, 0, 127, 0, false, 3, kStartLevel), kStartLevel),
+                Place(creater.CreateHorizontalValueBar(10, 60, 96, 0, 127, 0, 0x10000 | kStartLevel),
+                      kStartLevel),
+                Place(creater.CreateTextEdit(10, 90, 96, 13, 0x20000 | kStartLevel), kStartLevel)};
+    }
+};
 
 TEST_F(ValuePage, AKnobShowsWritesAndFollowsItsParameter) {
     QnKnob* knob = Place(creater.CreateKnob(10, 10, 0, 127, 0, false, 3, kStartLevel), kStartLevel);
@@ -93,11 +103,7 @@ TEST_F(ValuePage, AHorizontalBarTakesItsCentreAndSignFromTheRow) {
 // Typed text on every kind of field goes through the page's one write path: a text that names no
 // value writes and sends nothing and the field shows the parameter's value again; a value is written.
 TEST_F(ValuePage, TypedTextThatNamesNoValueWritesNothingAndTheFieldShowsTheValueAgain) {
-    QnKnob* knob = Place(creater.CreateKnob(10, 10, 0, 127, 0, false, 3, kStartLevel), kStartLevel);
-    CXBCtrlHorizontalValueBar* bar =
-        Place(creater.CreateHorizontalValueBar(10, 60, 96, 0, 127, 0, 0x10000 | kStartLevel), kStartLevel);
-    CHfcCtrlCharEditText* edit =
-        Place(creater.CreateTextEdit(10, 90, 96, 13, 0x20000 | kStartLevel), kStartLevel);
+    auto [knob, bar, edit] = PlaceValueFields();
     ASSERT_TRUE(knob && bar && edit);
     struct Field {
         const char* name;
@@ -134,6 +140,84 @@ TEST_F(ValuePage, TypedTextThatNamesNoValueWritesNothingAndTheFieldShowsTheValue
                           Text(kStartLevel, c.written));
             }
         }
+    }
+}
+
+// Through the window's own input: a click gives a value control the keys (the arrows step it, typing
+// into a field starts its text entry), and the wheel steps the control under the pointer.
+TEST_F(ValuePage, AClickedControlTakesTheKeysAndTheWheelStepsTheOneUnderThePointer) {
+    auto [knob, bar, edit] = PlaceValueFields();
+    ASSERT_TRUE(knob && bar && edit);
+    page->Show(false);
+    const struct {
+        const char* name;
+        CHfcControl* control;
+        int x;  // where it is clicked, from its left (a bar on its display, which a click does not set)
+    } fields[] = {{"knob", knob, 18}, {"value bar", bar, 80}, {"edit text", edit, 20}};
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        int value;  // from 10
+    } steps[] = {
+        {"up", [&] { m_screen.Key(30, 38); }, 11},
+        {"right", [&] { m_screen.Key(29, 39); }, 11},
+        {"down twice", [&] { m_screen.Key(31, 40), Tick(), m_screen.Key(31, 40); }, 8},
+        {"left", [&] { m_screen.Key(28, 37); }, 9},
+        {"a notch up", [&] { m_screen.Wheel(1); }, 11},
+        {"three notches down", [&] { m_screen.Wheel(-3); }, 7},
+    };
+    for (const auto& f : fields) {
+        for (const auto& step : steps) {
+            SCOPED_TRACE(std::string(f.name) + ", " + step.what);
+            Prog()->PutParamIEx(kStartLevel, 10, kPutNotify);
+            Tick();
+            const tagHfcRect& r = f.control->GetRect();
+            m_screen.MoveTo(r.left + f.x, (r.top + r.bottom) / 2);
+            m_screen.Click();
+            Advance(1000);
+            Tick();
+            ASSERT_EQ(Prog()->GetParamI(kStartLevel), 10);
+            step.act();
+            Tick();
+            EXPECT_EQ(Prog()->GetParamI(kStartLevel), step.value);
+            EXPECT_EQ(f.control->GetIntValue(), step.value);
+        }
+    }
+    // One click into the field, then typing: the typed text replaces the value's.
+    Prog()->PutParamIEx(kStartLevel, 10, kPutNotify);
+    Tick();
+    const tagHfcRect& r = edit->GetRect();
+    m_screen.MoveTo(r.left + 20, (r.top + r.bottom) / 2);
+    m_screen.Click();
+    Advance(1000);
+    m_screen.Type("-33");
+    m_screen.Key(13, 0);
+    Tick();
+    EXPECT_EQ(Prog()->GetParamI(kStartLevel), -33);
+}
+
+// A knob shown in units of its own ("+2.5" dB is 5 inner steps) reads typed numbers in those units:
+// a number beyond its range is refused, never read in the inner steps ("25" is not +12.5).
+TEST_F(ValuePage, ATypedValueIsReadInTheUnitsTheKnobShows) {
+    constexpr int kEqGain = 0x200A;  // -30..30 shown as -15.0..+15.0
+    QnKnob* knob = Place(creater.CreateKnob(10, 10, -30, 30, 0, false, 5, kEqGain), kEqGain);
+    ASSERT_NE(knob, nullptr);
+    const struct {
+        const char* text;
+        int sent;  // kNone: nothing written or sent
+    } cases[] = {{"25", kNone}, {"-25", kNone}, {"16", kNone}, {"300", kNone}, {"15", 30},   {"-15", -30},
+                 {"10", 20},    {"+2.5", 5},    {"-2.5", -5},  {"0", 0},       {"+15.0", 30}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.text + "\"");
+        Prog()->PutParamIEx(kEqGain, 3, kPutNotify);
+        Tick();
+        const unsigned before = Sends();
+        knob->EnterEdit(c.text);
+        knob->OnKeyDown(13, 0, 0);
+        EXPECT_EQ(Prog()->GetParamI(kEqGain), c.sent == kNone ? 3 : c.sent);
+        EXPECT_EQ(Sends() - before, c.sent == kNone || c.sent == 3 ? 0u : 1u);
+        Tick();
+        EXPECT_EQ(std::string(knob->GetText()), Text(kEqGain, c.sent == kNone ? 3 : c.sent));
     }
 }
 

@@ -67,6 +67,7 @@ TEST_F(GlobalSections, RealtimePageRowsExcludeEachOther) {
 }
 
 TEST_F(GlobalSections, DrumKitSelectionIsClampedAndSent) {
+    s.host.mode = kModeGlobal;  // the instrument takes the choice in global mode
     s.kits.AdviseSink(&sink);
     EXPECT_EQ(s.kits.Select(45, 200), (uint64_t{127} << 32) | 39);
     EXPECT_EQ(s.kits.GetCurSel(), 39u);
@@ -74,6 +75,23 @@ TEST_F(GlobalSections, DrumKitSelectionIsClampedAndSent) {
     EXPECT_EQ(Hex(s.host.link.Sent()[0]), MsgHex(SXDrumkitParamChange(0, 39, 127, 32, 0)));
     EXPECT_EQ(sink.Joined(), "R");
     s.kits.UnadviseSink(&sink);
+}
+
+// In any other mode the instrument refuses a choice of what its global pages edit: the selections
+// move, and nothing is sent (each change names its item) nor written to the current sound.
+TEST_F(GlobalSections, SelectionsOutsideGlobalModeAreTheEditorsAlone) {
+    for (unsigned char mode : {kModeProgPlay, kModeCombiPlay, kModeMulti}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        s.host.SetMode(mode);
+        s.host.virtualMode = kModeProgEdit;
+        s.host.link.Clear();
+        const int pattern = s.progEdit.GetParamI(0x1D00);
+        EXPECT_EQ(s.kits.Select(9, 60), (uint64_t{60} << 32) | 9);
+        EXPECT_EQ(s.patterns.Select(pattern == 7 ? 8 : 7, 0), pattern == 7 ? 8u : 7u);
+        EXPECT_EQ(s.exts.Select(3, 0), 3u);
+        EXPECT_TRUE(s.host.link.Sent().empty());
+        EXPECT_EQ(s.progEdit.GetParamI(0x1D00), pattern);
+    }
 }
 
 TEST_F(GlobalSections, DrumKitRowsAddressTheSelectedKit) {
@@ -111,6 +129,7 @@ TEST_F(GlobalSections, PresetPatternsAreReadOnlyAndUserPatternsSendAsTheirNumber
 }
 
 TEST_F(GlobalSections, PatternSelectionGoesToTheSoundAsItsPatternNumber) {
+    s.host.mode = kModeGlobal;
     s.host.virtualMode = kModeProgEdit;
     s.patterns.Select(300, 0);
     EXPECT_EQ(s.patterns.GetCurSel(), 255u);
@@ -120,6 +139,7 @@ TEST_F(GlobalSections, PatternSelectionGoesToTheSoundAsItsPatternNumber) {
 }
 
 TEST_F(GlobalSections, ExternalControlSelectionIsClampedAndSent) {
+    s.host.mode = kModeGlobal;
     EXPECT_EQ(s.exts.Select(70, 9), 63u);
     ASSERT_EQ(s.host.link.Sent().size(), 1u);
     EXPECT_EQ(Hex(s.host.link.Sent()[0]), MsgHex(SXExtControlParamChange(0, 63, 24, 0)));
@@ -129,6 +149,7 @@ TEST_F(GlobalSections, ExternalControlSelectionIsClampedAndSent) {
 }
 
 TEST_F(GlobalSections, ReceivedKitChangeMovesTheSelectionWithOneReinitialisation) {
+    s.host.mode = kModeGlobal;
     s.kits.Select(2, 0);
     s.kits.AdviseSink(&sink);
     s.kits.OnRcvMIDIGlobalArrayParam(0x0304, 7, -9);

@@ -15,6 +15,11 @@ namespace {
 
 class ArpPatternTest : public GlobalPageFixture<GlobalArpeggioPatternLayer> {
 protected:
+    void SetUp() override {
+        GlobalPageFixture::SetUp();
+        // The instrument in global mode, where a pattern chosen on the page becomes the sound's.
+        synth->sections.host.mode = kModeGlobal;
+    }
     void SelectPattern(int p) {
         Report(Arp::kPatternNumberId, p);
         Tick();

@@ -62,6 +62,8 @@ public:
     const std::string& Reason() const { return m_reason; }
     // ":<n>"
     const char* Name() const { return m_name.c_str(); }
+    // The server's process (its CPU time is the drawing our requests cost), -1 when none.
+    pid_t Pid() const { return m_pid; }
 
 private:
     void Stop() {

@@ -195,6 +195,13 @@ std::unique_ptr<EditorStrip> Build(const StripSpec& spec) {
                 }
             }
         }
+        // The fixed 5-pixel font's period, cut to its 2-pixel advance, takes a comma's shape: it is
+        // a plain dot on the baseline, as the proportional fonts show it.
+        if (t == &FontTables::kW4H9 && ch == '.') {
+            std::fill_n(strip->face.begin() + static_cast<std::ptrdiff_t>(code) * H * W, H * W, uint8_t{0});
+            strip->face[(static_cast<size_t>(code) * H + static_cast<size_t>(strip->baseline - 1)) * W] = 255;
+            inkRight = 0;
+        }
         int drawn;
         if (t == nullptr) {
             drawn = W;

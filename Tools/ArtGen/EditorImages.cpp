@@ -112,7 +112,7 @@ void DrawAbout(cairo_t* cr, int w, int h) {
     Caption(cr, "FontHelvB18", bx + 24, by + 30, bw - 48, 30, "Tolva Plug-In Editor", kAccentLight);
     Caption(cr, "FontGeneva10", bx + 24, by + 62, bw - 48, 20,
             "Editor and librarian for the Tolva and the Nerimo", kCaption);
-    // The version line is printed by the program at (592, 210).
+    // The version line is printed by the program from (596, 210) to (796, 223).
     Field(cr, 588, 206, 218, 20);
     const char* lines[] = {"Edits every setting of the instrument as you play.",
                            "Keeps a full image of its memory, stores sounds in files,",

@@ -134,6 +134,12 @@ bool CMMPCtrlScrollBar::ChangeValue(int value) {
     return true;
 }
 
+bool CMMPCtrlScrollBar::OnHfcMouseWheelMoved(CHfcMouse*, int, int, int, int axis, int delta) {
+    if (axis != 1 || !m_bEnabled || m_mode != kModeNone) return false;
+    ChangeValue(m_iValue - delta * m_wheelStep);
+    return true;
+}
+
 void CMMPCtrlScrollBar::StopRepeat() {
     if (m_mode != kModeNone) m_bDirty = true;
     m_mode = kModeNone;

@@ -78,6 +78,10 @@ public:
     bool OnHfcMouseLButtonDown(CHfcMouse* mouse, int x, int y, int modifiers) override;
     bool OnHfcMouseLButtonDoubleClick(CHfcMouse* mouse, int x, int y, int modifiers) override;
     bool OnHfcMouseMove(CHfcMouse* mouse, int x, int y, int modifiers) override;
+    // A notch of the wheel asks for the value wheel step further up or down.
+    bool OnHfcMouseWheelMoved(CHfcMouse* mouse, int x, int y, int modifiers, int axis, int delta) override;
+    // The owner's list scrolls as far a notch (n <= 0 counts as 1).
+    void SetWheelStep(int n) { m_wheelStep = n > 0 ? n : 1; }
     bool OnHfcMouseLButtonUp(CHfcMouse* mouse, int x, int y, int modifiers) override;
     bool OnHfcMouseLostCapture(CHfcMouse* mouse) override;
     void OnIdle(int elapsedMs) override;
@@ -109,6 +113,7 @@ private:
     int m_thumbLength = 0;
     int m_travel = 0;
     int m_mode = kModeNone;
+    int m_wheelStep = 3;
     int m_repeatTimer = 0;
     int m_lastPosition = 0;
     int m_thumbStart = 0;

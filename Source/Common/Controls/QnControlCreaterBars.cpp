@@ -69,6 +69,8 @@ QnKnob* QnControlCreater::CreateKnob(int x, int y, int min, int max, int centre,
         if (!knob->CreateEx(&p, id, 0)) return false;
         knob->SetEditSelectionColor(kEditSelection);
         knob->SetFocusColor(0);
+        // A clicked knob takes the arrow keys.
+        knob->SetFocusOnClick(true);
         return true;
     });
 }
@@ -114,6 +116,8 @@ CXBCtrlHorizontalValueBar* QnControlCreater::CreateHorizontalValueBar(int x, int
         if (!bar->CreateEx2(&p, id, 0)) return false;
         bar->SetEditSelectionColor(kEditSelection);
         bar->SetFocusColor(0);
+        // A clicked bar takes the arrow keys.
+        bar->SetFocusOnClick(true);
         return true;
     });
 }
@@ -145,8 +149,11 @@ CXBCtrlVerticalValueBar* QnControlCreater::CreateVerticalValueBar(int x, int y, 
     p.scale = 10.0f;
     p.fineScale = 1.0f;
     p.reserved = 1;
-    return Made(std::make_unique<CXBCtrlVerticalValueBar>(),
-                [&](CXBCtrlVerticalValueBar* bar) { return bar->CreateEx(&p, id, 0); });
+    return Made(std::make_unique<CXBCtrlVerticalValueBar>(), [&](CXBCtrlVerticalValueBar* bar) {
+        if (!bar->CreateEx(&p, id, 0)) return false;
+        bar->SetFocusOnClick(true);
+        return true;
+    });
 }
 
 CXBCtrlVerticalValueBar* QnControlCreater::CreateVerticalValueBar(int x, int y, bool isSigned, int min,

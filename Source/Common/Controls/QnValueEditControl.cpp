@@ -38,10 +38,20 @@ bool QnValueEditControl::OnKeyDown(int character, int, int modifiers) {
     if (QnHoldsCapture(CHfcMouse::GetInstance(), this)) return false;
     const int direction = ArrowKeyDirection(character);
     if (direction == 0) return false;
-    const int64_t value = m_iValue + int64_t{direction} * KeyStep();
+    Step(direction);
+    return true;
+}
+
+void QnValueEditControl::Step(int64_t steps) {
+    const int64_t value = m_iValue + steps * KeyStep();
     const int clamped =
         static_cast<int>(std::clamp<int64_t>(value, m_iMin, std::max<int64_t>(m_iMin, m_iMax)));
     if (clamped != m_iValue) Report(clamped);
+}
+
+bool QnValueEditControl::OnHfcMouseWheelMoved(CHfcMouse* mouse, int, int, int, int axis, int delta) {
+    if (axis != 1 || m_editing || !m_bEnabled || QnHoldsCapture(mouse, this)) return false;
+    Step(delta);
     return true;
 }
 

@@ -24,6 +24,8 @@ public:
     bool OnKeyDown(int character, int virtualKey, int modifiers) override;
     bool OnKeyRepeat(int character, int virtualKey, int modifiers) override;
     bool OnKeyChar(int character) override;
+    // The wheel under the pointer steps the value as the arrow keys do, a step a notch.
+    bool OnHfcMouseWheelMoved(CHfcMouse* mouse, int x, int y, int modifiers, int axis, int delta) override;
     // Losing the key focus leaves text entry without a report.
     void OnKeyLostFocus() override;
     void OnIdle(int time) override;
@@ -48,6 +50,8 @@ protected:
     // Sends text to the listener as typed text and leaves text entry.
     void SendText(char* text);
     void Report(int value);
+    // Reports the value steps key steps away, held to the range, when that differs.
+    void Step(int64_t steps);
 
     CHfcEditTextEngine* m_engine = nullptr;
     bool m_editing = false;

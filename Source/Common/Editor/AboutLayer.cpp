@@ -9,7 +9,9 @@
 
 namespace {
 constexpr char kImageName[] = "Image_About";
-}
+// The version line's right end, in from the image's right edge.
+constexpr int kVersionRight = 20;
+}  // namespace
 
 AboutLayer::AboutLayer(const std::string& productName, const std::string& version)
     : m_productName(productName), m_version(version) {
@@ -37,7 +39,9 @@ bool AboutLayer::OnCreate() {
     m_ox = (GetWidth() - iw) / 2;
     m_oy = (GetHeight() - ih) / 2;
     QnControlCreater creater(m_pImage, m_ox, m_oy);
-    m_pText = creater.CreateStaticText(iw - 208, m_oy + 210, 200, 13, GetVersionLine(),
+    // The factory places in image coordinates: the line stands in the image's version field, 210
+    // below its top and well inside its right edge, whatever the window's size.
+    m_pText = creater.CreateStaticText(iw - kVersionRight - 200, 210, 200, 13, GetVersionLine(),
                                        FontName_HelvB11_Shadow, 0xFFFFFFFF, 2, 0, -1);
     if (m_pText != nullptr) {
         AddControl(m_pText, false);

@@ -275,7 +275,8 @@ private:
     // The editor's notes and wheels: through the host's MIDI in the plug-in, straight out standalone
     // (shown there at once when echo).
     void SendPlayed(unsigned char status, unsigned char data1, unsigned char data2, bool echo);
-    void AutomateKnob(int index);
+    // Tells the host (and the plug-in's parameter, which writes the row) realtime knob index is value.
+    void AutomateKnob(int index, int value);
     void RefreshRealtimeKnobs();
     void RunJumpTimers();
     void StartJump(int which);

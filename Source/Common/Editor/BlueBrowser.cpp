@@ -12,7 +12,9 @@
 #include "Common/FontManager/FontManager.h"
 #include "Common/Model/Banks.h"
 #include "Common/QnUtils/QnUtils.h"
+#include "Hfc/Core/HfcCtrlCharEditText.h"
 #include "Hfc/Core/HfcCtrlSwitch.h"
+#include "Hfc/Core/HfcTextEngine.h"
 #include "Linux/SysTick.h"
 
 using QorX0::SOUNDINDEX;
@@ -57,6 +59,13 @@ int BrowserScrollMaximum(int items, int rows, int columns) {
     if (rows <= 0) return 0;
     int maximum = columns <= 1 ? items - rows : (items + rows - 1) / rows - columns;
     return std::max(maximum, 0);
+}
+
+void MakeNameField(CHfcCtrlCharEditText* field) {
+    if (field == nullptr) return;
+    field->GetEngine()->SetInputFilter(InstrumentNameCharacters());
+    field->SetFocusLossCancels(false);
+    field->SetClickEdits(true);
 }
 
 const char* InstrumentNameCharacters() {
@@ -152,6 +161,9 @@ void BlueBrowserData::OnIdleRemoteSynthConnectionStateChanged(QorX0::IRemoteSynt
 void BlueBrowserData::OnIdleRemoteSynthModeChanged(QorX0::IRemoteSynth*, int) {
     ResetAll();
 }
+void BlueBrowserData::OnIdleRemoteSynthCurSoundChanged(QorX0::IRemoteSynth*, const SOUNDINDEX&) {
+    UpdateSelection();
+}
 void BlueBrowserData::OnIdleRemoteSynthBankListChanged(QorX0::IRemoteSynth*, int, const SOUNDINDEX&) {
     ResetAll();
 }
@@ -205,7 +217,9 @@ void BlueBrowserBase::OnUpdateSelection() {
         m_pList->GetItem(selected)->SetSelected(false);
     const SOUNDINDEX& a = m_pData->GetAuditionIndex();
     const bool none = IsNone(a);
-    if (!none) SelectValue(ItemValue(a.bank, a.number));
+    // The sound on audition is marked; with none, the current sound.
+    const SOUNDINDEX shown = none && GetSynth() != nullptr ? GetSynth()->GetCurSound() : a;
+    if (!IsNone(shown)) SelectValue(ItemValue(shown.bank, shown.number));
     for (CHfcCtrlSwitch* s : {m_pOK, m_pCancel}) {
         if (!s) continue;
         s->SetIntValue(none ? 0 : 1, true);
@@ -302,9 +316,11 @@ void BlueBrowserBase::CreateCancelSwitch() {
 void BlueBrowserBase::CreateList(int x, int y, int w, int h, int scrollX, int scrollY, int length,
                                  bool vertical) {
     QnControlCreater creater(GetBackground(), 0, 0);
-    m_pList = Put(creater.CreateListControl(x, y, w, h, 0, m_iColumns, m_iRows, true, kIdList));
+    // One column scrolls by rows, as its bar counts (BrowserScrollMaximum); more scroll by columns.
+    m_pList = Put(creater.CreateListControl(x, y, w, h, 0, m_iColumns, m_iRows, m_iColumns > 1, kIdList));
     m_pScroll = Put(creater.CreateScrollBar(scrollX, scrollY, length, vertical ? 1 : 0, 0, kIdScroll));
     if (m_pScroll) m_pScroll->SetPageSize(vertical ? m_iRows : m_iColumns, false);
+    if (m_pScroll && m_pList) m_pScroll->SetWheelStep(m_pList->GetWheelLines());
 }
 
 bool BlueBrowserBase::OnCreate() {
@@ -406,6 +422,9 @@ bool BlueBrowserBase::OnHfcCtrlEvent(CHfcControl* control, int event, int argume
             return true;
         case CHfcCtrlList::kEventOutOfView:
             m_pList->AutoScroll(argument, 0);
+            if (m_pScroll) m_pScroll->SetIntValue(m_pList->GetCurrentLine(), true);
+            return true;
+        case CHfcCtrlList::kEventScrolled:
             if (m_pScroll) m_pScroll->SetIntValue(m_pList->GetCurrentLine(), true);
             return true;
         default:

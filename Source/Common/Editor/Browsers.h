@@ -9,6 +9,7 @@
 
 class CTabPageLayer;
 class BlueBrowserBase;
+class CHfcCtrlCharEditText;
 namespace QorX0 {
 class IRemoteSynth;
 class ISound;
@@ -31,6 +32,9 @@ int BrowserScrollMaximum(int items, int rows, int columns);
 std::string InstrumentName(const char* text);
 // The characters a name field accepts as typed.
 const char* InstrumentNameCharacters();
+// A dialog's name field: it takes the name characters, a click starts typing into it, and what was
+// typed counts when the focus leaves it (as when the dialog's OK is taken).
+void MakeNameField(CHfcCtrlCharEditText* field);
 
 // The category of a stored sound: combinations the low 4 bits of byte 118, programs byte 110 (0
 // when the byte cannot be read); -1 in any other sound mode.
@@ -69,6 +73,9 @@ public:
     void OnIdleRemoteSynthConnectionStateChanged(QorX0::IRemoteSynth* synth, bool connected,
                                                  bool online) override;
     void OnIdleRemoteSynthModeChanged(QorX0::IRemoteSynth* synth, int mode) override;
+    // The current sound is marked while no sound is on audition.
+    void OnIdleRemoteSynthCurSoundChanged(QorX0::IRemoteSynth* synth,
+                                          const QorX0::SOUNDINDEX& sound) override;
     void OnIdleRemoteSynthBankListChanged(QorX0::IRemoteSynth* synth, int kind,
                                           const QorX0::SOUNDINDEX& sound) override;
     void OnIdleRemoteSynthAuditionStateChanged(QorX0::IRemoteSynth* synth, bool running) override;

@@ -11,6 +11,7 @@
 #include "Common/Layers/TabControl.h"
 #include "Hfc/Core/HfcCtrlKeyboard.h"
 #include "Hfc/Core/HfcCtrlWheel.h"
+#include "Hfc/Draw/HfcBmp.h"
 
 namespace G = ArtGeometry;
 
@@ -98,7 +99,11 @@ void BackgroundLayer::CreateKeyboardAndWheels() {
         param.frames = G::kWheelFrames;
         param.minimum = 0;
         param.maximum = kWheelMax;
-        param.step = 1;
+        // A drag of the wheel's own height sweeps its whole range, as a wheel under the hand does;
+        // a hand never starts on the very edge, so seven eighths of it suffice (Shift steps one unit
+        // a pixel).
+        const int travel = std::max(1, wheel->GetHeight() / std::max(1, G::kWheelFrames) * 7 / 8);
+        param.step = (kWheelMax + travel - 1) / travel;
         param.restValue = sm_amWheelParam[sub].rest;
         param.returnsToRest = sm_amWheelParam[sub].springs ? 1 : 0;
         CHfcCtrlWheel* control = QnControlCreater::CreateOrNone<CHfcCtrlWheel>(

@@ -109,9 +109,12 @@ void RedBrowserBase::FinishFill() {
 bool RedBrowserBase::OnCreate() {
     BuildFilterControls();
     QnControlCreater creater(GetBackground(), 0, 0);
-    m_pList = Put(creater.CreateListControl(12, 58, 200, 316, 1, m_iColumns, m_iRows, true, kIdList));
+    // One column scrolls by rows, as its bar counts (BrowserScrollMaximum); more scroll by columns.
+    m_pList =
+        Put(creater.CreateListControl(12, 58, 200, 316, 1, m_iColumns, m_iRows, m_iColumns > 1, kIdList));
     m_pScroll = Put(creater.CreateScrollBar(213, 58, 316, 1, 1, kIdScroll));
     if (m_pScroll) m_pScroll->SetPageSize(m_iRows, false);
+    if (m_pScroll && m_pList) m_pScroll->SetWheelStep(m_pList->GetWheelLines());
     if (m_pList) {
         InitListControl();
         SelectValue(m_iStartValue);
@@ -200,6 +203,9 @@ bool RedBrowserBase::OnHfcCtrlEvent(CHfcControl* control, int event, int argumen
             return true;
         case CHfcCtrlList::kEventOutOfView:
             m_pList->AutoScroll(argument, 0);
+            if (m_pScroll) m_pScroll->SetIntValue(m_pList->GetCurrentLine(), true);
+            return true;
+        case CHfcCtrlList::kEventScrolled:
             if (m_pScroll) m_pScroll->SetIntValue(m_pList->GetCurrentLine(), true);
             return true;
         default:

@@ -136,18 +136,22 @@ void BackgroundLayer::OnRealtimeControl(CHfcControl* control, int value) {
         if (g < 0 || g > 2) return;
         QorX0::PARAMDESC desc{};
         if (!rtc->GetParamDesc(kFirstKnobPid + 4 * g + k, &desc)) return;
-        rtc->PutParamI(desc.pid, value + desc.minval);
-        AutomateKnob(4 * g + k);
+        // The plug-in's parameter writes the row, and sends it, as the host is told of it: written
+        // here as well it went to the instrument twice.
+        if (m_pEffect != nullptr) {
+            AutomateKnob(4 * g + k, value + desc.minval);
+        } else {
+            rtc->PutParamI(desc.pid, value + desc.minval);
+        }
     }
 }
 
-void BackgroundLayer::AutomateKnob(int index) {
+void BackgroundLayer::AutomateKnob(int index, int value) {
     QorX0::ISection* rtc = GetSynth() != nullptr ? GetSynth()->GetRealtimeControl() : nullptr;
     float normalised = 0.0f;
     QorX0::PARAMDESC desc{};
     if (rtc != nullptr && rtc->GetParamDescByIndex(static_cast<unsigned>(index + 1), &desc)) {
-        normalised =
-            CParameter::RegulateFromInt(rtc->GetParamI(desc.pid), desc.maxval - desc.minval + 1, desc.minval);
+        normalised = CParameter::RegulateFromInt(value, desc.maxval - desc.minval + 1, desc.minval);
     }
     // The plug-in's gate holds this call while a host thread waits for the window's thread.
     if (m_pEffect != nullptr) m_pEffect->setParameterAutomated(index, normalised);

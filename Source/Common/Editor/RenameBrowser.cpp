@@ -50,7 +50,7 @@ bool RenameBrowser::OnCreate() {
         AddControl(m_pName, false);
         m_pName->SetListener(this);
         m_pName->Show(false);
-        m_pName->GetEngine()->SetInputFilter(InstrumentNameCharacters());
+        MakeNameField(m_pName);
         std::string name;
         if (QorX0::IGlobalArraySection* section = kKinds[m_iKind].section(GetSynth())) {
             const unsigned index = static_cast<unsigned>(section->GetSelection() & 0xFFFFFFFFu);
@@ -74,8 +74,22 @@ bool RenameBrowser::OnCreate() {
     return CTabPageLayer::OnCreate();
 }
 
+void RenameBrowser::DoModal() {
+    CTabPageLayer::DoModal();
+    // The keys go to the name at once: typing replaces it, Escape cancels.
+    if (m_pName) m_pName->SetFocus(0);
+}
+
+bool RenameBrowser::OnHfcCtrlKeyDown(CHfcControl*, int character, int, int) {
+    if (character != 27) return false;
+    EndModal();
+    return true;
+}
+
 void RenameBrowser::OnOK() {
     QorX0::IRemoteSynth* synth = GetSynth();
+    // A name still being typed is the name the user sees.
+    if (m_pName) m_pName->CommitEdit();
     QorX0::IGlobalArraySection* section = kKinds[m_iKind].section(synth);
     if (section && m_pName) {
         const uint64_t selection = section->GetSelection();

@@ -14,7 +14,10 @@ public:
     RenameBrowser(QorX0::IRemoteSynth* synth, int kind, const std::string& pageName);
 
     bool OnCreate() override;
+    void DoModal() override;
     void OnOK();
+    // Escape cancels the dialog.
+    bool OnHfcCtrlKeyDown(CHfcControl* control, int character, int virtualKey, int modifiers) override;
     bool OnHfcCtrlMouseLButtonDown(CHfcControl* control, int x, int y, int modifiers) override;
     void OnHfcCtrlPtrValueChanged(CHfcControl* control, void* value) override;
     int GetKind() const { return m_iKind; }

@@ -54,8 +54,10 @@ void BackgroundLayer::AddPanelControl(CHfcControl* control) {
 void BackgroundLayer::CreateSoundDisplay() {
     EditorParts::PanelCreater creater(m_pBackground);
     if (CHfcCtrlCharEditText* number =
-            creater.DisplayEdit(124, 18, 35, 18, 3, FontName_HelvB18, kIdSoundNumber)) {
-        number->GetEngine()->SetInputFilter("0123456789");
+            creater.DisplayEdit(124, 18, 35, 18, 4, FontName_HelvB18, kIdSoundNumber)) {
+        // A bank letter may come first ("B010"); what names no sound is refused, not read as another.
+        number->GetEngine()->SetInputFilter(
+            "0123456789-ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
         number->SetMinIntValue(0, false);
         number->SetMaxIntValue(127, false);
         AddPanelControl(number);
@@ -241,10 +243,12 @@ void BackgroundLayer::OnSoundDisplayText(CHfcControl* control, const char* text)
     switch (control->GetId()) {
         case kIdSoundNumber: {
             const SOUNDINDEX cur = synth->GetCurSound();
-            int number = QnUtils::GetProgramNumberByString(synth, synth->GetSoundMode(), cur.bank, text);
-            number = number < 0 ? 0 : number > 127 ? 127 : number;
-            SOUNDINDEX next{cur.bank, static_cast<unsigned char>(number)};
-            ChangeCurrentSound(next);
+            int bank = cur.bank, number = cur.number;
+            // A text that names no sound chooses none.
+            if (QnUtils::ParseSoundIndex(synth, synth->GetSoundMode(), text, &bank, &number)) {
+                SOUNDINDEX next{static_cast<unsigned char>(bank), static_cast<unsigned char>(number)};
+                ChangeCurrentSound(next);
+            }
             // The field shows what the instrument has now, not what was typed.
             UpdateSoundDisplay();
             break;

@@ -93,10 +93,6 @@ std::string JoinPath(const std::string& folder, const std::string& name) {
     return folder + "/" + name;
 }
 
-bool IsConnected(QorX0::IRemoteSynth* synth) {
-    return synth != nullptr && synth->GetConnectionState(nullptr, nullptr, nullptr, nullptr, nullptr);
-}
-
 int Ask(const std::string& text, CHfcWindow* window) {
     BackgroundLayer::NestedLoopScope nested(window);
     return HfcMessageBoxForWindow(text.c_str(), QnUtils::mProductName.c_str(), window, HFC_MB_OKCANCEL, 0);
@@ -224,7 +220,9 @@ void BackgroundLayer::OnRemoteSynthCommand(int id, const std::string& name) {
 
 void BackgroundLayer::ShowError(const std::string& text) {
     NestedLoopScope nested(GetWindow());
-    HfcMessageBoxForWindow(text.c_str(), QnUtils::mProductName.c_str(), GetWindow(), HFC_MB_OK, 0);
+    // An error, shown as one.
+    HfcMessageBoxForWindow(text.c_str(), QnUtils::mProductName.c_str(), GetWindow(), HFC_MB_OK,
+                           HFC_MB_ICONSTOP);
 }
 
 // ---- file dialogs
@@ -327,6 +325,8 @@ bool BackgroundLayer::OnHfcFileDialogBrowseFilterFSRef(CHfcFileDialog* dialog, F
     if (isFolder) return true;
     const int row = dialog != nullptr ? dialog->GetFileTypeIndex() : -1;
     if (ref == nullptr || row < 0 || row >= static_cast<int>(m_fileTypes.size())) return false;
+    // The file's own content tells its kind: "All Files" lists every file.
+    if (m_fileTypes[row].label.rfind("All Files", 0) == 0) return true;
     const std::string path = ref->path;
     const size_t slash = path.find_last_of('/');
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
@@ -380,8 +380,8 @@ void BackgroundLayer::SaveChosenFile(const std::string& path, int type) {
     QorX0::IRemoteSynth* synth = GetSynth();
     const int index = FileIndexArgument(type);
     bool ok = false;
-    // Without an instrument the image is not the instrument's: nothing is written.
-    if (IsConnected(synth) && index >= 0) {
+    // With an instrument or without, what is written is what the editor shows.
+    if (synth != nullptr && index >= 0) {
         NestedLoopScope nested(GetWindow());
         ok = synth->SaveFile(path.c_str(), static_cast<QorX0::FTYPE>(type), static_cast<unsigned>(index));
     }
@@ -393,8 +393,9 @@ void BackgroundLayer::LoadChosenFile(const std::string& path) {
     bool ok = false;
     QorX0::FTYPE kind = QorX0::FTYPE_UNKNOWN;
     uint8_t model = 0;
-    // The file's own kind chooses the place it loads into, whatever row it was chosen under.
-    if (IsConnected(synth) && QorX0::PersistFindStreamType(path.c_str(), &kind, &model) &&
+    // The file's own kind chooses the place it loads into, whatever row it was chosen under. Without
+    // an instrument the editor shows it at once and the instrument is sent it once it answers.
+    if (synth != nullptr && QorX0::PersistFindStreamType(path.c_str(), &kind, &model) &&
         kind != QorX0::FTYPE_UNKNOWN) {
         std::string question = "File Contains %s data. Are your sure?";
         question.replace(question.find("%s"), 2, "Nerimo");

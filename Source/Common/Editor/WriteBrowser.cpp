@@ -85,7 +85,7 @@ bool WriteBrowser::OnCreate() {
     m_pName = creater.CreateTextEdit(37, 141, 164, 16, kIdName);
     put(m_pName);
     if (m_pName) {
-        m_pName->GetEngine()->SetInputFilter(InstrumentNameCharacters());
+        MakeNameField(m_pName);
         std::string name;
         if (QorX0::ISoundSection* buffer = synth->GetEditBuffer(m_iMode))
             name = TrimRight(buffer->GetParamS(0xFF00));
@@ -161,8 +161,17 @@ void WriteBrowser::UpdateDestinationSound() {
     m_pNumber->SetPtrValue(line.data(), true);
 }
 
+void WriteBrowser::DoModal() {
+    CTabPageLayer::DoModal();
+    // The keys go to the name at once: typing replaces it, Escape cancels.
+    if (m_pName) m_pName->SetFocus(0);
+}
+
 void WriteBrowser::OnSave() {
     QorX0::IRemoteSynth* synth = GetSynth();
+    // What is still being typed is what the user sees and means.
+    if (m_pName) m_pName->CommitEdit();
+    if (m_pNumber) m_pNumber->CommitEdit();
     const std::string& product = QnUtils::mProductName;
     if (HfcMessageBoxForWindow("Are you sure?", product.c_str(), GetWindow(), HFC_MB_OKCANCEL, 0) !=
         HFC_MB_RESULT_DEFAULT) {
@@ -171,7 +180,7 @@ void WriteBrowser::OnSave() {
     }
     // The instrument changed mode under the dialog: its buffer is no longer the one proposed.
     if (synth->GetSoundMode() != m_iMode) {
-        HfcMessageBoxForWindow("Write Error!", product.c_str(), GetWindow(), HFC_MB_OK, 0);
+        HfcMessageBoxForWindow("Write Error!", product.c_str(), GetWindow(), HFC_MB_OK, HFC_MB_ICONSTOP);
         EndModal();
         return;
     }
@@ -185,8 +194,14 @@ void WriteBrowser::OnSave() {
             buffer->PutParamS(0xFF00, name.c_str());
         }
     }
-    if (!synth->ExecCommand(5, m_iMode, bank, number, 0))
-        HfcMessageBoxForWindow("Write Error!", product.c_str(), GetWindow(), HFC_MB_OK, 0);
+    if (!synth->ExecCommand(5, m_iMode, bank, number, 0)) {
+        HfcMessageBoxForWindow("Write Error!", product.c_str(), GetWindow(), HFC_MB_OK, HFC_MB_ICONSTOP);
+    } else {
+        // The instrument now plays the sound it stored: the editor shows it and edits go to it.
+        const QorX0::SOUNDINDEX written{static_cast<uint8_t>(bank), static_cast<uint8_t>(number)};
+        if (synth->GetCurSound().bank != written.bank || synth->GetCurSound().number != written.number)
+            synth->PutCurSound(written);
+    }
     EndModal();
 }
 
@@ -214,6 +229,10 @@ bool WriteBrowser::OnHfcCtrlMouseLButtonDoubleClick(CHfcControl* control, int, i
 }
 
 bool WriteBrowser::OnHfcCtrlKeyDown(CHfcControl* control, int character, int, int) {
+    if (character == 27) {
+        EndModal();
+        return true;
+    }
     if (character != '\t' || m_pName == nullptr || m_pNumber == nullptr) return false;
     CHfcCtrlCharEditText* from = nullptr;
     if (control == m_pName) from = m_pName;

@@ -14,6 +14,7 @@ public:
     WriteBrowser(QorX0::IRemoteSynth* synth, int unused, const std::string& pageName);
 
     bool OnCreate() override;
+    void DoModal() override;
     void OnSave();
     void UpdateDestinationSound();
     void CreateSaveSwitch();
@@ -23,7 +24,8 @@ public:
     // A click into the number field that drags nothing starts typing a number there.
     bool OnHfcCtrlMouseLButtonUp(CHfcControl* control, int x, int y, int modifiers) override;
     bool OnHfcCtrlMouseLButtonDoubleClick(CHfcControl* control, int x, int y, int modifiers) override;
-    // Tab moves the typing between the name and the number fields, keeping what was typed.
+    // Tab moves the typing between the name and the number fields, keeping what was typed; Escape
+    // cancels the dialog.
     bool OnHfcCtrlKeyDown(CHfcControl* control, int character, int virtualKey, int modifiers) override;
     void OnHfcCtrlIntValueChanged(CHfcControl* control, int value) override;
     void OnHfcCtrlPtrValueChanged(CHfcControl* control, void* value) override;

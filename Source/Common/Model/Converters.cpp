@@ -330,6 +330,12 @@ bool CStringConverterCont::Match(const char* text, int* value) const {
     if (end == text) return false;
     while (*end == ' ') ++end;
     if (*end || v < m_min || v > m_max) return false;
+    // A value whose field shows another number ("25" in a field of tenths shows +2.5) is not what
+    // was typed: refused, never read in the field's inner units.
+    const std::string shown = TrimmedRight(multiszlong(Format(static_cast<int>(v))));
+    char* shownEnd = nullptr;
+    const double read = strtod(shown.c_str(), &shownEnd);
+    if (shownEnd != shown.c_str() && read != static_cast<double>(v)) return false;
     *value = static_cast<int>(v);
     return true;
 }

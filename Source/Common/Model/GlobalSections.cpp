@@ -175,11 +175,14 @@ uint64_t CGArraySectionImpl::Select(unsigned item, unsigned sub) {
         key = m_sub;
     }
     IRemoteMIDI* link = Host() ? Host()->GetRemoteMidi() : nullptr;
+    // The instrument takes a choice of what its global pages edit in global mode only, and refuses
+    // it in any other: the choice is the editor's alone until then (each change names its item).
+    if (!Host() || Host()->GetRemoteMode() != kModeGlobal) link = nullptr;
     // Choosing the kit the instrument edits needs no answer; it is made on the editor's own thread,
     // even inside a host call (the drum kit page selects kit 0 as the editor opens), so it never waits.
     if (m_kind == GATYPE_DRUMKIT && link)
         link->PostDrumkitParamChange(sel, key, kKitSelectParam, 0);
-    else if (m_kind == GATYPE_ARPPATTERN && m_global)
+    else if (m_kind == GATYPE_ARPPATTERN && m_global && link)
         m_global->PutParamIEx(kGlobalPatternNo, static_cast<int>(sel), kPutSend);
     else if (m_kind == GATYPE_EXTCONTROL && link)
         link->SendExtControlParamChange(sel, kExtSelectParam, 0);

@@ -32,14 +32,15 @@ const Row kInsertRows[] = {
     Dropdown(296, 45, 0x0007, 2),
     Switch(441, 45, 0x0008),
     Label(460, 45, 100, "Use DrumKit Setting"),
-    Label(288, 70, 65, "OSC 1 Send 1"),
-    Knob(300, 87, 0x0E03, 0, 127, 2),
-    Label(359, 70, 65, "OSC 1 Send 2"),
-    Knob(371, 87, 0x0E04, 0, 127, 2),
-    Label(430, 70, 65, "OSC 2 Send 1"),
-    Knob(442, 87, 0x1B03, 0, 127, 2),
-    Label(501, 70, 65, "OSC 2 Send 2"),
-    Knob(513, 87, 0x1B04, 0, 127, 2),
+    // The four sends stand 10 pixels in from where the last would touch the page's edge.
+    Label(278, 70, 65, "OSC 1 Send 1"),
+    Knob(290, 87, 0x0E03, 0, 127, 2),
+    Label(349, 70, 65, "OSC 1 Send 2"),
+    Knob(361, 87, 0x0E04, 0, 127, 2),
+    Label(420, 70, 65, "OSC 2 Send 1"),
+    Knob(432, 87, 0x1B03, 0, 127, 2),
+    Label(491, 70, 65, "OSC 2 Send 2"),
+    Knob(503, 87, 0x1B04, 0, 127, 2),
 };
 
 // Routing switches: not parameters; each shows a sublevel page (id & 0xF).

@@ -1,5 +1,7 @@
 #include "Common/QnUtils/QnUtils.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -119,6 +121,38 @@ int QnUtils::GetProgramNumberByString(IRemoteSynth* synth, int mode, int bank, c
     const long n = std::strtol(p, nullptr, 10);
     if (n > 100000) return -1;
     return static_cast<int>(n) - (IsGMBank(synth, mode, bank) ? 1 : 0);
+}
+
+bool QnUtils::ParseSoundIndex(IRemoteSynth* synth, int mode, const char* text, int* bank, int* number) {
+    if (!text || !bank || !number) return false;
+    const char* p = text;
+    while (*p == ' ') ++p;
+    int chosen = *bank;
+    if (std::isalpha(static_cast<unsigned char>(*p))) {
+        chosen = -1;
+        const int count = GetBankCount(synth, mode);
+        // "G001" and "g001" are different banks: the letter in its own case first.
+        for (bool anyCase : {false, true}) {
+            for (int b = 0; b < count && chosen < 0; ++b) {
+                const std::string name = GetBankName(synth, mode, b);
+                if (name.empty()) continue;
+                if (name[0] == *p || (anyCase && std::tolower(static_cast<unsigned char>(name[0])) ==
+                                                     std::tolower(static_cast<unsigned char>(*p))))
+                    chosen = b;
+            }
+        }
+        if (chosen < 0) return false;
+        ++p;
+    }
+    if (!std::isdigit(static_cast<unsigned char>(*p))) return false;
+    long n = 0;
+    while (std::isdigit(static_cast<unsigned char>(*p))) n = std::min(n * 10 + (*p++ - '0'), 100000L);
+    // The number may be followed by the name the field showed with it.
+    if (*p != '\0' && *p != ' ') return false;
+    const long first = IsGMBank(synth, mode, chosen) ? 1 : 0;
+    *number = static_cast<int>(std::clamp(n - first, 0L, 127L));
+    *bank = chosen;
+    return true;
 }
 
 int QnUtils::GetCategory(IRemoteSynth* synth, int mode, int bank, int program) {

@@ -26,6 +26,11 @@ public:
     static std::string GetBankProgNumberAsString(QorX0::IRemoteSynth* synth, int mode, int bank, int program);
     // The number at the start of the text (minus 1 in a GM bank); -1 when the text starts with none.
     static int GetProgramNumberByString(QorX0::IRemoteSynth* synth, int mode, int bank, const char* text);
+    // A typed sound: an optional bank letter (the first letter of a bank's name, its own case first)
+    // then the number as the field shows it, held to the bank; with no letter, in bank. False, with
+    // bank and number untouched, for a text that names no sound ("-5", "Z010", "Piano").
+    static bool ParseSoundIndex(QorX0::IRemoteSynth* synth, int mode, const char* text, int* bank,
+                                int* number);
     static int ConvertFromParamBank(int bank) { return bank; }
     static int ConvertToParamBank(int bank) { return bank; }
 

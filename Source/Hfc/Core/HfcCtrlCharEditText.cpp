@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "Hfc/Base/HfcUtil.h"
 #include "Hfc/Core/HfcInput.h"
@@ -86,6 +87,15 @@ void CHfcCtrlCharEditText::LeaveEdit() {
     m_bDirty = true;
 }
 
+bool CHfcCtrlCharEditText::CommitEdit() {
+    if (!m_editing) return false;
+    // The listener sets the field's text, which must not be the engine's buffer itself.
+    const std::string typed = m_engine->GetText();
+    LeaveEdit();
+    if (m_pListener) m_pListener->OnHfcCtrlPtrValueChanged(this, const_cast<char*>(typed.c_str()));
+    return true;
+}
+
 bool CHfcCtrlCharEditText::OnHfcMouseLButtonDown(CHfcMouse* mouse, int x, int y, int modifiers) {
     if (m_pListener && m_pListener->OnHfcCtrlMouseLButtonDown(this, x, y, modifiers)) return true;
     if (m_editing) {
@@ -94,6 +104,7 @@ bool CHfcCtrlCharEditText::OnHfcMouseLButtonDown(CHfcMouse* mouse, int x, int y,
         return true;
     }
     UpdateLastTime();
+    m_dragged = false;
     m_lastReported = GetIntValue();
     m_accumulator = m_lastReported;
     m_previous = {x, y};
@@ -108,7 +119,10 @@ bool CHfcCtrlCharEditText::OnHfcMouseLButtonDown(CHfcMouse* mouse, int x, int y,
 
 bool CHfcCtrlCharEditText::OnHfcMouseLButtonDoubleClick(CHfcMouse* mouse, int x, int y, int modifiers) {
     if (m_pListener && m_pListener->OnHfcCtrlMouseLButtonDoubleClick(this, x, y, modifiers)) return true;
-    if (!m_doubleClickEdits || m_editing) return OnHfcMouseLButtonDown(mouse, x, y, modifiers);
+    // The first click of a double click may have started the edit already: the double click
+    // selects the whole text all the same.
+    if (!m_doubleClickEdits || (m_editing && !m_clickEdits))
+        return OnHfcMouseLButtonDown(mouse, x, y, modifiers);
     EnterEdit(nullptr);
     m_engine->SetSelection(0, m_engine->GetLength());
     return true;
@@ -136,6 +150,7 @@ bool CHfcCtrlCharEditText::OnHfcMouseMove(CHfcMouse* mouse, int x, int y, int mo
         if (value != m_lastReported) {
             if (m_pListener) m_pListener->OnHfcCtrlIntValueChanged(this, value);
             m_lastReported = value;
+            m_dragged = true;
         }
     }
     m_previous = {x, y};
@@ -145,7 +160,13 @@ bool CHfcCtrlCharEditText::OnHfcMouseMove(CHfcMouse* mouse, int x, int y, int mo
 bool CHfcCtrlCharEditText::OnHfcMouseLButtonUp(CHfcMouse* mouse, int x, int y, int modifiers) {
     if (m_pListener && m_pListener->OnHfcCtrlMouseLButtonUp(this, x, y, modifiers)) return true;
     if (!mouse || mouse->GetCapture() != this) return false;
+    const bool wasEditing = m_editing;
     mouse->ReleaseCapture();
+    if (m_clickEdits && !wasEditing && !m_dragged && m_bEnabled) {
+        EnterEdit(nullptr);
+        m_engine->MouseLButtonDown(mouse, x, y, modifiers);
+        m_engine->MouseLostCapture(mouse);
+    }
     return true;
 }
 
@@ -166,11 +187,23 @@ bool CHfcCtrlCharEditText::OnKeyDown(int character, int, int modifiers) {
     }
     CHfcMouse* mouse = CHfcMouse::GetInstance();
     if (mouse && mouse->GetCapture() == this) return true;
-    int value = GetIntValue();
-    if (character == 29 || character == 30) value += m_keyStep;
-    if (character == 28 || character == 31) value -= m_keyStep;
-    value = std::clamp(value, GetMinIntValue(), std::max(GetMinIntValue(), GetMaxIntValue()));
+    if (character == 29 || character == 30) Step(1);
+    if (character == 28 || character == 31) Step(-1);
+    return true;
+}
+
+void CHfcCtrlCharEditText::Step(int steps) {
+    const int64_t wanted = int64_t{GetIntValue()} + int64_t{steps} * m_keyStep;
+    const int value = static_cast<int>(
+        std::clamp<int64_t>(wanted, GetMinIntValue(), std::max(GetMinIntValue(), GetMaxIntValue())));
     if (value != GetIntValue() && m_pListener) m_pListener->OnHfcCtrlIntValueChanged(this, value);
+}
+
+bool CHfcCtrlCharEditText::OnHfcMouseWheelMoved(CHfcMouse* mouse, int, int, int, int axis, int delta) {
+    // A name field has no range to step.
+    if (axis != 1 || m_editing || !m_bEnabled || GetMaxIntValue() <= GetMinIntValue()) return false;
+    if (mouse && mouse->GetCapture() == this) return true;
+    Step(delta);
     return true;
 }
 
@@ -179,7 +212,14 @@ bool CHfcCtrlCharEditText::OnKeyRepeat(int character, int virtualKey, int modifi
 }
 
 bool CHfcCtrlCharEditText::OnKeyChar(int character) {
-    if (!m_editing) return false;
+    if (!m_editing) {
+        // A field the click gave the focus takes what is typed into it: the first character
+        // replaces its text, as after a double click.
+        if (!m_doubleClickEdits || !m_bEnabled || character < 32 || character > 126 || !IsFocused())
+            return false;
+        EnterEdit(nullptr);
+        m_engine->SetSelection(0, m_engine->GetLength());
+    }
     m_engine->Input(character);
     return true;
 }
@@ -189,8 +229,7 @@ void CHfcCtrlCharEditText::OnKeyLostFocus() {
     if (m_focusLossCancels) {
         LeaveEdit();
     } else {
-        LeaveEdit();
-        if (m_pListener) m_pListener->OnHfcCtrlPtrValueChanged(this, const_cast<char*>(m_engine->GetText()));
+        CommitEdit();
     }
     CHfcMouse::SetCursorById(0);
 }

@@ -50,6 +50,8 @@ public:
     // Starts editing text (null: the field's own); false when already editing.
     bool EnterEdit(const char* text);
     void LeaveEdit();
+    // Ends an edit as Return does: the typed text is reported. False when not editing.
+    bool CommitEdit();
     bool IsEditing() const { return m_editing; }
     void DrawBackground(CHfcDrawContext* context);
     void DrawText(CHfcDrawContext* context);
@@ -72,6 +74,8 @@ public:
     bool OnKeyDown(int character, int virtualKey, int modifiers) override;
     bool OnKeyRepeat(int character, int virtualKey, int modifiers) override;
     bool OnKeyChar(int character) override;
+    // The wheel steps a numeric field's value as the arrow keys do, a step a notch.
+    bool OnHfcMouseWheelMoved(CHfcMouse* mouse, int x, int y, int modifiers, int axis, int delta) override;
     void OnHfcEditTextEngineNeedRedrawn(CHfcEditTextEngine* engine) override;
     void OnHfcEditTextEngineReturn(CHfcEditTextEngine* engine) override;
     void OnHfcEditTextEngineEsc(CHfcEditTextEngine* engine) override;
@@ -80,17 +84,24 @@ public:
     CHfcEditTextEngine* GetEngine() { return m_engine; }
     void SetDoubleClickEdits(bool edits) { m_doubleClickEdits = edits; }
     void SetFocusLossCancels(bool cancels) { m_focusLossCancels = cancels; }
+    // A click that drags nothing starts editing with the caret where it was clicked (name fields).
+    void SetClickEdits(bool edits) { m_clickEdits = edits; }
     void SetKeyStep(int step) { m_keyStep = step; }
     int GetCharWidth() const { return m_param.charWidth; }
     int GetCharHeight() const { return m_param.charHeight; }
 
 private:
+    // Reports the value steps key steps away, held to the range, when that differs.
+    void Step(int steps);
+
     tagHfcCtrlCharEditTextParamEx2 m_param{};
     CHfcEditTextEngine* m_engine = nullptr;
     char* m_text = nullptr;  // (columns + 1) × rows bytes
     bool m_editing = false;
     bool m_doubleClickEdits = true;
     bool m_focusLossCancels = true;
+    bool m_clickEdits = false;
+    bool m_dragged = false;  // the press moved the value (or the pointer, with click edits)
     int m_keyStep = 1;
     tagHfcPoint m_previous{};
     double m_accumulator = 0.0;

@@ -167,6 +167,17 @@ void CHfcCtrlList::SetCurrentLine(int line) {
     m_bDirty = true;
 }
 
+bool CHfcCtrlList::OnHfcMouseWheelMoved(CHfcMouse*, int, int, int, int axis, int delta) {
+    if (axis != 1 || !m_bEnabled) return false;
+    const int last = std::max(0, GetNumLines() - VisibleLines());
+    const int line = std::clamp(m_firstLine - delta * GetWheelLines(), 0, last);
+    if (line != m_firstLine) {
+        SetCurrentLine(line);
+        SendEvent(kEventScrolled, line, nullptr);
+    }
+    return true;
+}
+
 void CHfcCtrlList::AutoScroll(int index, int how) {
     const int line = GetItemLine(index);
     const int visible = VisibleLines();

@@ -85,7 +85,12 @@ public:
         kEventDragOut = 5,    // value the pressed index, pointer int[5]
         kEventContext = 6,    // value the index or -1, pointer the tagHfcPoint in layer coordinates
         kEventOtherKey = 7,   // value the first selected index or -1, pointer int[2]
+        kEventScrolled = 8,   // value the first line the wheel scrolled to
     };
+    // Rows a notch of the wheel scrolls.
+    static constexpr int kWheelLines = 3;
+    // Lines a notch scrolls: kWheelLines, or one where a line (a column) holds that many items.
+    int GetWheelLines() const { return PerLine() >= kWheelLines ? 1 : kWheelLines; }
 
     CHfcCtrlList();
     ~CHfcCtrlList() override;
@@ -120,6 +125,8 @@ public:
     bool OnHfcMouseRButtonUp(CHfcMouse* mouse, int x, int y, int modifiers) override;
     bool OnHfcMouseMove(CHfcMouse* mouse, int x, int y, int modifiers) override;
     bool OnHfcMouseLostCapture(CHfcMouse* mouse) override;
+    // Scrolls GetWheelLines() a notch, never past the last full page, and reports kEventScrolled.
+    bool OnHfcMouseWheelMoved(CHfcMouse* mouse, int x, int y, int modifiers, int axis, int delta) override;
     bool Destroy() override;
     void Draw(CHfcDrawContext* context) override;
     void Erase(CHfcDrawContext* context) override;

@@ -79,7 +79,6 @@ constexpr uint32_t kBorder = 0xFF7F7F7F;
 constexpr uint32_t kSelection = 0xFF3A6FC4;
 constexpr uint32_t kSelectionText = 0xFFFFFFFF;
 constexpr uint32_t kFolderMark = 0xFF6A8FC8;
-constexpr uint32_t kTypeAheadMs = 1000;
 constexpr int kMaxName = 255;
 
 // The end of a name's base: where its extension starts (a leading dot starts no extension).
@@ -158,7 +157,6 @@ public:
         if (folder != "/") m_entries.insert(m_entries.begin(), Entry{"..", true});
         m_iSelected = -1;
         m_iTop = 0;
-        m_typed.clear();
         Redraw();
     }
 
@@ -182,10 +180,7 @@ public:
 protected:
     int CancelResult() const override { return kCancel; }
 
-    int ListBottom() const {
-        return kHeight - (m_kind == HfcFileDialogKind::Save ? 112 : 84) -
-               (m_pDialog->GetFileTypes().empty() ? 0 : 0);
-    }
+    int ListBottom() const { return kHeight - 112; }
     int VisibleRows() const { return (ListBottom() - kListTop) / kRow; }
     int NameTop() const { return ListBottom() + 10; }
     int TypeTop() const { return kHeight - kMargin - kButtonHeight - 34; }
@@ -226,15 +221,14 @@ protected:
         ctx->SetPenWidth(1.0f);
         ctx->SetPenColor(kBorder);
         ctx->FrameRect(kMargin, kListTop, listW, ListBottom() - kListTop);
-        if (m_kind == HfcFileDialogKind::Save) {
-            if (font != nullptr)
-                ctx->DrawBmpTextProportional(kMargin, NameTop() + 5, "Name:", 56, font, kText, false);
-            ctx->SetBrushColor(kListFace);
-            ctx->FillRect(kMargin + 60, NameTop(), listW - 60, 22);
-            ctx->SetPenColor(kBorder);
-            ctx->FrameRect(kMargin + 60, NameTop(), listW - 60, 22);
-            if (font != nullptr) DrawName(ctx, font, kMargin + 64, listW - 70);
-        }
+        // Opening too: a file can be named by typing it.
+        if (font != nullptr)
+            ctx->DrawBmpTextProportional(kMargin, NameTop() + 5, "Name:", 56, font, kText, false);
+        ctx->SetBrushColor(kListFace);
+        ctx->FillRect(kMargin + 60, NameTop(), listW - 60, 22);
+        ctx->SetPenColor(kBorder);
+        ctx->FrameRect(kMargin + 60, NameTop(), listW - 60, 22);
+        if (font != nullptr) DrawName(ctx, font, kMargin + 64, listW - 70);
         const std::vector<std::string>& types = m_pDialog->GetFileTypes();
         if (!types.empty()) {
             const tagHfcRect r = TypeRect();
@@ -265,8 +259,10 @@ protected:
     bool OnKey(const HfcPlatformEvent& event) override {
         const int ch = event.character;
         if (ch == 13 || ch == 27) {
-            // A folder chosen in the listing is entered, when opening and when saving.
-            if (ch == 13 && Selected() != nullptr && Selected()->folder) {
+            // A folder chosen in the listing is entered when saving; opening, Accept tells a folder
+            // chosen from a path typed past it.
+            if (ch == 13 && m_kind == HfcFileDialogKind::Save && Selected() != nullptr &&
+                Selected()->folder) {
                 Enter(Target(*Selected()));
                 return true;
             }
@@ -278,33 +274,27 @@ protected:
             Select(m_iSelected < 0 ? 0 : std::clamp(m_iSelected + (ch == 31 ? 1 : -1), 0, n - 1));
             return true;
         }
-        if (m_kind == HfcFileDialogKind::Save) {
-            if (ch == 8 || ch == 28 || ch == 29 || ch == 127) {
-                m_field.KeyDown(ch, CHfcMouse::MacConvertKeyModifiers(event.modifiers));
-            } else if (ch >= 32 && ch <= 126 && !event.shortcut) {
-                // A name is one entry of the folder shown: no separator.
-                if (ch != '/') m_field.Input(ch);
-            } else {
-                return false;
-            }
-            Redraw();
-            return true;
+        if (ch == 8 || ch == 28 || ch == 29 || ch == 127) {
+            m_field.KeyDown(ch, CHfcMouse::MacConvertKeyModifiers(event.modifiers));
+        } else if (ch >= 32 && ch <= 126 && !event.shortcut) {
+            // A saved name is one entry of the folder shown: no separator. A name to open may be a
+            // path.
+            if (ch != '/' || m_kind == HfcFileDialogKind::Open) m_field.Input(ch);
+        } else {
+            return false;
         }
-        // Opening: typing selects the first entry whose name starts with what was typed.
-        if (ch >= 32 && ch <= 126 && !event.shortcut) {
-            const uint32_t now = HfcGetSystemTimeMs();
-            if (now - m_lastTyped > kTypeAheadMs) m_typed.clear();
-            m_lastTyped = now;
-            m_typed += static_cast<char>(ch);
-            for (size_t i = 0; i < m_entries.size(); ++i) {
-                if (strncasecmp(m_entries[i].name.c_str(), m_typed.c_str(), m_typed.size()) == 0) {
-                    Select(static_cast<int>(i));
+        // Opening: the first entry whose name starts with what was typed is selected as well.
+        if (m_kind == HfcFileDialogKind::Open) {
+            const std::string typed = GetName();
+            for (size_t i = 0; i < m_entries.size() && !typed.empty(); ++i) {
+                if (strncasecmp(m_entries[i].name.c_str(), typed.c_str(), typed.size()) == 0) {
+                    Select(static_cast<int>(i), false);
                     break;
                 }
             }
-            return true;
         }
-        return false;
+        Redraw();
+        return true;
     }
 
     void OnPointerDown(const HfcPlatformEvent& event) override {
@@ -349,12 +339,12 @@ private:
         return e.name == ".." ? Parent(m_folder) : Join(m_folder, e.name);
     }
 
-    void Select(int i) {
+    // Selects entry i; a file's name goes into the name field unless the typing chose it.
+    void Select(int i, bool takeName = true) {
         m_iSelected = i;
         if (i < m_iTop) m_iTop = i;
         if (i >= m_iTop + VisibleRows()) m_iTop = i - VisibleRows() + 1;
-        if (m_kind == HfcFileDialogKind::Save && Selected() != nullptr && !Selected()->folder)
-            SetName(Selected()->name);
+        if (takeName && Selected() != nullptr && !Selected()->folder) SetName(Selected()->name);
         Redraw();
     }
 
@@ -407,12 +397,30 @@ private:
     void Accept() {
         if (m_kind == HfcFileDialogKind::Open) {
             const Entry* e = Selected();
-            if (e == nullptr) return;
-            if (e->folder) {
-                Enter(Target(*e));
+            const std::string typed = GetName();
+            // The entry the typing selected, or the one clicked; else the name typed, a file or a
+            // folder of the one shown or a whole path.
+            if (e != nullptr &&
+                (typed.empty() || strncasecmp(e->name.c_str(), typed.c_str(), typed.size()) == 0)) {
+                if (e->folder) {
+                    Enter(Target(*e));
+                    SetName("");
+                } else {
+                    m_pDialog->Answer(true, m_folder, e->name);
+                }
                 return;
             }
-            m_pDialog->Answer(true, m_folder, e->name);
+            if (typed.empty()) return;
+            const std::string path = typed[0] == '/' ? typed : Join(m_folder, typed);
+            if (IsFolder(path)) {
+                Enter(path);
+                SetName("");
+                return;
+            }
+            // A file the listing would show; any other name opens nothing.
+            if (!Exists(path) || !m_pDialog->Filter(path, false)) return;
+            const size_t slash = path.find_last_of('/');
+            m_pDialog->Answer(true, slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1));
             return;
         }
         const Entry* e = Selected();
@@ -442,8 +450,6 @@ private:
     int m_iSelected = -1;
     int m_iTop = 0;
     int m_iType = -1;
-    std::string m_typed;
-    uint32_t m_lastTyped = 0;
 };
 
 // ---------------------------------------------------------------------------------------------------
@@ -474,6 +480,7 @@ bool CHfcFileDialog::Destroy() {
     }
     m_bRunning = false;
     m_types.clear();
+    m_patterns.clear();
     m_pListener = nullptr;
     m_bCreated = false;
     return true;
@@ -490,8 +497,9 @@ void CHfcFileDialog::SetFilePath(const char* name) {
     m_saveName = name != nullptr ? name : "";
 }
 
-bool CHfcFileDialog::AddFileType(const char*, const char* name) {
+bool CHfcFileDialog::AddFileType(const char* pattern, const char* name) {
     m_types.push_back(name != nullptr ? name : "");
+    m_patterns.push_back(pattern != nullptr ? pattern : "");
     return true;
 }
 
@@ -594,6 +602,11 @@ bool CHfcFileDialog::Run(HfcFileDialogKind kind) {
 
 void CHfcFileDialog::Answer(bool accepted, const std::string& folder, const std::string& name) {
     if (!m_bRunning || m_bAnswered) return;
+    if (accepted && m_kind == HfcFileDialogKind::Save && name != TypedName(folder, name)) {
+        // Asked about, and saved under, the name with the format's extension.
+        Answer(accepted, folder, TypedName(folder, name));
+        return;
+    }
     if (accepted && m_kind == HfcFileDialogKind::Save) {
         const std::string path = Join(folder, name);
         if (!IsUsableName(name)) {
@@ -640,6 +653,19 @@ void CHfcFileDialog::Answer(bool accepted, const std::string& folder, const std:
     OnMacNavCBUserAction(accepted ? (m_kind == HfcFileDialogKind::Save ? kActionSaveAs : kActionOpen)
                                   : kActionCancel);
     PostTerminate();
+}
+
+std::string CHfcFileDialog::TypedName(const std::string& folder, const std::string& name) const {
+    // A folder's name is entered as it stands.
+    if (name.empty() || BaseLength(name) != static_cast<int>(name.size()) || IsFolder(Join(folder, name)))
+        return name;
+    if (m_iFileTypeIndex < 0 || m_iFileTypeIndex >= static_cast<int>(m_patterns.size())) return name;
+    // "*.ext" or ".ext"; a pattern of another shape ("*") adds nothing.
+    std::string extension = m_patterns[static_cast<size_t>(m_iFileTypeIndex)];
+    if (!extension.empty() && extension[0] == '*') extension.erase(0, 1);
+    if (extension.size() < 2 || extension[0] != '.' || extension.find_first_of("*?/") != std::string::npos)
+        return name;
+    return name + extension;
 }
 
 void CHfcFileDialog::PostTerminate() {

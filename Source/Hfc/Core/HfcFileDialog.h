@@ -7,7 +7,8 @@
 // While a dialog is up the window it stands for takes no input. Main thread only.
 //
 // Saving over an existing file asks first ("<name> already exists. Replace it?", OK and Cancel); a
-// name typed without the type's extension is saved as typed.
+// name typed without an extension is saved with the extension of the chosen type's pattern ("*.ext").
+// Opening takes a name typed (a file of the folder shown, or a path) as well as one chosen.
 #include <functional>
 #include <string>
 #include <vector>
@@ -53,7 +54,7 @@ public:
     bool SetTitle(const char* title);
     // The name a save dialog starts with.
     void SetFilePath(const char* name);
-    // A file-type popup entry (the pattern is not used).
+    // A file-type popup entry; its pattern ("*.ext") gives a saved name its extension.
     bool AddFileType(const char* pattern, const char* name);
     void SetFileTypeIndex(int index);
     // The name in the save field of the running dialog.
@@ -106,6 +107,8 @@ protected:
 
 private:
     void Finish();
+    // The name saved for name typed in folder: with the chosen type's extension when it has none.
+    std::string TypedName(const std::string& folder, const std::string& name) const;
     void PostTerminate();
 
     int m_iItemCount = 0;
@@ -124,6 +127,7 @@ private:
     std::string m_title;
     std::string m_saveName;
     std::vector<std::string> m_types;
+    std::vector<std::string> m_patterns;
     std::vector<std::string> m_items;
     CHfcFileDialogWindow* m_pWindow = nullptr;
 };

@@ -141,6 +141,8 @@ public:
     // Where the pointer is and which buttons are held (bit 0 left, 1 right, 2 middle).
     virtual void GetPointer(int* rootX, int* rootY, int* buttons) const = 0;
     virtual void SetCursor(int themeCursor) = 0;
+    // Whether the frames hear every move of the pointer over them: no one need poll for it.
+    virtual bool DeliversPointerMotion() const { return false; }
 };
 
 // The installed backend (null: none, and no window can be made).

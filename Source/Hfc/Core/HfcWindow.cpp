@@ -300,6 +300,7 @@ void CHfcWindow::FlushUpdateRect() {
     m_rcPending = tagHfcRect{};
     m_dirtyLock.Signal();
 
+    if (!rects.empty() || (pending.right - pending.left > 0 && pending.bottom - pending.top > 0)) ++m_iPaints;
     if (method == 1) {
         if (m_pFrame == nullptr || rects.empty()) return;
         tagHfcRect client{};

@@ -87,6 +87,8 @@ public:
     virtual void Update(const tagHfcRect* rect);
     virtual void AddUpdateRect(const tagHfcRect* rect);
     virtual void FlushUpdateRect();
+    // Flushes that painted something, so far (a tick that paints nothing changed nothing on screen).
+    int GetPaintCount() const { return m_iPaints; }
 
     virtual void GetWindowRect(tagHfcRect* rect);
     virtual void GetClientRect(tagHfcRect* rect);
@@ -201,6 +203,7 @@ private:
     tagHfcRect m_rcPending{};
     std::vector<tagHfcRect> m_rects;
     int m_iUpdateMethod = 0;
+    int m_iPaints = 0;
     CHfcSemaphore m_dirtyLock{0, 0};
     CHfcKeyFocus* m_pKeyFocus = nullptr;
     bool m_bClickArmed = false;

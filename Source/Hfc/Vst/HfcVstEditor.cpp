@@ -15,6 +15,11 @@ int CHfcVstEditor::sm_iRefCount = 0;
 namespace {
 constexpr uint32_t kFirstTickMs = 166;  // 1/6 s
 constexpr uint32_t kTickMs = 17;        // about 1/60 s
+// After this many ticks in a row that painted nothing with no event of the window between them, the
+// timer slows to kQuietTickMs (an idle editor costs next to nothing); any event or paint speeds it
+// up again. What the instrument sends is seen within one slow tick, then at full pace.
+constexpr int kQuietTicks = 120;        // 2 s
+constexpr uint32_t kQuietTickMs = 100;  // 1/10 s
 
 int16_t Cut16(int value) {
     return static_cast<int16_t>(value);
@@ -161,9 +166,25 @@ void CHfcVstEditor::MacIdle() {
     if (GetFrame() == nullptr) return;
     m_bInTick = true;
     ++m_iTicks;
+    const int paints = GetPaintCount();
     if (!m_bRealMotion) MacMouseMoveEmulate();
     OnIdle();
     m_bInTick = false;
+    if (GetPaintCount() != paints || m_bEventSinceTick) {
+        m_iQuietTicks = 0;
+        SetTickPeriod(kTickMs);
+    } else if (++m_iQuietTicks >= kQuietTicks) {
+        SetTickPeriod(kQuietTickMs);
+    }
+    m_bEventSinceTick = false;
+}
+
+void CHfcVstEditor::SetTickPeriod(uint32_t periodMs) {
+    if (m_timer == 0 || m_pTimerLoop == nullptr || periodMs == m_uTickMs) return;
+    // The callback being run is held by the loop until it returns: replacing the timer from it is safe.
+    m_pTimerLoop->RemoveTimer(m_timer);
+    m_uTickMs = periodMs;
+    m_timer = m_pTimerLoop->AddTimer(this, periodMs, periodMs, [this](RunLoop::TimerMessage) { MacIdle(); });
 }
 
 bool CHfcVstEditor::MacInstallIdleTimer() {
@@ -171,6 +192,8 @@ bool CHfcVstEditor::MacInstallIdleTimer() {
     RunLoop* loop = RunLoop::Current();
     if (loop == nullptr) return false;
     m_pTimerLoop = loop;
+    m_uTickMs = kTickMs;
+    m_iQuietTicks = 0;
     m_timer = loop->AddTimer(this, kFirstTickMs, kTickMs, [this](RunLoop::TimerMessage) { MacIdle(); });
     return m_timer != 0;
 }
@@ -201,6 +224,8 @@ void CHfcVstEditor::MacMouseMoveEmulate() {
     IHfcPlatform* platform = HfcGetPlatform();
     if (GetFrame() == nullptr || mouse == nullptr || platform == nullptr || mouse->GetCapture() != nullptr)
         return;
+    // Where the moves arrive as events, the poll (a round trip to the server each tick) finds nothing.
+    if (platform->DeliversPointerMotion()) return;
     int rootX = 0, rootY = 0, buttons = 0;
     platform->GetPointer(&rootX, &rootY, &buttons);
     if (buttons != 0 && !m_bInMouse) return;
@@ -408,6 +433,12 @@ void CHfcVstEditor::OnPlatformEvent(const HfcPlatformEvent& event) {
     }
     if (event.kind == HfcEventKind::MouseMoved || event.kind == HfcEventKind::MouseDragged)
         m_bRealMotion = true;
+    // The user is here: the next tick comes at full pace.
+    m_bEventSinceTick = true;
+    if (m_uTickMs != kTickMs) {
+        m_iQuietTicks = 0;
+        SetTickPeriod(kTickMs);
+    }
     if (event.kind == HfcEventKind::MouseDown) m_bActive = true;
     const HfcPlatformEvent* outer = m_pDelivering;
     m_pDelivering = &event;

@@ -85,6 +85,8 @@ protected:
 private:
     void FinishClose();
     void ReleaseHeld();
+    // Replaces the running idle timer with one of that period.
+    void SetTickPeriod(uint32_t periodMs);
     void ScheduleTeardown();
 
     ERect m_rcHost{};
@@ -109,4 +111,7 @@ private:
     const HfcPlatformEvent* m_pDelivering = nullptr;  // the event our frame is delivering now
     int m_iTicks = 0;
     int m_iSkippedTicks = 0;
+    uint32_t m_uTickMs = 0;  // the idle timer's period
+    int m_iQuietTicks = 0;   // ticks in a row that changed nothing
+    bool m_bEventSinceTick = false;
 };

@@ -253,6 +253,7 @@ void CHfcX11Frame::Present(const tagHfcRect* rects, int count) {
     if (m_window == 0 || m_bGone || rects == nullptr || m_back.GetWidth() <= 0 || !m_pPlatform->Live())
         return;
     Display* display = m_pPlatform->m_pDisplay;
+    ++m_iPresents;
     const int width = m_back.GetWidth(), height = m_back.GetHeight();
     uint8_t* pixels = m_back.LockPixels();
     // Our pixels are 0xAARRGGBB words; a 24- or 32-bit TrueColor visual with the usual masks takes

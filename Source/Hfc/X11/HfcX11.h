@@ -54,6 +54,8 @@ public:
     void ReturnInputFocus() override;
 
     bool IsValid() const { return m_window != 0; }
+    // Presents put to the server so far (for the benchmarks: the first frame, and none at idle).
+    int GetPresentCount() const { return m_iPresents; }
     IHfcFrameClient* GetClient() const { return m_pClient; }
 
 private:
@@ -74,7 +76,8 @@ private:
     bool m_bVisible = false;
     bool m_bFocused = false;
     bool m_bGrabbed = false;
-    bool m_bGone = false;             // the server destroyed the window (its parent went)
+    bool m_bGone = false;  // the server destroyed the window (its parent went)
+    int m_iPresents = 0;
     unsigned long m_focusBefore = 0;  // the window SetInputFocus took the focus from (a child's)
     CHfcBmp m_back;
 };
@@ -101,6 +104,8 @@ public:
     void DetachClient(IHfcFrame* frame) override;
     void GetScreenSize(int* width, int* height) const override;
     void GetPointer(int* rootX, int* rootY, int* buttons) const override;
+    // Our windows ask the server for every motion over them.
+    bool DeliversPointerMotion() const override { return true; }
     void SetCursor(int themeCursor) override;
 
     // Reads and dispatches every event the connection holds; true when any was handled.
