@@ -3,6 +3,8 @@
 #include <atomic>
 #include <cstdint>
 #include <mutex>
+#include <optional>
+#include <string>
 
 #include "Linux/RunLoop.h"
 #include "Linux/Sync.h"
@@ -81,6 +83,7 @@ public:
             m_lastPercent = 0;
             m_shownText.clear();
             m_shownPercent = -1;
+            m_cancellable.reset();
             m_active.store(true);
         }
         SetTitle(title);
@@ -134,17 +137,28 @@ public:
 
     bool IsActive() override { return m_active.load(); }
 
+    // The window is the loop's: from another thread (a transfer on the link's own), what it is to
+    // show is handed to the loop, which alone touches the window (and its display).
     bool SetTitle(const char* title) override {
         if (title == nullptr) return false;
         ZbrStMutexLock lock(m_mutex);
         if (!m_view) return false;
-        m_view->SetTitle(MakeValidUtf8(title));
+        m_title = MakeValidUtf8(title);
+        if (OffLoop())
+            Post(&CAsyncProgressUI::OnLookEvent);
+        else
+            m_view->SetTitle(m_title);
         return true;
     }
 
     bool SetCancellable(bool cancellable) override {
         ZbrStMutexLock lock(m_mutex);
-        if (m_view) m_view->SetCancelEnabled(cancellable);
+        m_cancellable = cancellable;
+        if (!m_view) return true;
+        if (OffLoop())
+            Post(&CAsyncProgressUI::OnLookEvent);
+        else
+            m_view->SetCancelEnabled(cancellable);
         return true;
     }
 
@@ -182,6 +196,15 @@ private:
         m_shownText = m_lastText;
     }
 
+    bool OffLoop() const { return m_loop != nullptr && !m_loop->IsLoopThread(); }
+
+    void OnLookEvent(uint64_t generation) {
+        ZbrStMutexLock lock(m_mutex);
+        if (generation != m_generation || !m_view) return;
+        m_view->SetTitle(m_title);
+        if (m_cancellable) m_view->SetCancelEnabled(*m_cancellable);
+    }
+
     void OnBreakEvent(uint64_t generation) {
         ZbrStMutexLock lock(m_mutex);
         if (generation != m_generation || !m_view) return;
@@ -217,6 +240,8 @@ private:
     bool m_modalRunning = false;
     bool m_quit = false;
     bool m_breakPending = false;
+    std::string m_title;                // what the window is to show, for the loop to put there
+    std::optional<bool> m_cancellable;  // as last asked for this window, if asked
     uint64_t m_generation = 0;
     std::string m_lastText;
     int m_lastPercent = 0;
