@@ -76,7 +76,8 @@ protected:
         const unsigned programs = QorX0::ProgramBankCount(GetParam()) * QorX0::kAreaPrograms.BankSize();
         EXPECT_TRUE(SameBytes(*a, *b, QorX0::kAreaPrograms.offset, programs));
         EXPECT_TRUE(SameBytes(*a, *b, 0, QorX0::kAreaExtControls.offset));
-        EXPECT_TRUE(SameBytes(*a, *b, QorX0::kAreaCombis.offset, QorX0::kAreaCurMulti.End() - QorX0::kAreaCombis.offset));
+        EXPECT_TRUE(SameBytes(*a, *b, QorX0::kAreaCombis.offset,
+                              QorX0::kAreaCurMulti.End() - QorX0::kAreaCombis.offset));
         EXPECT_EQ(a->mode, b->mode);
     }
 

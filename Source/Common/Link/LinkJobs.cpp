@@ -20,7 +20,8 @@ uint64_t CLinkJobs::Post(int kind, Job job) {
     std::lock_guard<std::mutex> lock(m_lock);
     if (m_stop) return 0;
     const uint64_t serial = m_nextSerial++;
-    auto waiting = std::find_if(m_queue.begin(), m_queue.end(), [kind](const Entry& e) { return e.kind == kind; });
+    auto waiting =
+        std::find_if(m_queue.begin(), m_queue.end(), [kind](const Entry& e) { return e.kind == kind; });
     if (waiting != m_queue.end()) {
         waiting->serial = serial;
         waiting->job = std::move(job);
@@ -49,7 +50,8 @@ bool CLinkJobs::Has(int kind) const {
 bool CLinkJobs::Ended(uint64_t serial) const {
     std::lock_guard<std::mutex> lock(m_lock);
     if (m_running && m_runningSerial == serial) return false;
-    return std::none_of(m_queue.begin(), m_queue.end(), [serial](const Entry& e) { return e.serial == serial; });
+    return std::none_of(m_queue.begin(), m_queue.end(),
+                        [serial](const Entry& e) { return e.serial == serial; });
 }
 
 bool CLinkJobs::OnJobThread() const {

@@ -135,9 +135,9 @@ bool RecordAt(unsigned offset, RecordId* id) {
     const struct {
         const AREADESC& area;
         RecArea record;
-    } current[] = {{kAreaCurProgram, RecArea::CurProgram},       {kAreaCurCombi, RecArea::CurCombi},
-                   {kAreaCurMulti, RecArea::CurMulti},           {kAreaCurProgramRecord, RecArea::CurProgram},
-                   {kAreaCurCombiRecord, RecArea::CurCombi},     {kAreaCurMultiRecord, RecArea::CurMulti}};
+    } current[] = {{kAreaCurProgram, RecArea::CurProgram},   {kAreaCurCombi, RecArea::CurCombi},
+                   {kAreaCurMulti, RecArea::CurMulti},       {kAreaCurProgramRecord, RecArea::CurProgram},
+                   {kAreaCurCombiRecord, RecArea::CurCombi}, {kAreaCurMultiRecord, RecArea::CurMulti}};
     for (const auto& c : current)
         if (offset >= c.area.offset && offset < c.area.End()) {
             *id = {c.record, 0};
@@ -169,7 +169,8 @@ RecordSet InstrumentRecords(unsigned char model) {
     RecordSet set;
     set.set();
     for (unsigned b = ProgramBankCount(model); b < kProgBankSlots; ++b)
-        for (unsigned n = 0; n < kSoundsPerBank; ++n) set.reset(RecordNumber({RecArea::Program, b * kSoundsPerBank + n}));
+        for (unsigned n = 0; n < kSoundsPerBank; ++n)
+            set.reset(RecordNumber({RecArea::Program, b * kSoundsPerBank + n}));
     // Nor any external-control set: one sent to it would be refused, and the send of what follows
     // would stop there.
     if (model == kPmidTolva) set &= ~AreaRecords(RecArea::ExtControl);
@@ -178,8 +179,8 @@ RecordSet InstrumentRecords(unsigned char model) {
 
 RecordSet AllDumpRecords(unsigned char model) {
     RecordSet set = AreaRecords(RecArea::Global) | AreaRecords(RecArea::DrumKit) |
-                    AreaRecords(RecArea::ArpPattern) | AreaRecords(RecArea::Program) | AreaRecords(RecArea::Combi) |
-                    AreaRecords(RecArea::Multi);
+                    AreaRecords(RecArea::ArpPattern) | AreaRecords(RecArea::Program) |
+                    AreaRecords(RecArea::Combi) | AreaRecords(RecArea::Multi);
     if (model != kPmidTolva) set |= AreaRecords(RecArea::ExtControl);
     return set & InstrumentRecords(model);
 }
@@ -208,9 +209,9 @@ RecordSet KindRecords(FTYPE kind, unsigned index, const FXBFILTERINFO& filter) {
     };
     switch (kind) {
         case FTYPE_ALL:
-            set = AreaRecords(RecArea::Global) | AreaRecords(RecArea::DrumKit) | AreaRecords(RecArea::ArpPattern) |
-                  AreaRecords(RecArea::ExtControl) | AreaRecords(RecArea::Program) | AreaRecords(RecArea::Combi) |
-                  AreaRecords(RecArea::Multi);
+            set = AreaRecords(RecArea::Global) | AreaRecords(RecArea::DrumKit) |
+                  AreaRecords(RecArea::ArpPattern) | AreaRecords(RecArea::ExtControl) |
+                  AreaRecords(RecArea::Program) | AreaRecords(RecArea::Combi) | AreaRecords(RecArea::Multi);
             AddCurrentAndState(&set);
             break;
         case FTYPE_FILTERED:

@@ -136,7 +136,8 @@ QNRESULT CRemoteMIDIImpl::BeginSession(unsigned flags, unsigned txTotal, const v
     const uint32_t start = GetSysTick();
     while (begun == QN_BUSY && InLinkJob() && !LinkJobCancelled() && GetSysTick() - start < kJobPatienceMs) {
         SleepCurrentThread(2);
-        begun = m_session.Begin(flags, txTotal, header, headerLength, body, bodyLength, replySize, reply, error);
+        begun =
+            m_session.Begin(flags, txTotal, header, headerLength, body, bodyLength, replySize, reply, error);
     }
     return begun;
 }
@@ -261,8 +262,8 @@ QNRESULT CRemoteMIDIImpl::DoSXSession(unsigned flags, unsigned txTotal, const vo
     // Input lost while the answer was on its way broke it: the request is made once more, and a
     // second loss fails it as any failed transfer does.
     for (int attempt = 0;; ++attempt) {
-        const QNRESULT begun = BeginSession(flags, txTotal, header, headerLength, body, bodyLength, replySize,
-                                            reply, error);
+        const QNRESULT begun =
+            BeginSession(flags, txTotal, header, headerLength, body, bodyLength, replySize, reply, error);
         if (begun < 0) return begun;
         // This request wants what an earlier cancelled one would have got.
         if (flags & SXF_WAITREPLY) m_rcv.StopDropping(reply);

@@ -645,7 +645,8 @@ bool CRemoteSynthImpl::SendRecords(const CHUNK_REMOTESYNTH& im, const RecordSet&
         if (part.none()) return true;
         if (part == areaAll) return sent(dump(-1, bytes + a.offset, a.Size()), part);
         for (unsigned i = 0; i < a.count; ++i)
-            if (HasRecord(part, {area, i}) && !sent(dump(static_cast<int>(i), bytes + a.At(i), a.recordSize), one(area, i)))
+            if (HasRecord(part, {area, i}) &&
+                !sent(dump(static_cast<int>(i), bytes + a.At(i), a.recordSize), one(area, i)))
                 return false;
         return true;
     };
@@ -658,7 +659,8 @@ bool CRemoteSynthImpl::SendRecords(const CHUNK_REMOTESYNTH& im, const RecordSet&
             RecordSet bank;
             for (unsigned n = 0; n < kSoundsPerBank; ++n) AddRecord(&bank, {area, b * kSoundsPerBank + n});
             if ((part & bank) == bank) {
-                if (!sent(dump(static_cast<int>(b), -1, bytes + a.At(b, 0), a.BankSize()), bank)) return false;
+                if (!sent(dump(static_cast<int>(b), -1, bytes + a.At(b, 0), a.BankSize()), bank))
+                    return false;
                 continue;
             }
             for (unsigned n = 0; n < kSoundsPerBank; ++n) {
@@ -682,9 +684,13 @@ bool CRemoteSynthImpl::SendRecords(const CHUNK_REMOTESYNTH& im, const RecordSet&
         items(RecArea::ExtControl, kAreaExtControls,
               [&](int i, const uint8_t* d, unsigned n) { return link->SendExtControlDump(i, d, n); }) &&
         banks(RecArea::Combi, kAreaCombis, kCombiBankCount,
-              [&](int b, int n, const uint8_t* d, unsigned size) { return link->SendCombiDump(b, n, d, size); }) &&
+              [&](int b, int n, const uint8_t* d, unsigned size) {
+                  return link->SendCombiDump(b, n, d, size);
+              }) &&
         banks(RecArea::Program, kAreaPrograms, ProgramBankCount(m_model),
-              [&](int b, int n, const uint8_t* d, unsigned size) { return link->SendProgDump(b, n, d, size); }) &&
+              [&](int b, int n, const uint8_t* d, unsigned size) {
+                  return link->SendProgDump(b, n, d, size);
+              }) &&
         items(RecArea::Multi, kAreaMultis,
               [&](int i, const uint8_t* d, unsigned n) { return link->SendMultiDump(i, d, n); });
     if (!memoryOk) return false;
@@ -701,11 +707,26 @@ bool CRemoteSynthImpl::SendRecords(const CHUNK_REMOTESYNTH& im, const RecordSet&
         const char* label;
     };
     const Current currents[] = {
-        {RecArea::CurProgram, kModeProgPlay, kAreaCurProgram, {im.curprogramrec[0], im.curprogramrec[1]},
-         &IRemoteMIDI::SendCurProgDump, 100, "CURRENT PROGRAM"},
-        {RecArea::CurCombi, kModeCombiPlay, kAreaCurCombi, {im.curcombirec[0], im.curcombirec[1]},
-         &IRemoteMIDI::SendCurCombiDump, 200, "CURRENT COMBINATION"},
-        {RecArea::CurMulti, kModeMulti, kAreaCurMulti, {0, im.curmultirec[1]}, &IRemoteMIDI::SendCurMultiDump, 200,
+        {RecArea::CurProgram,
+         kModeProgPlay,
+         kAreaCurProgram,
+         {im.curprogramrec[0], im.curprogramrec[1]},
+         &IRemoteMIDI::SendCurProgDump,
+         100,
+         "CURRENT PROGRAM"},
+        {RecArea::CurCombi,
+         kModeCombiPlay,
+         kAreaCurCombi,
+         {im.curcombirec[0], im.curcombirec[1]},
+         &IRemoteMIDI::SendCurCombiDump,
+         200,
+         "CURRENT COMBINATION"},
+        {RecArea::CurMulti,
+         kModeMulti,
+         kAreaCurMulti,
+         {0, im.curmultirec[1]},
+         &IRemoteMIDI::SendCurMultiDump,
+         200,
          "CURRENT MULTI"},
     };
     bool switched = false;
@@ -722,8 +743,9 @@ bool CRemoteSynthImpl::SendRecords(const CHUNK_REMOTESYNTH& im, const RecordSet&
         if (!sent(r, one(c.area, 0))) return false;
     }
     if (switched || HasRecord(mine, {RecArea::Mode, 0})) {
-        const unsigned char mode =
-            im.mode <= kModeMulti || im.mode == kModeGlobal ? im.mode : static_cast<unsigned char>(kModeCombiPlay);
+        const unsigned char mode = im.mode <= kModeMulti || im.mode == kModeGlobal
+                                       ? im.mode
+                                       : static_cast<unsigned char>(kModeCombiPlay);
         QNRESULT r = QS_OK;
         if (link->GetMode() != mode) {
             r = link->SendModeChange(mode);

@@ -59,26 +59,31 @@ QNRESULT CRemoteSynthImpl::SectionLink::SendParamChange(unsigned char mode, int 
     return Change(record, [&] { return Link().SendParamChange(mode, pid, value); });
 }
 
-QNRESULT CRemoteSynthImpl::SectionLink::SendDrumkitParamChange(unsigned kit, unsigned slot, int param, int value) {
+QNRESULT CRemoteSynthImpl::SectionLink::SendDrumkitParamChange(unsigned kit, unsigned slot, int param,
+                                                               int value) {
     if (kit >= kAreaDrumKits.count) return Link().SendDrumkitParamChange(kit, slot, param, value);
-    return Change({RecArea::DrumKit, kit}, [&] { return Link().SendDrumkitParamChange(kit, slot, param, value); });
+    return Change({RecArea::DrumKit, kit},
+                  [&] { return Link().SendDrumkitParamChange(kit, slot, param, value); });
 }
 
-QNRESULT CRemoteSynthImpl::SectionLink::PostDrumkitParamChange(unsigned kit, unsigned slot, int param, int value) {
+QNRESULT CRemoteSynthImpl::SectionLink::PostDrumkitParamChange(unsigned kit, unsigned slot, int param,
+                                                               int value) {
     // Only the choice of the kit the instrument edits: no record of the editor's data.
     return Link().PostDrumkitParamChange(kit, slot, param, value);
 }
 
 QNRESULT CRemoteSynthImpl::SectionLink::SendArpPatternParamChange(unsigned pattern, int param, unsigned index,
                                                                   int value) {
-    if (pattern >= kAreaArpPatterns.count) return Link().SendArpPatternParamChange(pattern, param, index, value);
+    if (pattern >= kAreaArpPatterns.count)
+        return Link().SendArpPatternParamChange(pattern, param, index, value);
     return Change({RecArea::ArpPattern, pattern},
                   [&] { return Link().SendArpPatternParamChange(pattern, param, index, value); });
 }
 
 QNRESULT CRemoteSynthImpl::SectionLink::SendExtControlParamChange(unsigned set, int param, int value) {
     if (set >= kAreaExtControls.count) return Link().SendExtControlParamChange(set, param, value);
-    return Change({RecArea::ExtControl, set}, [&] { return Link().SendExtControlParamChange(set, param, value); });
+    return Change({RecArea::ExtControl, set},
+                  [&] { return Link().SendExtControlParamChange(set, param, value); });
 }
 
 QNRESULT CRemoteSynthImpl::SectionLink::SendCurMultiDump(const void* data, unsigned size) {

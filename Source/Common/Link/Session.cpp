@@ -32,7 +32,8 @@ thread_local bool t_inJob = false;
 
 }  // namespace
 
-LinkJobScope::LinkJobScope(const std::atomic<bool>* cancelled) : m_previous(t_jobCancelled), m_wasInJob(t_inJob) {
+LinkJobScope::LinkJobScope(const std::atomic<bool>* cancelled)
+    : m_previous(t_jobCancelled), m_wasInJob(t_inJob) {
     t_jobCancelled = cancelled;
     t_inJob = true;
 }
@@ -96,7 +97,9 @@ bool ProgressWithUI::UIActivate() {
         IAsyncProgressUI* dialog = m_dialog.get();
         m_loop->CallAndWait(
             this,
-            [dialog, caption, shown, this] { shown->store(dialog->BeginModal(nullptr, caption.c_str(), true, this)); },
+            [dialog, caption, shown, this] {
+                shown->store(dialog->BeginModal(nullptr, caption.c_str(), true, this));
+            },
             [this] { return m_abortedForGood.load() || LinkJobCancelled(); });
         begun = shown->load();
     }
