@@ -226,7 +226,15 @@ bool CRemoteSynthImpl::LoadInto(std::istream& is, unsigned index) {
     }
     if (HasRecord(brought, {RecArea::Mode, 0})) ShowMode(mode);
     if (hasRtc && m_virtualMode.load() != kModeMulti) m_rtc.RestoreStat(params.rtc, kPutNotify);
-    TellRecords(brought);
+    {
+        struct News {
+            News() { t_newsOfALoad = true; }
+            ~News() { t_newsOfALoad = false; }
+            News(const News&) = delete;
+            News& operator=(const News&) = delete;
+        } news;
+        TellRecords(brought);
+    }
     return true;
 }
 

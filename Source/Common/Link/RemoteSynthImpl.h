@@ -256,6 +256,10 @@ public:
 private:
     // The sections' way to the instrument: every change goes through here, and one the instrument
     // cannot take now (not connected, not answering, a transfer running) marks its record owed.
+    // Set on a thread while the sections hear of a load: what they send then is owed instead, and
+    // goes with the load's own send (a job), so that the loader (a host's setChunk) never waits for
+    // the instrument's answers.
+    static thread_local bool t_newsOfALoad;
     class SectionLink final : public IRemoteMIDI {
     public:
         explicit SectionLink(CRemoteSynthImpl& owner) : m_owner(owner) {}

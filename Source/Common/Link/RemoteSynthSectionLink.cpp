@@ -36,11 +36,17 @@ bool NotTaken(QNRESULT r, bool answered) {
 
 }  // namespace
 
+thread_local bool CRemoteSynthImpl::t_newsOfALoad = false;
+
 template <class Send>
 QNRESULT CRemoteSynthImpl::SectionLink::Change(RecordId record, Send&& send) {
     CRemoteSynthImpl& o = m_owner;
     // A job sends the editor's own records: that is how what is owed reaches the instrument.
     if (o.m_jobs.OnJobThread()) return send();
+    if (t_newsOfALoad) {
+        o.Owe(record);
+        return QN_FAIL;
+    }
     if (!o.CanSendNow()) {
         o.Owe(record);
         // Heard, unconfirmed, by an instrument that listens but does not answer; never in the middle
