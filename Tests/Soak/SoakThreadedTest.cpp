@@ -57,7 +57,13 @@ constexpr int kSeedSteps = 30;
 // Faults the soak found whose mends are not in yet. The fixed seeds note them and go on, so that
 // they still guard everything else; each has its shrunk list below, pending. Remove a key here
 // (and set its lists' pending to false) once its mend is in.
-const std::vector<std::string> kNotYetMended = {};
+const std::vector<std::string> kNotYetMended = {
+    // A host chunk restored with the editor open and the instrument connected: the global section's
+    // parameter changes go out as sessions on the host's thread, each waiting for its answer.
+    "host-held/effSetChunk",
+    // A drum kit file opened while a connection reads the instrument is gone once the read ends.
+    "nothing-lost/loaded-offline-lost-at-connect",
+};
 
 // Runs a seed; on failure shrinks it and reports the seed and the list to keep.
 void RunSeed(uint32_t seed, int steps, bool fixed) {
@@ -393,6 +399,32 @@ const std::vector<Regression>& Regressions() {
           {Act::InstFault, 0x45993f22},
           {Act::UserSound, 0x869c5e04}},
          false},
+        // A preset saved with no instrument, after the host handed over its project, was the whole bank
+        // (both models).
+        {"preset saved with no instrument after the host's project",
+         1,
+         {{Act::InstOff, 0x2b38cc92}, {Act::HostReopen, 0xcc2fba9a}, {Act::HostSavePreset, 0xca41dbe9}},
+         false},
+        // A host save while the connection of a project just opened reads the instrument returned no
+        // state (both models).
+        {"host save while a connection reads the instrument",
+         9,
+         {{Act::HostSaveWhileReading, 0x167dc033}},
+         false},
+        // A host restore with the editor open and the instrument connected: the global section's
+        // parameter changes went out on the host's thread, the call waiting for each answer.
+        {"host restore with the editor open", 1, {{Act::HostEditor, 0x0}, {Act::HostRestore, 0x0}}, true},
+        {"host restore with the editor open on the other model",
+         9,
+         {{Act::HostEditor, 0x0}, {Act::HostRestore, 0x0}},
+         true},
+        // A drum kit file opened while the connection of a project just opened reads the instrument:
+        // the editor shows the instrument's kit once the read ends.
+        {"drum kit file opened while a connection reads", 9, {{Act::HostSaveWhileReading, 0x41b40210}}, true},
+        {"drum kit file opened while a connection reads on the other model",
+         1,
+         {{Act::HostSaveWhileReading, 0x41b40210}},
+         true},
     };
     return list;
 }

@@ -917,6 +917,12 @@ void Rig::Do(const Step& step) {
     const bool edit = step.act == Act::UserDrag || step.act == Act::UserArrows || step.act == Act::UserType ||
                       step.act == Act::HostParameter;
     std::unique_ptr<Image> beforeEdit = edit && !(Connected() && Online()) ? Shown() : nullptr;
+    // A load or an edit made while the instrument answers is newer than what was loaded while it
+    // did not: it is what the records must hold from now on.
+    const bool changes = edit || step.act == Act::UserOpenFile || step.act == Act::UserImport ||
+                         step.act == Act::HostRestore || step.act == Act::HostRestoreDamaged;
+    std::unique_ptr<Image> beforeChange =
+        changes && !m_pendingRecords.empty() && Connected() && Online() ? Shown() : nullptr;
     switch (step.act) {
         case Act::HostSaveBank:
             HostSave(false);
@@ -1063,8 +1069,16 @@ void Rig::Do(const Step& step) {
             break;
     }
     if (beforeEdit && m_effect != nullptr)
-        for (const Sim::ImageDiff& d : Diff(m_model, *beforeEdit, *Shown()))
+        for (const Sim::ImageDiff& d : Diff(m_model, *beforeEdit, *Shown())) {
+            if (m_options.trace) std::fprintf(stderr, "  . edited while disconnected: %s\n", d.label.c_str());
             m_offlineEdits.insert({static_cast<int>(d.area), d.index});
+        }
+    if (beforeChange && m_effect != nullptr) {
+        std::map<std::pair<int, int>, std::vector<uint8_t>> newer;
+        NoteChanged(*beforeChange, *Shown(), &newer);
+        for (auto& [where, bytes] : newer)
+            if (m_pendingRecords.count(where) != 0) m_pendingRecords[where] = std::move(bytes);
+    }
     if (m_effect != nullptr) Settle();
 }
 
@@ -2183,8 +2197,13 @@ std::vector<Step> Generate(uint32_t seed, int count) {
             static constexpr Act kOffline[] = {Act::HostReopen,  Act::UserOpenFile,  Act::HostSaveBank,
                                                Act::HostRestore, Act::UserSaveFile,  Act::UserSound,
                                                Act::UserDrag,    Act::HostParameter, Act::HostSavePreset};
-            for (int k = 0; k < 4; ++k)
-                out.push_back(Step{kOffline[rng() % std::size(kOffline)], static_cast<uint32_t>(rng())});
+            for (int k = 0; k < 4; ++k) {
+                Act act = kOffline[rng() % std::size(kOffline)];
+                // Often it begins with the host's project and ends with the host saving it.
+                if (k == 0 && rng() % 2 == 0) act = rng() % 2 == 0 ? Act::HostReopen : Act::HostRestore;
+                if (k == 3 && rng() % 2 == 0) act = rng() % 2 == 0 ? Act::HostSaveBank : Act::HostSavePreset;
+                out.push_back(Step{act, static_cast<uint32_t>(rng())});
+            }
             i += 4;
             continue;
         }
