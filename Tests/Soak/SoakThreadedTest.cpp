@@ -61,8 +61,6 @@ const std::vector<std::string> kNotYetMended = {
     // A host chunk restored with the editor open and the instrument connected: the global section's
     // parameter changes go out as sessions on the host's thread, each waiting for its answer.
     "host-held/effSetChunk",
-    // A drum kit file opened while a connection reads the instrument is gone once the read ends.
-    "nothing-lost/loaded-offline-lost-at-connect",
 };
 
 // Runs a seed; on failure shrinks it and reports the seed and the list to keep.
@@ -411,6 +409,23 @@ const std::vector<Regression>& Regressions() {
          9,
          {{Act::HostSaveWhileReading, 0x167dc033}},
          false},
+        // A synchronisation that failed after a file opened while the instrument was off (the dump
+        // never came, the retry declined): the host's next save held the initial image (both models).
+        {"host save after a failed synchronisation", 9, {{Act::InstSyncFails, 0x52f76c35}}, false},
+        // An automation value the host set while the instrument was off, after it handed over its
+        // project, was missing from its next save.
+        {"host automation while disconnected after the host's project",
+         1,
+         {{Act::InstOff, 0x2},
+          {Act::HostReopen, 0x1},
+          {Act::HostParameter, 0x5000},
+          {Act::HostSaveBank, 0x0}},
+         false},
+        // One drum kit file opened into two kits while the instrument was off reached only the second.
+        {"one file into two slots while disconnected", 1, {{Act::UserOpenTwoSlots, 0x5}}, false},
+        // Switched off and on behind ports that stayed listed, the instrument came back with its stored
+        // sound while the editor showed the one edited.
+        {"instrument off and on behind listed ports", 1, {{Act::InstCycleListed, 0x96b06d59}}, false},
         // A host restore with the editor open and the instrument connected: the global section's
         // parameter changes went out on the host's thread, the call waiting for each answer.
         {"host restore with the editor open", 1, {{Act::HostEditor, 0x0}, {Act::HostRestore, 0x0}}, true},
@@ -418,13 +433,12 @@ const std::vector<Regression>& Regressions() {
          9,
          {{Act::HostEditor, 0x0}, {Act::HostRestore, 0x0}},
          true},
-        // A drum kit file opened while the connection of a project just opened reads the instrument:
-        // the editor shows the instrument's kit once the read ends.
-        {"drum kit file opened while a connection reads", 9, {{Act::HostSaveWhileReading, 0x41b40210}}, true},
-        {"drum kit file opened while a connection reads on the other model",
-         1,
+        // A drum kit file opened while the connection of a project just opened reads the instrument
+        // stays what the editor shows, and the instrument takes it.
+        {"drum kit file opened while a connection reads",
+         9,
          {{Act::HostSaveWhileReading, 0x41b40210}},
-         true},
+         false},
     };
     return list;
 }

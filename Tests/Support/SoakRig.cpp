@@ -1695,7 +1695,7 @@ void Rig::HostSaveWhileReading(uint32_t arg) {
         PowerOff();
         Pump(kWhileMs);
         LoadLibraryFile(arg >> 4, &m_readingFile);
-        for (const auto& r : m_readingFile) m_pendingRecords.insert(r);
+        for (const auto& [where, bytes] : m_readingFile) m_pendingRecords[where] = bytes;
         PowerOn();
         WhileTransfer(saveNow, true, kComeBackMs);
     } else {
@@ -1707,7 +1707,7 @@ void Rig::HostSaveWhileReading(uint32_t arg) {
         m_offlineEdits.clear();
         MakeEffect(&chunk, [&] {
             LoadLibraryFile(arg >> 4, &m_readingFile);
-            for (const auto& r : m_readingFile) m_pendingRecords.insert(r);
+            for (const auto& [where, bytes] : m_readingFile) m_pendingRecords[where] = bytes;
             saveNow();
         });
     }
@@ -1764,7 +1764,7 @@ void Rig::UserOpenTwoSlots(uint32_t arg) {
     m_synth->LoadFile(kit->path.c_str(), second);
     std::map<std::pair<int, int>, std::vector<uint8_t>> both;
     NoteChanged(*before, *Shown(), &both);
-    for (const auto& r : both) m_pendingRecords.insert(r);
+    for (const auto& [where, bytes] : both) m_pendingRecords[where] = bytes;
     PowerOn();
     AwaitInstrument(m_everOnline ? kComeBackMs : kFoundLaterMs);
     if (m_effect == nullptr || !(Connected() && Online())) return;
@@ -1783,7 +1783,7 @@ void Rig::InstSyncFails(uint32_t arg) {
     Pump(kWhileMs);
     std::map<std::pair<int, int>, std::vector<uint8_t>> loaded;
     LoadLibraryFile(arg >> 4, &loaded);
-    for (const auto& r : loaded) m_pendingRecords.insert(r);
+    for (const auto& [where, bytes] : loaded) m_pendingRecords[where] = bytes;
     auto before = Shown();
     const bool answer = m_answerYes;
     m_sim->With([&](Sim::SimCore& c) {
@@ -1845,6 +1845,8 @@ void Rig::InstSendFails(uint32_t arg) {
     // A file opened afterwards, then the instrument switched off and on: the link connects again.
     std::map<std::pair<int, int>, std::vector<uint8_t>> loaded;
     LoadLibraryFile(arg, &loaded);
+    for (const auto& [where, bytes] : loaded)
+        if (m_pendingRecords.count(where) != 0) m_pendingRecords[where] = bytes;
     Settle();
     PowerOff();
     Pump(kWhileMs);
