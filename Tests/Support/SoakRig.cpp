@@ -2193,17 +2193,20 @@ std::vector<Step> Generate(uint32_t seed, int count) {
     std::vector<Step> out;
     for (int i = 0; i < count; ++i) {
         // Now and then a stretch of work without the instrument: it is switched off for the next four
-        // steps, which open, save and reopen what a musician works on meanwhile.
-        if (rng() % 30 == 0 && i + 5 <= count) {
+        // steps, which open, edit, save and reopen what a musician works on meanwhile.
+        if (rng() % 20 == 0 && i + 5 <= count) {
             out.push_back(Step{Act::InstOff, static_cast<uint32_t>(rng() / 3 * 3 + 2)});
             static constexpr Act kOffline[] = {Act::HostReopen,  Act::UserOpenFile,  Act::HostSaveBank,
                                                Act::HostRestore, Act::UserSaveFile,  Act::UserSound,
                                                Act::UserDrag,    Act::HostParameter, Act::HostSavePreset};
             for (int k = 0; k < 4; ++k) {
                 Act act = kOffline[rng() % std::size(kOffline)];
-                // Often it begins with the host's project and ends with the host saving it.
-                if (k == 0 && rng() % 2 == 0) act = rng() % 2 == 0 ? Act::HostReopen : Act::HostRestore;
-                if (k == 3 && rng() % 2 == 0) act = rng() % 2 == 0 ? Act::HostSaveBank : Act::HostSavePreset;
+                // Often it begins with the host's project, goes on with edits and ends with the host
+                // saving it.
+                if (k == 0 && rng() % 2 == 0) act = rng() % 3 != 0 ? Act::HostReopen : Act::HostRestore;
+                if ((k == 1 || k == 2) && rng() % 2 == 0)
+                    act = rng() % 3 != 0 ? Act::HostParameter : Act::UserDrag;
+                if (k == 3 && rng() % 2 == 0) act = rng() % 3 != 0 ? Act::HostSaveBank : Act::HostSavePreset;
                 out.push_back(Step{act, static_cast<uint32_t>(rng())});
             }
             i += 4;
