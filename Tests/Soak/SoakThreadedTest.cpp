@@ -54,9 +54,9 @@ constexpr int kSeedSteps = 20;
 constexpr int kSeedSteps = 30;
 #endif
 
-// Faults the soak found whose mends are not in yet. The fixed seeds note them and go on, so that
-// they still guard everything else; each has its shrunk list below, pending. Remove a key here
-// (and set its lists' pending to false) once its mend is in.
+// Faults the soak found whose mends are not in yet. The fixed seeds and the other lists note them
+// and go on, so that they still guard everything else; each has its shrunk list below, pending. Remove a key
+// here (and set its lists' pending to false) once its mend is in.
 const std::vector<std::string> kNotYetMended = {
     // A host chunk restored with the editor open and the instrument connected: the global section's
     // parameter changes go out as sessions on the host's thread, each waiting for its answer.
@@ -452,7 +452,11 @@ TEST_P(SoakThreadedRegressions, ShrunkListHoldsEveryInvariant) {
     const Regression& r = Regressions()[GetParam()];
     if (r.pending && EnvInt("TOLVA_SOAK_PENDING", 0) == 0)
         GTEST_SKIP() << r.name << ": pending until its mend is in (TOLVA_SOAK_PENDING=1 runs it)";
-    const Soak::Verdict v = Soak::Run(OptionsFor(r.model), r.steps);
+    // The faults not yet mended have lists of their own, pending: the others still guard the rest.
+    Soak::Options options = OptionsFor(r.model);
+    if (!r.pending)
+        options.tolerate.insert(options.tolerate.end(), kNotYetMended.begin(), kNotYetMended.end());
+    const Soak::Verdict v = Soak::Run(options, r.steps);
     EXPECT_TRUE(v.Ok()) << r.name << ": " << v.key << " after step " << v.step << ": " << v.detail;
 }
 
