@@ -426,6 +426,16 @@ const std::vector<Regression>& Regressions() {
         // Switched off and on behind ports that stayed listed, the instrument came back with its stored
         // sound while the editor showed the one edited.
         {"instrument off and on behind listed ports", 1, {{Act::InstCycleListed, 0x96b06d59}}, false},
+        // A damaged file opened just as the instrument came back: what the link still owed it (an
+        // automation value set while it was off) went out meanwhile and was taken for the file's.
+        {"damaged file opened as the instrument comes back",
+         1,
+         {{Act::InstOff, 0xeb330118},
+          {Act::HostReopen, 0x88e4e8d},
+          {Act::HostParameter, 0x23202676},
+          {Act::HostParameter, 0x9b284468},
+          {Act::UserOpenFile, 0x7b459052}},
+         false},
         // A host restore with the editor open and the instrument connected: the global section's
         // parameter changes went out on the host's thread, the call waiting for each answer.
         {"host restore with the editor open", 1, {{Act::HostEditor, 0x0}, {Act::HostRestore, 0x0}}, true},

@@ -1414,6 +1414,9 @@ void Rig::UserOpen(uint32_t arg) {
     }
     // Where it goes: the bank or item of the file's kind the user has chosen.
     const unsigned place = (arg >> 12) % 4;
+    // What the link still owes the instrument (the editor just opened finding it again) goes first:
+    // what the file changes is looked at alone.
+    if (Connected()) Settle();
     auto before = Shown();
     auto instrumentBefore = m_sim->With([](Sim::SimCore& c) { return c.Image(); });
     // The file dialog ends a browser's audition: the instrument's current sound goes back to the
