@@ -416,10 +416,10 @@ const std::vector<Regression>& Regressions() {
         // project, was missing from its next save.
         {"host automation while disconnected after the host's project",
          1,
-         {{Act::InstOff, 0x2},
-          {Act::HostReopen, 0x1},
-          {Act::HostParameter, 0x5000},
-          {Act::HostSaveBank, 0x0}},
+         {{Act::InstOff, 0x4ee1b378},
+          {Act::HostReopen, 0x938ca095},
+          {Act::HostParameter, 0xc4911a8a},
+          {Act::HostSaveBank, 0x31b1b80d}},
          false},
         // One drum kit file opened into two kits while the instrument was off reached only the second.
         {"one file into two slots while disconnected", 1, {{Act::UserOpenTwoSlots, 0x5}}, false},
