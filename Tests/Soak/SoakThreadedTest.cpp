@@ -436,6 +436,14 @@ const std::vector<Regression>& Regressions() {
           {Act::HostParameter, 0x9b284468},
           {Act::UserOpenFile, 0x7b459052}},
          false},
+        // The host's program change, arrows on the window, then the host restores a project: the
+        // editor shows the program the host chose as the current one while the instrument holds the
+        // project's (found on main after the owed-records merge; it comes and goes with timing on
+        // the Tolva, it held each time on the Nerimo).
+        {"host restore after the host's program change",
+         9,
+         {{Act::HostProgram, 0x997cc453}, {Act::UserArrows, 0xe0d8d35c}, {Act::HostRestore, 0x792e3e1b}},
+         true},
         // A host restore with the editor open and the instrument connected: the global section's
         // parameter changes went out on the host's thread, the call waiting for each answer.
         {"host restore with the editor open", 1, {{Act::HostEditor, 0x0}, {Act::HostRestore, 0x0}}, true},
