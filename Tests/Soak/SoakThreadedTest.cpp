@@ -438,8 +438,8 @@ const std::vector<Regression>& Regressions() {
          false},
         // The host's program change, arrows on the window, then the host restores a project: the
         // editor shows the program the host chose as the current one while the instrument holds the
-        // project's (found on main after the owed-records merge; it comes and goes with timing on
-        // the Tolva, it held each time on the Nerimo).
+        // project's (seed 3016 on main after the owed-records merge; on both models, it comes and
+        // goes with timing, and the restore's own wait on the instrument may be met first).
         {"host restore after the host's program change",
          9,
          {{Act::HostProgram, 0x997cc453}, {Act::UserArrows, 0xe0d8d35c}, {Act::HostRestore, 0x792e3e1b}},
