@@ -54,10 +54,14 @@ constexpr int kSeedSteps = 20;
 constexpr int kSeedSteps = 30;
 #endif
 
-// Faults the soak found whose mends are not in yet. The fixed seeds note them and go on, so that
-// they still guard everything else; each has its shrunk list below, pending. Remove a key here
-// (and set its lists' pending to false) once its mend is in.
-const std::vector<std::string> kNotYetMended = {};
+// Faults the soak found whose mends are not in yet. The fixed seeds and the other lists note them
+// and go on, so that they still guard everything else; each has its shrunk list below, pending. Remove a key
+// here (and set its lists' pending to false) once its mend is in.
+const std::vector<std::string> kNotYetMended = {
+    // A host chunk restored with the editor open and the instrument connected: the global section's
+    // parameter changes go out as sessions on the host's thread, each waiting for its answer.
+    "host-held/effSetChunk",
+};
 
 // Runs a seed; on failure shrinks it and reports the seed and the list to keep.
 void RunSeed(uint32_t seed, int steps, bool fixed) {
@@ -393,6 +397,66 @@ const std::vector<Regression>& Regressions() {
           {Act::InstFault, 0x45993f22},
           {Act::UserSound, 0x869c5e04}},
          false},
+        // A preset saved with no instrument, after the host handed over its project, was the whole bank
+        // (both models).
+        {"preset saved with no instrument after the host's project",
+         1,
+         {{Act::InstOff, 0x2b38cc92}, {Act::HostReopen, 0xcc2fba9a}, {Act::HostSavePreset, 0xca41dbe9}},
+         false},
+        // A host save while the connection of a project just opened reads the instrument returned no
+        // state (both models).
+        {"host save while a connection reads the instrument",
+         9,
+         {{Act::HostSaveWhileReading, 0x167dc033}},
+         false},
+        // A synchronisation that failed after a file opened while the instrument was off (the dump
+        // never came, the retry declined): the host's next save held the initial image (both models).
+        {"host save after a failed synchronisation", 9, {{Act::InstSyncFails, 0x52f76c35}}, false},
+        // An automation value the host set while the instrument was off, after it handed over its
+        // project, was missing from its next save.
+        {"host automation while disconnected after the host's project",
+         1,
+         {{Act::InstOff, 0x4ee1b378},
+          {Act::HostReopen, 0x938ca095},
+          {Act::HostParameter, 0xc4911a8a},
+          {Act::HostSaveBank, 0x31b1b80d}},
+         false},
+        // One drum kit file opened into two kits while the instrument was off reached only the second.
+        {"one file into two slots while disconnected", 1, {{Act::UserOpenTwoSlots, 0x5}}, false},
+        // Switched off and on behind ports that stayed listed, the instrument came back with its stored
+        // sound while the editor showed the one edited.
+        {"instrument off and on behind listed ports", 1, {{Act::InstCycleListed, 0x96b06d59}}, false},
+        // A damaged file opened just as the instrument came back: what the link still owed it (an
+        // automation value set while it was off) went out meanwhile and was taken for the file's.
+        {"damaged file opened as the instrument comes back",
+         1,
+         {{Act::InstOff, 0xeb330118},
+          {Act::HostReopen, 0x88e4e8d},
+          {Act::HostParameter, 0x23202676},
+          {Act::HostParameter, 0x9b284468},
+          {Act::UserOpenFile, 0x7b459052}},
+         false},
+        // The host's program change, arrows on the window, then the host restores a project: the
+        // editor shows the program the host chose as the current one while the instrument holds the
+        // project's (seed 3016 on main after the owed-records merge; on both models, it comes and
+        // goes with timing, and the restore's own wait on the instrument may be met first).
+        {"host restore after the host's program change",
+         9,
+         {{Act::HostProgram, 0x997cc453}, {Act::UserArrows, 0xe0d8d35c}, {Act::HostRestore, 0x792e3e1b}},
+         true},
+        // A host restore with the editor open and the instrument connected: the global section's
+        // parameter changes went out on the host's thread, the call waiting for each answer.
+        {"host restore with the editor open", 1, {{Act::HostEditor, 0x0}, {Act::HostRestore, 0x0}}, true},
+        {"host restore with the editor open on the other model",
+         9,
+         {{Act::HostEditor, 0x0}, {Act::HostRestore, 0x0}},
+         true},
+        // A drum kit file opened while the connection of a project just opened reads the instrument
+        // stays what the editor shows, and the instrument takes it.
+        {"drum kit file opened while a connection reads",
+         9,
+         {{Act::HostSaveWhileReading, 0x41b40210}},
+         false},
     };
     return list;
 }
@@ -406,7 +470,11 @@ TEST_P(SoakThreadedRegressions, ShrunkListHoldsEveryInvariant) {
     const Regression& r = Regressions()[GetParam()];
     if (r.pending && EnvInt("TOLVA_SOAK_PENDING", 0) == 0)
         GTEST_SKIP() << r.name << ": pending until its mend is in (TOLVA_SOAK_PENDING=1 runs it)";
-    const Soak::Verdict v = Soak::Run(OptionsFor(r.model), r.steps);
+    // The faults not yet mended have lists of their own, pending: the others still guard the rest.
+    Soak::Options options = OptionsFor(r.model);
+    if (!r.pending)
+        options.tolerate.insert(options.tolerate.end(), kNotYetMended.begin(), kNotYetMended.end());
+    const Soak::Verdict v = Soak::Run(options, r.steps);
     EXPECT_TRUE(v.Ok()) << r.name << ": " << v.key << " after step " << v.step << ": " << v.detail;
 }
 

@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <set>
 #include <sstream>
 #include <thread>
 #include <typeinfo>
@@ -48,6 +49,14 @@
 #include "Support/TempConfigHome.h"
 #include "Support/TestHost.h"
 
+// The link whose transfers run as jobs of their own thread; the rig also builds on the link before
+// it (to run the soak on older code), where transfers ran inside the host's and the window's calls.
+#if __has_include("Common/Link/LinkJobs.h")
+#define SOAK_LINK_JOBS 1
+#else
+#define SOAK_LINK_JOBS 0
+#endif
+
 namespace Soak {
 
 namespace {
@@ -56,15 +65,44 @@ struct ActInfo {
     const char* name;
     int weight;
 };
+// The steps that each run a whole connection (a synchronisation, a reopened project) are rarer:
+// they cost seconds.
 constexpr ActInfo kActs[] = {
-    {"HostSaveBank", 6},   {"HostSavePreset", 3}, {"HostRestore", 3},      {"HostRestoreDamaged", 2},
-    {"HostEditor", 3},     {"HostMidi", 3},       {"HostParameter", 3},    {"HostProgram", 2},
-    {"HostSuspend", 1},    {"HostReopen", 3},     {"UserMode", 3},         {"UserSound", 4},
-    {"UserDrag", 4},       {"UserArrows", 3},     {"UserType", 3},         {"UserKeyPress", 4},
-    {"UserKeyRelease", 3}, {"UserWheelPress", 2}, {"UserWheelRelease", 2}, {"UserOpenFile", 5},
-    {"UserSaveFile", 3},   {"UserImport", 1},     {"UserExport", 1},       {"UserBrowser", 2},
-    {"UserAnswer", 2},     {"InstPanel", 3},      {"InstSilent", 1},       {"InstOff", 2},
+    {"HostSaveBank", 6},
+    {"HostSavePreset", 3},
+    {"HostRestore", 3},
+    {"HostRestoreDamaged", 2},
+    {"HostEditor", 3},
+    {"HostMidi", 3},
+    {"HostParameter", 3},
+    {"HostProgram", 2},
+    {"HostSuspend", 1},
+    {"HostReopen", 3},
+    {"HostSaveWhileReading", 1},
+    {"HostCloseInTransfer", 1},
+    {"UserMode", 3},
+    {"UserSound", 4},
+    {"UserDrag", 4},
+    {"UserArrows", 3},
+    {"UserType", 3},
+    {"UserKeyPress", 4},
+    {"UserKeyRelease", 3},
+    {"UserWheelPress", 2},
+    {"UserWheelRelease", 2},
+    {"UserOpenFile", 5},
+    {"UserSaveFile", 3},
+    {"UserImport", 1},
+    {"UserExport", 1},
+    {"UserBrowser", 2},
+    {"UserAnswer", 2},
+    {"UserOpenTwoSlots", 1},
+    {"InstPanel", 3},
+    {"InstSilent", 1},
+    {"InstOff", 2},
     {"InstFault", 2},
+    {"InstSyncFails", 1},
+    {"InstSendFails", 1},
+    {"InstCycleListed", 1},
 };
 static_assert(sizeof kActs / sizeof kActs[0] == static_cast<size_t>(Act::kCount));
 
@@ -83,24 +121,78 @@ constexpr uint32_t kWhileMs = 3400;
 
 // ---- blocking waits, counted by thread
 
+// The host's thread is the drawing thread here, as it is the main thread of a host that runs its
+// plug-ins' windows on its own.
 std::atomic<std::thread::id> g_drawingThread{};
 std::atomic<bool> g_inHostCall{false};
 std::atomic<long> g_drawingWaits{0};       // every blocking wait of the drawing thread
 std::atomic<long> g_drawingWaitedOut{0};   // of them, long ones that ended by time-out
 std::atomic<long> g_hostCallWaitedOut{0};  // long ones that ended by time-out inside a host call
+std::atomic<long> g_hostCallWaits{0};      // every blocking wait inside a host call
+// A host that calls from a thread of its own (while the plug-in's main thread serves its loop): its
+// blocking waits.
+std::atomic<std::thread::id> g_hostThread{};
+std::atomic<long> g_hostThreadWaits{0};
 
 void ObserveWait(unsigned ms, bool signalled) {
+    if (std::this_thread::get_id() == g_hostThread.load()) g_hostThreadWaits.fetch_add(1);
     if (std::this_thread::get_id() != g_drawingThread.load()) return;
     g_drawingWaits.fetch_add(1);
+    if (g_inHostCall.load()) g_hostCallWaits.fetch_add(1);
     if (signalled || ms < kInstrumentWaitMs || ms == XEvent::INFINITE_WAIT) return;
     g_drawingWaitedOut.fetch_add(1);
     if (g_inHostCall.load()) g_hostCallWaitedOut.fetch_add(1);
 }
 
-struct HostCallScope {
-    HostCallScope() { g_inHostCall.store(true); }
-    ~HostCallScope() { g_inHostCall.store(false); }
-};
+// The longest a host call may take while a transfer runs (the sanitizer builds run slower).
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+constexpr long kHostCallLimitMs = 4000;
+#else
+constexpr long kHostCallLimitMs = 1000;
+#endif
+// Waits of a host call for the instrument's answers that make it a transfer, not one value sent.
+constexpr long kTransferWaits = 4;
+
+// Why a host call held the host, or nothing: it took long while a transfer ran, or (unless it is
+// the call that cancels the transfer) it waited for the instrument's answers the transfer needs.
+std::string HeldWhy(long ms, long waits, bool transfer, bool cancels) {
+    if (ms > kHostCallLimitMs && (transfer || waits >= kTransferWaits))
+        return "took " + std::to_string(ms) + " ms while a transfer ran";
+    if (!cancels && waits >= kTransferWaits)
+        return "waited " + std::to_string(waits) + " times for the instrument's answers (" +
+               std::to_string(ms) + " ms)";
+    return std::string();
+}
+
+// A preset is one sound: anything near a bank's size is the whole memory.
+constexpr size_t kPresetMaxBytes = 64 * 1024;
+
+const char* CallName(VstInt32 op, VstIntPtr value) {
+    switch (op) {
+        case effOpen:
+            return "effOpen";
+        case effClose:
+            return "effClose";
+        case effSetProgram:
+            return "effSetProgram";
+        case effGetChunk:
+            return "effGetChunk";
+        case effSetChunk:
+            return "effSetChunk";
+        case effMainsChanged:
+            return value != 0 ? "effMainsChanged-resume" : "effMainsChanged-suspend";
+        case effEditOpen:
+            return "effEditOpen";
+        case effEditClose:
+            return "effEditClose";
+        case effSetSampleRate:
+            return "effSetSampleRate";
+        case effSetBlockSize:
+            return "effSetBlockSize";
+        default:
+            return "dispatcher";
+    }
+}
 
 VstIntPtr HostCallback(AEffect*, VstInt32 opcode, VstInt32, VstIntPtr, void* ptr, float) {
     if (opcode == audioMasterVersion) return 2400;
@@ -204,8 +296,10 @@ private:
     void TearDown();
     void PowerOn();
     void PowerOff();
-    bool MakeEffect(const std::string* chunk);
-    void CloseEffect();
+    // whileTransfer runs once from the loop while the new effect's connection reads the instrument.
+    bool MakeEffect(const std::string* chunk, const std::function<void()>& whileTransfer = {});
+    // fromHostThread: the host closes it from a thread of its own.
+    void CloseEffect(bool fromHostThread = false);
     bool OpenEditor();
     void CloseEditor();
 
@@ -221,12 +315,46 @@ private:
     void Settle();
     VstIntPtr Dispatch(VstInt32 op, VstInt32 index = 0, VstIntPtr value = 0, void* ptr = nullptr,
                        float opt = 0) {
-        HostCallScope scope;
+        HostCall call(*this, CallName(op, value), op == effClose || (op == effMainsChanged && value == 0));
         return m_effect->dispatcher(m_effect, op, index, value, ptr, opt);
     }
 
+    // A call of the host, on its thread. It must not wait for a transfer of the link (run its
+    // progress loop, wait for the instrument's answers) nor take long while one runs; a call that
+    // cancels the transfer (close, suspend) only must not take long.
+    class HostCall {
+    public:
+        HostCall(Rig& rig, const char* name, bool cancels = false);
+        ~HostCall();
+        HostCall(const HostCall&) = delete;
+        HostCall& operator=(const HostCall&) = delete;
+
+        HostCall* outer;
+        bool nested = false;    // it ran the loop (the rig's tick came)
+        bool progress = false;  // a transfer's progress window opened in it
+        bool busy = false;      // a transfer ran while it did
+
+    private:
+        Rig& m_rig;
+        const char* m_name;
+        bool m_cancels;
+        long m_waits;
+        std::chrono::steady_clock::time_point m_start;
+    };
+    friend class HostCall;
+    // The loop's tick: notes what a host call under way does, and runs a step's work meant for the
+    // middle of a transfer once one runs.
+    void Tick();
+    // A transfer of the link runs (reading: a connection's read of the instrument).
+    bool Transferring(bool reading) const;
+    // Runs f once while a transfer runs (now, or from the loop once one does); false when none came
+    // within ms.
+    bool WhileTransfer(const std::function<void()>& f, bool reading, uint32_t ms);
+
     // ---- what the editor shows, and the instrument holds
-    QorX0::CRemoteSynthImpl* Impl() const { return dynamic_cast<QorX0::CRemoteSynthImpl*>(m_synth); }
+    QorX0::CRemoteSynthImpl* Impl() const {
+        return m_synthGoing ? nullptr : dynamic_cast<QorX0::CRemoteSynthImpl*>(m_synth);
+    }
     std::unique_ptr<Image> Shown() const {
         auto im = std::make_unique<Image>();
         if (QorX0::CRemoteSynthImpl* impl = Impl()) impl->CopyImage(im.get());
@@ -243,14 +371,21 @@ private:
     bool Healthy() const { return m_powered && m_silentSteps == 0 && m_faultSteps == 0; }
     // No job of the link is queued or runs.
     bool LinkIdle() const {
+#if SOAK_LINK_JOBS
         QorX0::CRemoteSynthImpl* impl = Impl();
         return impl == nullptr || impl->IsIdle();
+#else
+        return true;
+#endif
     }
     BackgroundLayer* Root() const;
 
     // ---- steps
     void Do(const Step& step);
-    void HostSave(bool preset);
+    void HostSave(bool preset, bool fromHostThread = false);
+    // Makes a host call from the host's own thread while this thread, the plug-in's main thread,
+    // serves its loop; checks that it did not hold the host.
+    VstIntPtr FromHostThread(const char* name, bool cancels, const std::function<VstIntPtr()>& call);
     void HostRestore(uint32_t arg, bool damaged);
     void HostReopen(uint32_t arg);
     void UserValue(uint32_t arg, int way);
@@ -263,6 +398,22 @@ private:
     void UserBrowser(uint32_t arg);
     void InstPanel(uint32_t arg);
     void InstFault(uint32_t arg);
+    void HostSaveWhileReading(uint32_t arg);
+    void HostCloseInTransfer(uint32_t arg);
+    void UserOpenTwoSlots(uint32_t arg);
+    void InstSyncFails(uint32_t arg);
+    void InstSendFails(uint32_t arg);
+    void InstCycleListed(uint32_t arg);
+    // A data file of the instrument's own (not an export), chosen by arg, loaded as the File menu
+    // does; its records that changed go into 'records' (with their bytes). Null when none loaded.
+    const SavedFile* LoadLibraryFile(uint32_t arg,
+                                     std::map<std::pair<int, int>, std::vector<uint8_t>>* records);
+    void NoteChanged(const Image& before, const Image& after,
+                     std::map<std::pair<int, int>, std::vector<uint8_t>>* records) const;
+    // The records still shown as they were loaded, and held by the instrument too.
+    std::vector<Sim::ImageDiff> Missing(const std::map<std::pair<int, int>, std::vector<uint8_t>>& records,
+                                        bool onInstrument);
+    void AwaitInstrument(uint32_t ms);
     void Expire();
     bool Utility(const std::string& item, const std::string& folder, const std::string& name,
                  std::vector<int> rows, bool accepted);
@@ -300,6 +451,14 @@ private:
     bool m_editorOpen = false;
     bool m_suspended = false;
     bool m_setUp = false;
+    bool m_synthGoing = false;   // the effect is being closed: its synthesizer is not looked at
+    HostCall* m_call = nullptr;  // the innermost host call under way
+    RunLoop::TimerId m_tick = 0;
+    int m_progressOpen = 0;      // progress windows shown now
+    bool m_sawTransfer = false;  // the tick found a transfer running since it was last cleared
+    std::function<void()> m_whileTransfer;
+    bool m_whileReading = false;
+    std::unique_ptr<Image> m_initial;  // what a fresh editor shows
 
     // The instrument.
     bool m_powered = true;
@@ -337,6 +496,16 @@ private:
 
     // Records loaded while no instrument answered (what they must still be once it answers).
     std::map<std::pair<int, int>, std::vector<uint8_t>> m_pendingRecords;
+    // Records edited (by the user or the host's automation) while no instrument answered: the next
+    // host save holds them as the editor shows them.
+    std::set<std::pair<int, int>> m_offlineEdits;
+    // A host save made while a connection reads the instrument, and the records of a file opened
+    // meanwhile; what the editor showed before a synchronisation that failed.
+    bool m_savingWhileReading = false;
+    std::map<std::pair<int, int>, std::vector<uint8_t>> m_readingFile;
+    std::unique_ptr<Image> m_beforeFailedSync;
+    // The instrument was switched off and on behind ports that stayed listed, this step.
+    bool m_cycledListed = false;
 
     // Notes and bends the instrument heard from the editor and the host.
     std::map<int, int> m_noteBalance;  // channel << 8 | note -> ons minus offs
@@ -350,6 +519,114 @@ BackgroundLayer* Rig::Root() const {
     auto* shell = dynamic_cast<QorVstEditorShell*>(m_vst->getEditor());
     QorVstEditor* editor = shell != nullptr ? shell->GetWindow() : nullptr;
     return editor != nullptr ? editor->GetRootLayer() : nullptr;
+}
+
+// A progress window that tells the rig while it is shown.
+class ProbedProgressView : public IAsyncProgressView {
+public:
+    ProbedProgressView(std::unique_ptr<IAsyncProgressView> view, int* open)
+        : m_view(std::move(view)), m_open(open) {
+        ++*m_open;
+    }
+    ~ProbedProgressView() override { --*m_open; }
+    void SetTitle(const std::string& title) override { m_view->SetTitle(title); }
+    void SetText(const std::string& text) override { m_view->SetText(text); }
+    void SetPercent(int percent) override { m_view->SetPercent(percent); }
+    void SetCancelEnabled(bool enabled) override { m_view->SetCancelEnabled(enabled); }
+
+private:
+    std::unique_ptr<IAsyncProgressView> m_view;
+    int* m_open;
+};
+
+Rig::HostCall::HostCall(Rig& rig, const char* name, bool cancels)
+    : outer(rig.m_call),
+      m_rig(rig),
+      m_name(name),
+      m_cancels(cancels),
+      m_waits(g_hostCallWaits.load()),
+      m_start(std::chrono::steady_clock::now()) {
+    busy = !cancels && rig.Transferring(false);
+    rig.m_call = this;
+    g_inHostCall.store(true);
+}
+
+Rig::HostCall::~HostCall() {
+    const long ms = static_cast<long>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - m_start)
+            .count());
+    const long waits = g_hostCallWaits.load() - m_waits;
+    if (!m_cancels && m_rig.Transferring(false)) busy = true;
+    m_rig.m_call = outer;
+    g_inHostCall.store(outer != nullptr);
+    // What held it counts for the calls it was made from too.
+    if (outer != nullptr) {
+        outer->nested = outer->nested || nested;
+        outer->progress = outer->progress || progress;
+        outer->busy = outer->busy || busy;
+    }
+    std::string why = HeldWhy(ms, waits, busy || progress, m_cancels);
+    if (why.empty() && !m_cancels && progress)
+        why = "ran a transfer's progress loop (" + std::to_string(ms) + " ms)";
+    if (why.empty()) return;
+    char detail[96];
+    std::snprintf(detail, sizeof detail, " [%s%s%s, %ld waits]", busy ? "link busy" : "link idle",
+                  nested ? ", nested loop" : "", progress ? ", progress window" : "", waits);
+    m_rig.Fail(std::string("host-held/") + m_name, std::string("the host's ") + m_name + " " + why + detail);
+}
+
+bool Rig::Transferring(bool reading) const {
+#if SOAK_LINK_JOBS
+    QorX0::CRemoteSynthImpl* impl = Impl();
+    if (impl == nullptr) return false;
+    return reading ? impl->IsConnecting() : !impl->IsIdle();
+#else
+    (void)reading;
+    return m_progressOpen > 0;
+#endif
+}
+
+void Rig::Tick() {
+    const bool transferring = Transferring(false);
+    if (transferring) m_sawTransfer = true;
+    for (HostCall* c = m_call; c != nullptr; c = c->outer) {
+        c->nested = true;
+        if (transferring) c->busy = true;
+    }
+    if (m_whileTransfer && Transferring(m_whileReading)) {
+        const std::function<void()> f = std::move(m_whileTransfer);
+        m_whileTransfer = nullptr;
+        f();
+    }
+}
+
+bool Rig::WhileTransfer(const std::function<void()>& f, bool reading, uint32_t ms) {
+    bool ran = false;
+    auto once = [&] {
+        Note("in the middle of a transfer");
+        ran = true;
+        f();
+    };
+    if (Transferring(reading)) {
+        once();
+        return true;
+    }
+#if SOAK_LINK_JOBS
+    // The transfer runs on the link's thread: the work runs from here, outside any loop, as a host's
+    // call comes.
+    if (PumpUntil([&] { return Transferring(reading); }, ms)) {
+        once();
+        return true;
+    }
+    Note("no transfer came");
+    return false;
+#endif
+    m_whileTransfer = once;
+    m_whileReading = reading;
+    PumpUntil([&] { return ran; }, ms);
+    m_whileTransfer = nullptr;
+    if (!ran) Note("no transfer came");
+    return ran;
 }
 
 // ---- set-up
@@ -371,7 +648,9 @@ bool Rig::SetUp() {
     g_drawingWaits = 0;
     g_drawingWaitedOut = 0;
     g_hostCallWaitedOut = 0;
+    g_hostCallWaits = 0;
     XEvent::SetWaitObserver(&ObserveWait);
+    m_tick = m_loop.AddTimer(this, 10, [this](RunLoop::TimerMessage) { Tick(); });
     // The toolkit's own boxes and progress windows, on the headless screen: each is a modal window,
     // answered by a key as a person would, and noted.
     HfcInstallToolkitWindows();
@@ -391,9 +670,10 @@ bool Rig::SetUp() {
             if (RunLoop::Current() != owner || HfcGetPlatform() == nullptr) return nullptr;
             if (m_keyHeld || m_wheelHeld) m_modalInGesture = true;
             Note("a progress window opens");
+            for (HostCall* c = m_call; c != nullptr; c = c->outer) c->progress = true;
             auto view = std::make_unique<CHfcProgressWindow>(viewOwner);
             if (!view->Open()) return nullptr;
-            return view;
+            return std::make_unique<ProbedProgressView>(std::move(view), &m_progressOpen);
         });
     HfcSetPopupMenuHook([this](const HfcPopupMenuRequest& r) {
         for (const CHfcPopupMenu::Item& item : r.items)
@@ -424,6 +704,11 @@ bool Rig::SetUp() {
     });
     m_setUp = true;
     if (!MakeEffect(nullptr)) return false;
+    {
+        m_initial = std::make_unique<Image>();
+        bool loaded = false;
+        LoadIntoFresh(std::string(), 0, m_initial.get(), &loaded);
+    }
     // A library of files of the instrument's own data, of several kinds, to open later.
     const struct {
         const char* name;
@@ -469,6 +754,8 @@ void Rig::TearDown() {
     HfcSetFileDialogHook(nullptr);
     HfcUninstallToolkitWindows();
     XEvent::SetWaitObserver(nullptr);
+    m_loop.RemoveTimer(m_tick);
+    m_whileTransfer = nullptr;
     m_port.reset();
     m_sim.reset();
     MidiBackendSet(nullptr);
@@ -494,9 +781,9 @@ void Rig::PowerOff() {
     m_powered = false;
 }
 
-bool Rig::MakeEffect(const std::string* chunk) {
+bool Rig::MakeEffect(const std::string* chunk, const std::function<void()>& whileTransfer) {
     {
-        HostCallScope scope;
+        HostCall call(*this, "create");
         m_effect = static_cast<AEffect*>(QorVst::CreateInstance(m_options.model, &HostCallback));
     }
     if (m_effect == nullptr) {
@@ -535,6 +822,10 @@ bool Rig::MakeEffect(const std::string* chunk) {
             }
         }
     }
+    if (whileTransfer && m_powered) {
+        WhileTransfer(whileTransfer, true, kComeBackMs);
+        if (m_effect == nullptr) return true;
+    }
     // The connection runs as a job of the link once the host has switched the effect on.
     if (m_powered) {
         PumpUntil([&] { return Connected() && LinkIdle(); }, 20000);
@@ -545,14 +836,24 @@ bool Rig::MakeEffect(const std::string* chunk) {
     return true;
 }
 
-void Rig::CloseEffect() {
+void Rig::CloseEffect(bool fromHostThread) {
     if (m_effect == nullptr) return;
     CloseEditor();
-    {
-        HostCallScope scope;
-        m_effect->dispatcher(m_effect, effClose, 0, 0, nullptr, 0);
-    }
+    AEffect* effect = m_effect;
+    // A close from the middle of a transfer: the steps that follow see no effect, and nothing
+    // looks at the synthesizer as it goes.
     m_effect = nullptr;
+    m_synthGoing = true;
+    // A close from the host's thread inside a loop of the main thread's (a transfer's progress loop)
+    // could not end until that loop does: the host makes it from the main thread there.
+    if (fromHostThread && m_loop.NestingDepth() <= 1) {
+        FromHostThread("effClose", true,
+                       [effect] { return effect->dispatcher(effect, effClose, 0, 0, nullptr, 0); });
+    } else {
+        HostCall call(*this, "effClose", true);
+        effect->dispatcher(effect, effClose, 0, 0, nullptr, 0);
+    }
+    m_synthGoing = false;
     m_vst = nullptr;
     m_synth = nullptr;
     m_effectClosed = true;
@@ -607,9 +908,21 @@ void Rig::Do(const Step& step) {
     m_modalInGesture = false;
     m_closedInGesture = false;
     m_effectClosed = false;
+    m_cycledListed = false;
     const bool needsEditor =
-        step.act >= Act::UserMode && step.act <= Act::UserBrowser && step.act != Act::UserAnswer;
+        (step.act >= Act::UserMode && step.act <= Act::UserBrowser && step.act != Act::UserAnswer) ||
+        step.act == Act::InstCycleListed;
     if (needsEditor && !m_editorOpen) OpenEditor();
+    // An edit made while no instrument answers: the records it changed.
+    const bool edit = step.act == Act::UserDrag || step.act == Act::UserArrows || step.act == Act::UserType ||
+                      step.act == Act::HostParameter;
+    std::unique_ptr<Image> beforeEdit = edit && !(Connected() && Online()) ? Shown() : nullptr;
+    // A load or an edit made while the instrument answers is newer than what was loaded while it
+    // did not: it is what the records must hold from now on.
+    const bool changes = edit || step.act == Act::UserOpenFile || step.act == Act::UserImport ||
+                         step.act == Act::HostRestore || step.act == Act::HostRestoreDamaged;
+    std::unique_ptr<Image> beforeChange =
+        changes && !m_pendingRecords.empty() && Connected() && Online() ? Shown() : nullptr;
     switch (step.act) {
         case Act::HostSaveBank:
             HostSave(false);
@@ -640,7 +953,7 @@ void Rig::Do(const Step& step) {
         case Act::HostParameter: {
             const VstInt32 index =
                 static_cast<VstInt32>(a % static_cast<uint32_t>(std::max(1, m_effect->numParams)));
-            HostCallScope scope;
+            HostCall call(*this, "setParameter");
             m_effect->setParameter(m_effect, index, static_cast<float>((a >> 8) % 101) / 100.0f);
             break;
         }
@@ -734,10 +1047,39 @@ void Rig::Do(const Step& step) {
         case Act::InstFault:
             InstFault(a);
             break;
+        case Act::HostSaveWhileReading:
+            HostSaveWhileReading(a);
+            break;
+        case Act::HostCloseInTransfer:
+            HostCloseInTransfer(a);
+            break;
+        case Act::UserOpenTwoSlots:
+            UserOpenTwoSlots(a);
+            break;
+        case Act::InstSyncFails:
+            InstSyncFails(a);
+            break;
+        case Act::InstSendFails:
+            InstSendFails(a);
+            break;
+        case Act::InstCycleListed:
+            InstCycleListed(a);
+            break;
         case Act::kCount:
             break;
     }
-    Settle();
+    if (beforeEdit && m_effect != nullptr)
+        for (const Sim::ImageDiff& d : Diff(m_model, *beforeEdit, *Shown())) {
+            if (m_options.trace) std::fprintf(stderr, "  . edited while disconnected: %s\n", d.label.c_str());
+            m_offlineEdits.insert({static_cast<int>(d.area), d.index});
+        }
+    if (beforeChange && m_effect != nullptr) {
+        std::map<std::pair<int, int>, std::vector<uint8_t>> newer;
+        NoteChanged(*beforeChange, *Shown(), &newer);
+        for (auto& [where, bytes] : newer)
+            if (m_pendingRecords.count(where) != 0) m_pendingRecords[where] = std::move(bytes);
+    }
+    if (m_effect != nullptr) Settle();
 }
 
 void Rig::Expire() {
@@ -759,29 +1101,130 @@ void Rig::Expire() {
     }
 }
 
-void Rig::HostSave(bool preset) {
+VstIntPtr Rig::FromHostThread(const char* name, bool cancels, const std::function<VstIntPtr()>& call) {
+    std::atomic<bool> done{false};
+    VstIntPtr result = 0;
+    const long waits = g_hostThreadWaits.load();
+    bool busy = !cancels && Transferring(false);
+    const auto start = std::chrono::steady_clock::now();
+    std::thread host([&] {
+        g_hostThread.store(std::this_thread::get_id());
+        result = call();
+        g_hostThread.store(std::thread::id());
+        done.store(true);
+    });
+    auto elapsed = [&] {
+        return static_cast<long>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+                .count());
+    };
+    // The host's thread is let go of only once the call returns.
+    while (!done.load())
+        PumpUntil(
+            [&] {
+                if (!cancels && Transferring(false)) busy = true;
+                return done.load();
+            },
+            1000);
+    const long ms = elapsed();
+    host.join();
+    const std::string why = HeldWhy(ms, g_hostThreadWaits.load() - waits, busy, cancels);
+    if (!why.empty())
+        Fail(std::string("host-held/") + name, std::string("the host's ") + name + " from its own thread " +
+                                                   why + (busy ? " [link busy]" : " [link idle]"));
+    return result;
+}
+
+void Rig::HostSave(bool preset, bool fromHostThread) {
     void* data = nullptr;
-    const VstIntPtr size = Dispatch(effGetChunk, preset ? 1 : 0, 0, &data);
+    auto shownBefore = Shown();
+    const VstIntPtr size =
+        fromHostThread
+            ? FromHostThread(
+                  "effGetChunk", false,
+                  [&] { return m_effect->dispatcher(m_effect, effGetChunk, preset ? 1 : 0, 0, &data, 0); })
+            : Dispatch(effGetChunk, preset ? 1 : 0, 0, &data);
     SavedChunk saved;
     saved.preset = preset;
     saved.shown = Shown();
+    const char* state = m_savingWhileReading ? "while a connection reads the instrument"
+                        : Connected()        ? "connected"
+                                             : "disconnected";
     if (size <= 0 || data == nullptr) {
-        Fail(preset ? "nothing-lost/host-preset-empty" : "nothing-lost/host-chunk-empty",
-             std::string("the host's ") + (preset ? "preset" : "bank") + " save returned no state (" +
-                 (Connected() ? "connected" : "disconnected") + ")");
+        Fail(m_savingWhileReading ? "nothing-lost/host-save-while-reading-empty"
+             : preset             ? "nothing-lost/host-preset-empty"
+                                  : "nothing-lost/host-chunk-empty",
+             std::string("the host's ") + (preset ? "preset" : "bank") + " save returned no state (" + state +
+                 ")");
         return;
     }
     saved.bytes.assign(static_cast<const char*>(data), static_cast<size_t>(size));
+    if (preset && saved.bytes.size() > kPresetMaxBytes) {
+        Fail("nothing-lost/preset-is-whole-bank", "the host's preset save (" + std::string(state) + ") is " +
+                                                      std::to_string(size) +
+                                                      " bytes: the whole bank, not one sound");
+        return;
+    }
     if (!preset) {
         // What a fresh effect shows of it.
         auto fresh = std::make_unique<Image>();
         bool loaded = false;
         LoadIntoFresh(saved.bytes, 0, fresh.get(), &loaded);
-        if (!loaded) {
-            Fail("nothing-lost/host-chunk-unreadable", "a fresh effect refuses the host's bank chunk");
+        if (!loaded || (m_savingWhileReading && saved.bytes.size() <= kPresetMaxBytes)) {
+            Fail(m_savingWhileReading ? "nothing-lost/host-save-while-reading-empty"
+                                      : "nothing-lost/host-chunk-unreadable",
+                 "a fresh effect refuses the host's bank chunk (" + std::to_string(size) + " bytes, " +
+                     state + ")");
             return;
         }
-        const auto diffs = Diff(m_model, *saved.shown, *fresh);
+        // What the editor showed before a synchronisation failed is what it still saves.
+        if (m_beforeFailedSync) {
+            const auto lost = Diff(m_model, *m_beforeFailedSync, *fresh);
+            if (!lost.empty()) {
+                // Nearer to what a fresh editor shows than to what this one showed.
+                const bool initial = Diff(m_model, *m_initial, *fresh).size() < lost.size();
+                Fail(initial ? "nothing-lost/host-save-after-failed-sync-initial"
+                             : "nothing-lost/host-save-after-failed-sync-differs",
+                     std::string("after a synchronisation that failed, the host's save holds ") +
+                         (initial ? "the initial image" : "other data") + " in place of " + Short(lost));
+                return;
+            }
+        }
+        // A file opened while the connection reads is in a save made meanwhile.
+        if (m_savingWhileReading && !m_readingFile.empty()) {
+            std::vector<Sim::ImageDiff> lacks;
+            for (const auto& [where, bytes] : m_readingFile) {
+                const Sim::Area area = static_cast<Sim::Area>(where.first);
+                const Sim::AreaInfo& info = Sim::GetAreaInfo(area);
+                if (area == Sim::Area::CurMulti || area == Sim::Area::ExtControl) continue;
+                const uint8_t* r =
+                    fresh->Bytes() + info.offset + info.recordSize * static_cast<size_t>(where.second);
+                if (std::memcmp(r, bytes.data(), bytes.size()) != 0)
+                    lacks.push_back({area, where.second, Sim::RecordLabel(area, where.second)});
+            }
+            if (!lacks.empty()) {
+                Fail("nothing-lost/host-save-while-reading-lacks-file",
+                     "a host save while a connection reads the instrument lacks the file opened meanwhile: " +
+                         Short(lacks));
+                return;
+            }
+        }
+        // Edits made while no instrument answered are in it as the editor shows them.
+        std::vector<Sim::ImageDiff> edits;
+        for (const Sim::ImageDiff& d : Diff(m_model, fromHostThread ? *shownBefore : *saved.shown, *fresh))
+            if (m_offlineEdits.count({static_cast<int>(d.area), d.index}) != 0) edits.push_back(d);
+        if (!edits.empty()) {
+            Fail("nothing-lost/offline-edit-missing-from-save",
+                 "an edit made while no instrument answered is not in the host's save: " + Short(edits));
+            return;
+        }
+        auto diffs = Diff(m_model, *saved.shown, *fresh);
+        // A save from the host's thread may have been answered before what the main thread changed
+        // meanwhile (a receive that ended).
+        if (!diffs.empty() && fromHostThread && Diff(m_model, *shownBefore, *fresh).empty()) {
+            diffs.clear();
+            saved.shown = std::move(shownBefore);
+        }
         if (!diffs.empty()) {
             Fail("nothing-lost/host-chunk-differs", "the bank chunk (" + std::to_string(size) +
                                                         " bytes) in a fresh effect shows " + Short(diffs) +
@@ -835,6 +1278,7 @@ void Rig::HostReopen(uint32_t arg) {
     const std::string chunk = fresh ? std::string() : m_lastBank->bytes;
     CloseEffect();
     m_pendingRecords.clear();
+    m_offlineEdits.clear();
     MakeEffect(fresh ? nullptr : &chunk);
 }
 
@@ -970,6 +1414,9 @@ void Rig::UserOpen(uint32_t arg) {
     }
     // Where it goes: the bank or item of the file's kind the user has chosen.
     const unsigned place = (arg >> 12) % 4;
+    // What the link still owes the instrument (the editor just opened finding it again) goes first:
+    // what the file changes is looked at alone.
+    if (Connected()) Settle();
     auto before = Shown();
     auto instrumentBefore = m_sim->With([](Sim::SimCore& c) { return c.Image(); });
     // The file dialog ends a browser's audition: the instrument's current sound goes back to the
@@ -1174,6 +1621,283 @@ void Rig::InstFault(uint32_t arg) {
     m_faultWaits = waits;
 }
 
+void Rig::NoteChanged(const Image& before, const Image& after,
+                      std::map<std::pair<int, int>, std::vector<uint8_t>>* records) const {
+    for (const Sim::ImageDiff& d : Diff(m_model, before, after)) {
+        const Sim::AreaInfo& info = Sim::GetAreaInfo(d.area);
+        const uint8_t* r = after.Bytes() + info.offset + info.recordSize * static_cast<size_t>(d.index);
+        (*records)[{static_cast<int>(d.area), d.index}] = std::vector<uint8_t>(r, r + info.recordSize);
+    }
+}
+
+const SavedFile* Rig::LoadLibraryFile(uint32_t arg,
+                                      std::map<std::pair<int, int>, std::vector<uint8_t>>* records) {
+    std::vector<const SavedFile*> files;
+    for (const SavedFile& f : m_files)
+        if (f.kind < QorX0::FTYPE_PCG_FIRST) files.push_back(&f);
+    if (files.empty() || m_synth == nullptr) return nullptr;
+    const SavedFile& file = *files[arg % files.size()];
+    const unsigned place = (arg >> 8) % 4;
+    const unsigned index = file.kind == QorX0::FTYPE_BANKPROG || file.kind == QorX0::FTYPE_BANKCOMBI ? place
+                           : file.kind == QorX0::FTYPE_DKIT ? 10 + place
+                                                            : 0;
+    if (m_options.trace) std::fprintf(stderr, "  . open %s into %u\n", file.path.c_str(), index);
+    auto before = Shown();
+    if (!m_synth->LoadFile(file.path.c_str(), index)) return nullptr;
+    NoteChanged(*before, *Shown(), records);
+    return &file;
+}
+
+std::vector<Sim::ImageDiff> Rig::Missing(const std::map<std::pair<int, int>, std::vector<uint8_t>>& records,
+                                         bool onInstrument) {
+    std::vector<Sim::ImageDiff> lost;
+    auto shown = Shown();
+    for (const auto& [where, bytes] : records) {
+        const Sim::Area area = static_cast<Sim::Area>(where.first);
+        const Sim::AreaInfo& info = Sim::GetAreaInfo(area);
+        if (area == Sim::Area::CurMulti || area == Sim::Area::CurProgram ||
+            area == Sim::Area::CurCombination || area == Sim::Area::ExtControl)
+            continue;
+        const uint8_t* r = shown->Bytes() + info.offset + info.recordSize * static_cast<size_t>(where.second);
+        bool same = std::memcmp(r, bytes.data(), bytes.size()) == 0;
+        if (same && onInstrument)
+            same = m_sim->With([&](Sim::SimCore& c) {
+                return std::memcmp(c.Image().Record(area, where.second), bytes.data(), bytes.size()) == 0;
+            });
+        if (!same) lost.push_back({area, where.second, Sim::RecordLabel(area, where.second)});
+    }
+    return lost;
+}
+
+void Rig::AwaitInstrument(uint32_t ms) {
+    PumpUntil([&] { return m_effect == nullptr || (Connected() && Online() && LinkIdle()); }, ms);
+    if (m_effect != nullptr) Settle();
+}
+
+// Fault codes of what the editor asks the instrument for when it reads its memory, and of the dumps
+// it sends it.
+constexpr int kReadRequests[] = {Sim::Rx::AllReq,        Sim::Rx::ProgReq,      Sim::Rx::CombiReq,
+                                 Sim::Rx::MultiReq,      Sim::Rx::GlobalReq,    Sim::Rx::DrumKitReq,
+                                 Sim::Rx::ArpPatternReq, Sim::Rx::ExtControlReq};
+constexpr int kSentDumps[] = {Sim::Code::AllDump,        Sim::Code::ProgDump,      Sim::Code::CombiDump,
+                              Sim::Code::MultiDump,      Sim::Code::GlobalDump,    Sim::Code::DrumKitDump,
+                              Sim::Code::ArpPatternDump, Sim::Code::ExtControlDump};
+
+void Rig::HostSaveWhileReading(uint32_t arg) {
+    EndGestures();
+    if (!m_powered || !Healthy()) return;
+    m_readingFile.clear();
+    // From the host's own thread, or from the plug-in's main thread as a host that runs it there.
+    auto saveNow = [this, arg] {
+        m_savingWhileReading = true;
+        HostSave(false, (arg & 4) != 0);
+        m_savingWhileReading = false;
+    };
+    if (arg % 2 == 1) {
+        // Switched off, a file opened meanwhile, switched on: the link reads it again as it comes back.
+        PowerOff();
+        Pump(kWhileMs);
+        LoadLibraryFile(arg >> 4, &m_readingFile);
+        for (const auto& [where, bytes] : m_readingFile) m_pendingRecords[where] = bytes;
+        PowerOn();
+        WhileTransfer(saveNow, true, kComeBackMs);
+    } else {
+        // The host opens its project; the user opens a file as the connection reads.
+        if (m_lastBank == nullptr) return;
+        const std::string chunk = m_lastBank->bytes;
+        CloseEffect();
+        m_pendingRecords.clear();
+        m_offlineEdits.clear();
+        MakeEffect(&chunk, [&] {
+            LoadLibraryFile(arg >> 4, &m_readingFile);
+            for (const auto& [where, bytes] : m_readingFile) m_pendingRecords[where] = bytes;
+            saveNow();
+        });
+    }
+    m_readingFile.clear();
+}
+
+void Rig::HostCloseInTransfer(uint32_t arg) {
+    EndGestures();
+    if (m_lastBank == nullptr) return;
+    const std::string chunk = m_lastBank->bytes;
+    auto close = [this, arg] { CloseEffect((arg & 4) != 0); };
+    if (arg % 2 == 0 || !(Healthy() && Connected() && Online())) {
+        // Closed while the connection of a project just opened reads the instrument.
+        CloseEffect();
+        m_pendingRecords.clear();
+        m_offlineEdits.clear();
+        MakeEffect(&chunk, close);
+    } else {
+        // Closed while the project it restored goes to the instrument.
+        std::string bytes = chunk;
+        m_whileTransfer = close;
+        m_whileReading = false;
+        Dispatch(effSetChunk, 0, static_cast<VstIntPtr>(bytes.size()), bytes.data());
+        const bool ran = !m_whileTransfer;
+        m_whileTransfer = nullptr;
+        if (m_effect != nullptr && !ran) WhileTransfer(close, false, 2000);
+    }
+    // The host opens the project again, as it saved it, once the closed effect has gone.
+    if (m_effect == nullptr) {
+        Pump(300);
+        m_pendingRecords.clear();
+        m_offlineEdits.clear();
+        MakeEffect(&chunk);
+    }
+}
+
+void Rig::UserOpenTwoSlots(uint32_t arg) {
+    EndGestures();
+    const SavedFile* kit = nullptr;
+    for (const SavedFile& f : m_files)
+        if (f.kind == QorX0::FTYPE_DKIT) kit = &f;
+    if (kit == nullptr || !Healthy()) return;
+    if (m_powered) {
+        PowerOff();
+        Pump(kWhileMs);
+    }
+    m_offSteps = 0;
+    const unsigned first = 4 + arg % 6;
+    const unsigned second = first + 1 + (arg >> 4) % 4;
+    if (m_options.trace)
+        std::fprintf(stderr, "  . open %s into kits %u and %u\n", kit->path.c_str(), first, second);
+    auto before = Shown();
+    m_synth->LoadFile(kit->path.c_str(), first);
+    m_synth->LoadFile(kit->path.c_str(), second);
+    std::map<std::pair<int, int>, std::vector<uint8_t>> both;
+    NoteChanged(*before, *Shown(), &both);
+    for (const auto& [where, bytes] : both) m_pendingRecords[where] = bytes;
+    PowerOn();
+    AwaitInstrument(m_everOnline ? kComeBackMs : kFoundLaterMs);
+    if (m_effect == nullptr || !(Connected() && Online())) return;
+    const auto lost = Missing(both, true);
+    if (!lost.empty())
+        Fail("nothing-lost/two-slots-of-one-file",
+             "one file opened into two slots while the instrument was off: once it is on, " + Short(lost) +
+                 " differ from the file (in the editor or on the instrument)");
+}
+
+void Rig::InstSyncFails(uint32_t arg) {
+    EndGestures();
+    if (!m_powered || !Healthy() || !(Connected() && Online())) return;
+    const int way = static_cast<int>(arg % 3);  // the dump never comes, it is cut, the instrument goes off
+    PowerOff();
+    Pump(kWhileMs);
+    std::map<std::pair<int, int>, std::vector<uint8_t>> loaded;
+    LoadLibraryFile(arg >> 4, &loaded);
+    for (const auto& [where, bytes] : loaded) m_pendingRecords[where] = bytes;
+    auto before = Shown();
+    const bool answer = m_answerYes;
+    m_sim->With([&](Sim::SimCore& c) {
+        for (const int code : kReadRequests) {
+            if (way == 0) c.AddFault(Sim::Fault::Make(Sim::FaultAction::NoReply, code).Times(0));
+            if (way == 1) {
+                Sim::Fault f = Sim::Fault::Make(Sim::FaultAction::Truncate, code).Times(0);
+                f.offset = 40 + (arg >> 8) % 2000;
+                c.AddFault(f);
+            }
+        }
+    });
+    // The retry the link offers is declined; each answer withheld costs its wait.
+    m_answerYes = false;
+    m_faultWaits += 50;
+    m_sawTransfer = false;
+    PowerOn();
+    if (way == 2) {
+        WhileTransfer([this] { PowerOff(); }, true, kComeBackMs);
+        m_offSteps = 2;
+    } else {
+        m_faultSteps = 2;
+    }
+    // Until the link has tried and given up.
+    PumpUntil([&] { return m_effect == nullptr || (m_sawTransfer && !Transferring(false)); }, 20000);
+    Pump(300);
+    m_answerYes = answer;
+    if (m_effect == nullptr) return;
+    m_beforeFailedSync = std::move(before);
+    HostSave(false);
+    if (m_verdict.Ok()) {
+        const auto changed = Diff(m_model, *m_beforeFailedSync, *Shown());
+        if (!changed.empty())
+            Fail("nothing-lost/failed-sync-changed-image",
+                 "a synchronisation that failed changed what the editor shows: " + Short(changed));
+    }
+    m_beforeFailedSync.reset();
+}
+
+void Rig::InstSendFails(uint32_t arg) {
+    EndGestures();
+    if (m_lastBank == nullptr || !m_powered || !Healthy()) return;
+    const std::string chunk = m_lastBank->bytes;
+    // The project opens; the instrument refuses what the editor sends it.
+    m_sim->With([](Sim::SimCore& c) {
+        for (const int code : kSentDumps) {
+            Sim::Fault f = Sim::Fault::Make(Sim::FaultAction::ErrorReply, code).Times(0);
+            f.errorCode = Sim::Code::LoadError;
+            f.reason = Sim::Reason::Other;
+            c.AddFault(f);
+        }
+    });
+    CloseEffect();
+    m_pendingRecords.clear();
+    m_offlineEdits.clear();
+    MakeEffect(&chunk);
+    m_sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
+    if (m_effect == nullptr) return;
+    // A file opened afterwards, then the instrument switched off and on: the link connects again.
+    std::map<std::pair<int, int>, std::vector<uint8_t>> loaded;
+    LoadLibraryFile(arg, &loaded);
+    for (const auto& [where, bytes] : loaded)
+        if (m_pendingRecords.count(where) != 0) m_pendingRecords[where] = bytes;
+    Settle();
+    PowerOff();
+    Pump(kWhileMs);
+    PowerOn();
+    AwaitInstrument(kComeBackMs);
+    if (m_effect == nullptr || !(Connected() && Online())) return;
+    const auto lost = Missing(loaded, true);
+    if (!lost.empty())
+        Fail("nothing-lost/loaded-after-failed-send-lost-at-reconnect",
+             "a file opened after a send the instrument refused is gone after the reconnection: " +
+                 Short(lost));
+}
+
+void Rig::InstCycleListed(uint32_t arg) {
+    if (!m_powered || !Healthy() || !(Connected() && Online())) return;
+    // An edit of the current sound, which the instrument holds in its edit buffer only.
+    UserValue(arg, 0);
+    Settle();
+    // Off: it hears nothing and answers nothing; its ports stay listed.
+    const Sim::SimImage memory = m_sim->With([](Sim::SimCore& c) {
+        c.AddFault(Sim::Fault::Make(Sim::FaultAction::NoReply, Sim::kAnyCode).Times(0));
+        return c.Image();
+    });
+    Pump(kWhileMs + (arg >> 8) % 2000);
+    // On: its memory as it was, its current sounds the stored ones.
+    const int gmBank = m_model == Sim::Model::Tolva ? 4 : 5;
+    m_sim->With([&](Sim::SimCore& c) {
+        c.ClearFaults();
+        c.Image() = memory;
+        const Sim::SimState& st = c.State();
+        const Sim::AreaInfo& prog = Sim::GetAreaInfo(Sim::Area::CurProgram);
+        const Sim::AreaInfo& combi = Sim::GetAreaInfo(Sim::Area::CurCombination);
+        if (st.progBank < gmBank)
+            std::memcpy(c.Image().Record(Sim::Area::CurProgram, 0),
+                        c.Image().Record(Sim::Area::Program, st.progBank * 128 + st.progNumber),
+                        prog.recordSize);
+        if (st.combiBank < 3)
+            std::memcpy(c.Image().Record(Sim::Area::CurCombination, 0),
+                        c.Image().Record(Sim::Area::Combination, st.combiBank * 128 + st.combiNumber),
+                        combi.recordSize);
+        c.ClearLogs();
+    });
+    m_noteBalance.clear();
+    m_lastBend.clear();
+    m_cycledListed = true;
+    Pump(kWhileMs);
+}
+
 // ---- invariants
 
 void Rig::Fail(const std::string& key, const std::string& detail) {
@@ -1293,6 +2017,7 @@ void Rig::CheckSync() {
     }
     if (!(Healthy() && Connected() && Online())) return;
     m_everOnline = true;
+    m_offlineEdits.clear();
     auto shown = Shown();
     // What was loaded while no instrument answered is still what the user sees, now that one does.
     if (!m_pendingRecords.empty()) {
@@ -1378,7 +2103,9 @@ void Rig::CheckSync() {
                          "\"";
                 break;
             }
-        Fail("in-sync/differs-untold:" + Sim::RecordLabel(diffs[0].area, diffs[0].index),
+        Fail(std::string(m_cycledListed ? "in-sync/after-off-and-on-behind-listed-ports:"
+                                        : "in-sync/differs-untold:") +
+                 Sim::RecordLabel(diffs[0].area, diffs[0].index),
              "online and idle, the instrument differs from the editor in " + Short(diffs) + where +
                  " and the user was not told");
     }
@@ -1470,13 +2197,22 @@ std::vector<Step> Generate(uint32_t seed, int count) {
     std::vector<Step> out;
     for (int i = 0; i < count; ++i) {
         // Now and then a stretch of work without the instrument: it is switched off for the next four
-        // steps, which open, save and reopen what a musician works on meanwhile.
-        if (rng() % 30 == 0 && i + 5 <= count) {
+        // steps, which open, edit, save and reopen what a musician works on meanwhile.
+        if (rng() % 20 == 0 && i + 5 <= count) {
             out.push_back(Step{Act::InstOff, static_cast<uint32_t>(rng() / 3 * 3 + 2)});
-            static constexpr Act kOffline[] = {Act::HostReopen,  Act::UserOpenFile, Act::HostSaveBank,
-                                               Act::HostRestore, Act::UserSaveFile, Act::UserSound};
-            for (int k = 0; k < 4; ++k)
-                out.push_back(Step{kOffline[rng() % 6], static_cast<uint32_t>(rng())});
+            static constexpr Act kOffline[] = {Act::HostReopen,  Act::UserOpenFile,  Act::HostSaveBank,
+                                               Act::HostRestore, Act::UserSaveFile,  Act::UserSound,
+                                               Act::UserDrag,    Act::HostParameter, Act::HostSavePreset};
+            for (int k = 0; k < 4; ++k) {
+                Act act = kOffline[rng() % std::size(kOffline)];
+                // Often it begins with the host's project, goes on with edits and ends with the host
+                // saving it.
+                if (k == 0 && rng() % 2 == 0) act = rng() % 3 != 0 ? Act::HostReopen : Act::HostRestore;
+                if ((k == 1 || k == 2) && rng() % 2 == 0)
+                    act = rng() % 3 != 0 ? Act::HostParameter : Act::UserDrag;
+                if (k == 3 && rng() % 2 == 0) act = rng() % 3 != 0 ? Act::HostSaveBank : Act::HostSavePreset;
+                out.push_back(Step{act, static_cast<uint32_t>(rng())});
+            }
             i += 4;
             continue;
         }

@@ -20,8 +20,10 @@ enum class Act : uint8_t {
     HostMidi,            // audio blocks with notes
     HostParameter,
     HostProgram,
-    HostSuspend,  // suspends, or resumes
-    HostReopen,   // closes the effect and makes a new one from the last saved bank chunk
+    HostSuspend,           // suspends, or resumes
+    HostReopen,            // closes the effect and makes a new one from the last saved bank chunk
+    HostSaveWhileReading,  // saves while a connection reads the instrument (a file opened meanwhile)
+    HostCloseInTransfer,   // closes the effect while a transfer runs, then reopens its project
     // The user.
     UserMode,
     UserSound,
@@ -36,13 +38,17 @@ enum class Act : uint8_t {
     UserSaveFile,
     UserImport,
     UserExport,
-    UserBrowser,  // write, rename or audition from a browser, then cancelled
-    UserAnswer,   // how the next boxes are answered
+    UserBrowser,       // write, rename or audition from a browser, then cancelled
+    UserAnswer,        // how the next boxes are answered
+    UserOpenTwoSlots,  // one file into two slots while the instrument is off, then it is switched on
     // The instrument.
     InstPanel,
     InstSilent,
     InstOff,  // switched off for a few steps, then on again
     InstFault,
+    InstSyncFails,    // loads while it is off, then a synchronisation that fails or is cut
+    InstSendFails,    // a project whose send it refuses, a file loaded, then a reconnection
+    InstCycleListed,  // switched off and on while its ports stay listed
     kCount
 };
 
