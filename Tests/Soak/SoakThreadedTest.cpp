@@ -57,11 +57,7 @@ constexpr int kSeedSteps = 30;
 // Faults the soak found whose mends are not in yet. The fixed seeds and the other lists note them
 // and go on, so that they still guard everything else; each has its shrunk list below, pending. Remove a key
 // here (and set its lists' pending to false) once its mend is in.
-const std::vector<std::string> kNotYetMended = {
-    // A host chunk restored with the editor open and the instrument connected: the global section's
-    // parameter changes go out as sessions on the host's thread, each waiting for its answer.
-    "host-held/effSetChunk",
-};
+const std::vector<std::string> kNotYetMended = {};
 
 // Runs a seed; on failure shrinks it and reports the seed and the list to keep.
 void RunSeed(uint32_t seed, int steps, bool fixed) {
@@ -438,19 +434,19 @@ const std::vector<Regression>& Regressions() {
          false},
         // The host's program change, arrows on the window, then the host restores a project: the
         // editor shows the program the host chose as the current one while the instrument holds the
-        // project's (seed 3016 on main after the owed-records merge; on both models, it comes and
-        // goes with timing, and the restore's own wait on the instrument may be met first).
+        // project's (seed 3016): a browser's audition, discarded as the restore's progress window
+        // opened, put back the sound it had replaced, older than the project's.
         {"host restore after the host's program change",
          9,
          {{Act::HostProgram, 0x997cc453}, {Act::UserArrows, 0xe0d8d35c}, {Act::HostRestore, 0x792e3e1b}},
-         true},
+         false},
         // A host restore with the editor open and the instrument connected: the global section's
         // parameter changes went out on the host's thread, the call waiting for each answer.
-        {"host restore with the editor open", 1, {{Act::HostEditor, 0x0}, {Act::HostRestore, 0x0}}, true},
+        {"host restore with the editor open", 1, {{Act::HostEditor, 0x0}, {Act::HostRestore, 0x0}}, false},
         {"host restore with the editor open on the other model",
          9,
          {{Act::HostEditor, 0x0}, {Act::HostRestore, 0x0}},
-         true},
+         false},
         // A drum kit file opened while the connection of a project just opened reads the instrument
         // stays what the editor shows, and the instrument takes it.
         {"drum kit file opened while a connection reads",

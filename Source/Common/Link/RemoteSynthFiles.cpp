@@ -223,6 +223,7 @@ bool CRemoteSynthImpl::LoadInto(std::istream& is, unsigned index) {
         }
         m_owed.Mark(brought);
         mode = m_image->mode;
+        KeepLoadedOverAudition(brought);
     }
     if (HasRecord(brought, {RecArea::Mode, 0})) ShowMode(mode);
     if (hasRtc && m_virtualMode.load() != kModeMulti) m_rtc.RestoreStat(params.rtc, kPutNotify);
@@ -236,6 +237,27 @@ bool CRemoteSynthImpl::LoadInto(std::istream& is, unsigned index) {
         TellRecords(brought);
     }
     return true;
+}
+
+void CRemoteSynthImpl::KeepLoadedOverAudition(const RecordSet& brought) {
+    // A sound auditioned from a browser goes back to the sound it replaced when the audition is
+    // discarded: a load of that sound since is newer, and is what goes back.
+    const uint32_t kind = m_aud.kind.load();
+    if (kind != AUDCTX_SOUND && kind != AUDCTX_SOUNDPICK) return;
+    const CHUNK_REMOTESYNTH* im = m_image.get();
+    AUDSTATE& a = m_aud;
+    if (a.soundMode == kModeProgPlay && HasRecord(brought, {RecArea::CurProgram, 0})) {
+        std::memcpy(a.data, im->curprogram, kSizeProgram);
+        a.bank = im->curprogramrec[0];
+        a.number = im->curprogramrec[1];
+    } else if (a.soundMode == kModeCombiPlay && HasRecord(brought, {RecArea::CurCombi, 0})) {
+        std::memcpy(a.data, im->curcombi, kSizeCombi);
+        a.bank = im->curcombirec[0];
+        a.number = im->curcombirec[1];
+    } else if (a.soundMode == kModeMulti && HasRecord(brought, {RecArea::CurMulti, 0})) {
+        std::memcpy(a.data, im->curmulti, kSizeMulti);
+        a.number = im->curmultirec[1];
+    }
 }
 
 void CRemoteSynthImpl::TellRecords(const RecordSet& set) {

@@ -484,6 +484,7 @@ private:
     bool LoadInto(std::istream& is, unsigned index);
     // Tells the sections and observers of the records that changed (no pauses).
     void TellRecords(const RecordSet& set);
+    void KeepLoadedOverAudition(const RecordSet& brought);  // under the image lock
     // Saves the working image (the mode byte as the editor shows it) through save.
     bool SaveImage(FTYPE kind, unsigned index, bool (*save)(void* to, uint8_t model, const PERSISTPARAMS*),
                    void* to);
