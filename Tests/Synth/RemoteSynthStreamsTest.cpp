@@ -290,6 +290,9 @@ TEST_P(SynthStreams, ConnectedALoadIsShownAndSendsItsPart) {
         // Nothing else of the editor's image changed.
         auto expected = fixtures::CopyImage(*before);
         std::memcpy(expected->Bytes() + row.offset, known->Bytes() + row.offset, row.size);
+        // But the current multi's control track, which the poll takes from the instrument's state.
+        const size_t track = kAreaCurMulti.offset + Sim::kMultiControlTrackOffset;
+        expected->Bytes()[track] = after->Bytes()[track];
         EXPECT_TRUE(fixtures::SameImage(*expected, *after));
         const Sim::AreaInfo& info = Sim::GetAreaInfo(row.area);
         EXPECT_TRUE(SimRecordIs(row.area, row.record,
@@ -330,7 +333,10 @@ TEST_P(SynthStreams, AWholeImageIsShownAndStaysOwedWhileTheInstrumentRefusesIt) 
     Settle();
     EXPECT_EQ(impl->OwedCount(), 0u);
     auto after = Image();
-    EXPECT_TRUE(SameBytes(*after, *known, 0, kAreaCurMulti.End()));
+    // All of it but the current multi's control track, which the poll takes from the instrument.
+    const unsigned track = kAreaCurMulti.offset + static_cast<unsigned>(Sim::kMultiControlTrackOffset);
+    EXPECT_TRUE(SameBytes(*after, *known, 0, track));
+    EXPECT_TRUE(SameBytes(*after, *known, track + 1, kAreaCurMulti.End() - track - 1));
     EXPECT_EQ(synth->GetMode(), kModeCombiPlay);
     auto diffs = Diffs(false);
     std::vector<Sim::ImageDiff> relevant;

@@ -365,7 +365,13 @@ void CRemoteSynthImpl::EndPoll(bool answered) {
             Post(kEvExtCtlState, static_cast<long>(st.enabled | st.value << 8 | st.state << 16));
         }
         const int track = state.data[MODEANDSTATE::MULTI_CONTROL_TRACK];
-        if (m_multi.GetParamI(CMultiSectionImpl::kPidCurTrack) != track)
+        // Not over a current multi the instrument has yet to take: its answer came before it.
+        bool multiOwed = false;
+        {
+            CImageGuard g(this);
+            multiOwed = HasRecord(m_owed.Owed(), {RecArea::CurMulti, 0});
+        }
+        if (!multiOwed && m_jobs.IsIdle() && m_multi.GetParamI(CMultiSectionImpl::kPidCurTrack) != track)
             m_multi.PutParamIEx(CMultiSectionImpl::kPidCurTrack, track, kPutNotify);
         return;
     }
