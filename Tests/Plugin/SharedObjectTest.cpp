@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <chrono>
 #include <thread>
 
 #include "Support/TestHost.h"
@@ -149,7 +150,14 @@ TEST_F(SharedObject, ASessionPlaysAndKeepsItsState) {
         EXPECT_FLOAT_EQ(a->getParameter(a, i), 1.0f) << i;
     }
 
-    // Chunks of both kinds come back byte for byte.
+    // Chunks of both kinds come back byte for byte, once the program change has reached the editor
+    // through its loop (the host's call only hands it over).
+    for (int i = 0; i < 200; ++i) {
+        void* first = nullptr;
+        const VstIntPtr size = m_host.Dispatch(a, effGetChunk, 0, 0, &first);
+        if (size > 4) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     for (int preset : {0, 1}) {
         void* data = nullptr;
         const VstIntPtr size = m_host.Dispatch(a, effGetChunk, preset, 0, &data);
