@@ -47,10 +47,11 @@ bool IsOneSoundKind(FTYPE kind) {
            kind == FTYPE_VSTCOMBI || kind == FTYPE_VSTMULTI;
 }
 
+// Freed with the module (a host unloads the plug-in).
 const CHUNK_REMOTESYNTH& InitialImage() {
-    static const CHUNK_REMOTESYNTH* initial = [] {
-        auto* im = new CHUNK_REMOTESYNTH;
-        InitAllChunk(im);
+    static const std::unique_ptr<CHUNK_REMOTESYNTH> initial = [] {
+        auto im = std::make_unique<CHUNK_REMOTESYNTH>();
+        InitAllChunk(im.get());
         return im;
     }();
     return *initial;
