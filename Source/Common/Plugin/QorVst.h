@@ -209,12 +209,15 @@ private:
     static void AbortEveryEffect();
 
     // Fields.
+    bool SaveChunk(bool isPreset, std::string* out);
     std::string m_presetBuffer;
     std::string m_bankBuffer;
-    // The last bank and preset chunks the host handed over, as it gave them: a save whose data is
-    // theirs hands them back byte for byte, so that a project nobody changed stays as it was.
+    // The last bank and preset chunks the host handed over, as it gave them: a save while nothing
+    // changed the editor's data since hands them back byte for byte, so that a project nobody
+    // changed stays as it was.
     std::mutex m_handedLock;
     std::string m_handedOver[2];
+    std::string m_handedSaved[2];  // a save of the editor's data just after each was loaded
     bool m_initialised = false;
     std::atomic<bool> m_bypass{false};
     unsigned char m_model;

@@ -107,31 +107,11 @@ struct VendorValueText {
     char text[1];
 };
 
-// Whether two chunks hold the same editor data (each read over the initial image).
-bool HoldSameData(const std::string& a, const std::string& b, unsigned char model) {
-    if (a == b) return true;
-    // Chunks of one kind made from the same data are of one size.
-    if (a.size() != b.size()) return false;
-    auto read = [model](const std::string& chunk) {
-        auto image = std::make_unique<QorX0::CHUNK_REMOTESYNTH>();
-        QorX0::InitAllChunk(image.get());
-        QorX0::PERSISTPARAMS params{};
-        params.image = image.get();
-        std::istringstream is(chunk, std::ios::binary);
-        if (!QorX0::PersistLoadStream(is, model, &params)) image.reset();
-        return image;
-    };
-    const auto x = read(a), y = read(b);
-    return x && y && std::memcmp(x.get(), y.get(), sizeof *x) == 0;
-}
-
 }  // namespace
 
 // ---- chunks
 
-VstInt32 QorVst::getChunk(void** data, bool isPreset) {
-    TRACE("GetChunk(%s)\n", isPreset ? "preset" : "bank");
-    std::string& buffer = isPreset ? m_presetBuffer : m_bankBuffer;
+bool QorVst::SaveChunk(bool isPreset, std::string* out) {
     QorX0::FTYPE kind = QorX0::FTYPE_VSTBANK;
     if (isPreset) {
         switch (m_synth != nullptr ? m_synth->GetSoundMode() : 255) {
@@ -151,11 +131,11 @@ VstInt32 QorVst::getChunk(void** data, bool isPreset) {
                 break;
         }
     }
-    std::string out;
-    out.reserve(900000);
+    out->clear();
+    out->reserve(900000);
     bool ok = false;
-    if (m_synth != nullptr && kind != QorX0::FTYPE_UNKNOWN) {
-        StringOutBuf buf(out);
+    if (m_synth != nullptr) {
+        StringOutBuf buf(*out);
         std::ostream os(&buf);
         try {
             ok = m_synth->SaveStream(os, kind, 0) && os.good();
@@ -164,11 +144,20 @@ VstInt32 QorVst::getChunk(void** data, bool isPreset) {
         }
     }
     // A failed save hands over nothing rather than a half-written chunk.
-    if (!ok) out.clear();
+    if (!ok) out->clear();
+    return ok;
+}
+
+VstInt32 QorVst::getChunk(void** data, bool isPreset) {
+    TRACE("GetChunk(%s)\n", isPreset ? "preset" : "bank");
+    std::string& buffer = isPreset ? m_presetBuffer : m_bankBuffer;
+    std::string out;
+    const bool ok = SaveChunk(isPreset, &out);
     {
+        // Nothing changed the editor's data since the host handed its chunk over: its own bytes.
         std::lock_guard<std::mutex> lock(m_handedLock);
-        const std::string& handed = m_handedOver[isPreset ? 1 : 0];
-        if (ok && !handed.empty() && HoldSameData(out, handed, m_model)) out = handed;
+        const int i = isPreset ? 1 : 0;
+        if (ok && !isPreset && !m_handedOver[i].empty() && out == m_handedSaved[i]) out = m_handedOver[i];
     }
     buffer.swap(out);
     *data = buffer.data();
@@ -192,9 +181,15 @@ VstInt32 QorVst::setChunk(void* data, VstInt32 byteSize, bool isPreset) {
         }
     }
     if (!ok) return 0;
-    {
+    // A bank: a preset saved is the sound of the mode shown, not always the kind handed over.
+    if (!isPreset) {
+        // What a save holds now, to tell later whether anything changed since.
+        std::string saved;
+        const bool savedOk = SaveChunk(isPreset, &saved);
         std::lock_guard<std::mutex> lock(m_handedLock);
-        m_handedOver[isPreset ? 1 : 0] = bytes;
+        const int i = isPreset ? 1 : 0;
+        m_handedOver[i] = savedOk ? bytes : std::string();
+        m_handedSaved[i] = std::move(saved);
     }
     (isPreset ? m_presetBuffer : m_bankBuffer).swap(bytes);
     return 1;
