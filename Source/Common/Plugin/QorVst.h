@@ -208,8 +208,10 @@ private:
     // aborted, so that the UI thread can end.
     static void AbortEveryEffect();
 
-    // Fields.
+    // A bank or preset chunk of the editor's data as it stands; false (and nothing) when it fails.
     bool SaveChunk(bool isPreset, std::string* out);
+
+    // Fields.
     std::string m_presetBuffer;
     std::string m_bankBuffer;
     // The last bank and preset chunks the host handed over, as it gave them: a save while nothing

@@ -3,15 +3,11 @@
 #include <cmath>
 #include <cstring>
 #include <istream>
-#include <memory>
 #include <mutex>
-#include <sstream>
 #include <ostream>
 #include <streambuf>
 
-#include "Common/Files/Persist.h"
 #include "Common/Model/Converters.h"
-#include "Common/Model/SynthData.h"
 #include "Common/Plugin/Parameter.h"
 #include "Common/Plugin/QorVst.h"
 #include "Linux/Trace.h"
