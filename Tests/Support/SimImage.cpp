@@ -1,6 +1,7 @@
 #include "Support/SimImage.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
@@ -10,11 +11,12 @@ namespace Sim {
 namespace {
 
 // Offsets come from the editor's own layout constants so that both images line up byte for byte.
-// Never destroyed: a plug-in's threads may still ask the instrument something while the process
-// exits and runs its static destructors.
-const std::vector<AreaInfo>& AreaTable() {
+// Plain arrays, with nothing to destroy or free: a plug-in's threads may still ask the instrument
+// something while the process exits and runs its static destructors, and a module unloaded
+// early leaves nothing allocated behind.
+const std::array<AreaInfo, kAreaCount>& AreaTable() {
     using namespace QorX0;
-    static const std::vector<AreaInfo>* const table = new std::vector<AreaInfo>{
+    static const std::array<AreaInfo, kAreaCount> table = {{
         {Area::Global, "global", kAreaGlobal.offset, kAreaGlobal.recordSize, int(kAreaGlobal.count)},
         {Area::DrumKit, "drum kit", kAreaDrumKits.offset, kAreaDrumKits.recordSize, int(kAreaDrumKits.count)},
         {Area::ArpPattern, "arpeggio pattern", kAreaArpPatterns.offset, kAreaArpPatterns.recordSize,
@@ -28,8 +30,8 @@ const std::vector<AreaInfo>& AreaTable() {
         {Area::CurProgram, "current program", kAreaCurProgram.offset, kAreaCurProgram.recordSize, 1},
         {Area::CurCombination, "current combination", kAreaCurCombi.offset, kAreaCurCombi.recordSize, 1},
         {Area::CurMulti, "current multi", kAreaCurMulti.offset, kAreaCurMulti.recordSize, 1},
-    };
-    return *table;
+    }};
+    return table;
 }
 
 bool HasName(Area area) {
@@ -69,11 +71,11 @@ const AreaInfo& GetAreaInfo(Area area) {
     return AreaTable()[static_cast<size_t>(area)];
 }
 
-const std::vector<Area>& AllAreas() {
-    static const std::vector<Area>* const areas = new std::vector<Area>{
+const std::array<Area, kAreaCount>& AllAreas() {
+    static constexpr std::array<Area, kAreaCount> areas = {
         Area::Global,      Area::DrumKit, Area::ArpPattern, Area::ExtControl,     Area::Program,
         Area::Combination, Area::Multi,   Area::CurProgram, Area::CurCombination, Area::CurMulti};
-    return *areas;
+    return areas;
 }
 
 std::string RecordLabel(Area area, int index) {

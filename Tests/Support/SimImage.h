@@ -1,6 +1,7 @@
 #pragma once
 // The simulated instrument's memory: every record it stores, kept in the same flat layout as the
 // editor's data image so that the two can be compared area by area.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -23,6 +24,7 @@ enum class Area {
     CurCombination,
     CurMulti,
 };
+constexpr size_t kAreaCount = 10;
 
 struct AreaInfo {
     Area area;
@@ -32,7 +34,7 @@ struct AreaInfo {
     int capacity;  // records the flat image has room for
 };
 const AreaInfo& GetAreaInfo(Area area);
-const std::vector<Area>& AllAreas();
+const std::array<Area, kAreaCount>& AllAreas();
 
 // One record that differs between two images.
 struct ImageDiff {
