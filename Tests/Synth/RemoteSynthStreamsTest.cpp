@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -110,6 +112,56 @@ TEST_P(SynthStreams, DisconnectedEditsAfterTheHostsChunkAreInItsNextSave) {
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(preset->curprogram), 14), "Edited Offline");
     EXPECT_TRUE(impl->OwedRecords().test(RecordNumber({RecArea::CurProgram, 0})));
     EXPECT_TRUE(impl->OwedRecords().test(RecordNumber({RecArea::Realtime, 0})));
+}
+
+// What a save was made from just after the host's chunk loaded tells whether a save now gives what it
+// gave then (the host then keeps its own bytes): nothing changed, or only what no bank save holds,
+// says so without writing; an edit gives the new save; an edit undone is the same again.
+TEST_P(SynthStreams, ASaveSinceTheHostsChunkTellsWhetherItGivesTheSame) {
+    const unsigned char pmid = GetParam();
+    Make(pmid, false);
+    ASSERT_TRUE(Load(StreamOf(pmid, *KnownImage(18), FTYPE_VSTBANK)));
+    const std::string then = Save(FTYPE_VSTBANK);
+    const auto since = synth->TakeSaveSource(nullptr);
+    ASSERT_TRUE(since);
+    const auto saveSince = [&](bool* same) {
+        std::string out = "what was there";
+        EXPECT_TRUE(synth->SaveStringSince(&out, FTYPE_VSTBANK, 0, since.get(), same));
+        return out;
+    };
+    bool same = false;
+    EXPECT_EQ(saveSince(&same), "");
+    EXPECT_TRUE(same);
+
+    const auto put = [&](const CHUNK_REMOTESYNTH& image) {
+        CHfcCriticalSection& lock = impl->GetImageLock();
+        lock.Lock();
+        std::memcpy(impl->GetRawChunk(), &image, sizeof image);
+        lock.Unlock();
+    };
+    const auto loaded = Image();
+    ISection* prog = synth->GetEditBuffer(kModeProgEdit);
+    ASSERT_NE(prog, nullptr);
+    constexpr int kPidProgName = 0xFF00;
+    prog->PutParamS(kPidProgName, "Edited Since");
+    const std::string edited = saveSince(&same);
+    EXPECT_FALSE(same);
+    EXPECT_EQ(edited, Save(FTYPE_VSTBANK));
+    EXPECT_NE(edited, then);
+    put(*loaded);
+    EXPECT_EQ(saveSince(&same), "");
+    EXPECT_TRUE(same);
+
+    // The Tolva has no external-control sets: its saves hold none of the image's room for them, so
+    // a change there changes no save, which the save from then tells.
+    if (pmid == kPmidTolva) {
+        auto changed = Image();
+        changed->Bytes()[kAreaExtControls.At(1) + 11] ^= 0x55;
+        put(*changed);
+        ASSERT_EQ(Save(FTYPE_VSTBANK), then);
+        EXPECT_EQ(saveSince(&same), "");
+        EXPECT_TRUE(same);
+    }
 }
 
 // The editor read the instrument, then the instrument went (disconnected, or a later connection to

@@ -8,7 +8,10 @@
 // the order they were added.
 #include <cstdint>
 #include <istream>
+#include <memory>
 #include <ostream>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "Common/Files/PersistParams.h"
@@ -143,6 +146,27 @@ public:
     virtual bool SaveStream(std::ostream& os, FTYPE kind, unsigned index) = 0;
     virtual bool LoadFile(const char* path, unsigned index) = 0;
     virtual bool SaveFile(const char* path, FTYPE kind, unsigned index) = 0;
+    // What a save of the editor's data is made from, kept as it stands now (after a host's chunk
+    // loaded, to tell later whether its save would still give what it gave then).
+    class SaveSource;
+    // Null when this synthesizer keeps none. room, when nothing else holds it, is filled anew rather
+    // than a new one made.
+    virtual std::shared_ptr<SaveSource> TakeSaveSource(std::shared_ptr<SaveSource> room) {
+        (void)room;
+        return nullptr;
+    }
+    // A save as SaveStream makes it, into out (whose room is kept): empty when it fails. But when
+    // since is given and a save now gives what a save made from since gives, *same is true and out
+    // empty. Told without making either save while nothing a save is made from changed since.
+    virtual bool SaveStringSince(std::string* out, FTYPE kind, unsigned index, SaveSource* since,
+                                 bool* same) {
+        (void)since;
+        *same = false;
+        std::ostringstream os(std::ios::binary);
+        const bool ok = SaveStream(os, kind, index);
+        *out = ok ? std::move(os).str() : std::string();
+        return ok;
+    }
 
     // The stored sounds of a kind (0, 1 combinations; 2, 3 programs; 4 multis), null otherwise.
     virtual IBankList* GetAllSounds(int kind) = 0;

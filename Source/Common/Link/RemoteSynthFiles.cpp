@@ -11,6 +11,7 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <sstream>
 #include <string>
 
@@ -59,40 +60,141 @@ const CHUNK_REMOTESYNTH& InitialImage() {
 
 }  // namespace
 
-bool CRemoteSynthImpl::SaveImage(FTYPE kind, unsigned index,
-                                 bool (*save)(void* to, uint8_t model, const PERSISTPARAMS*), void* to) {
-    auto image = m_scratchImages.Take();
-    CopyImage(image.get());
-    image->mode = m_virtualMode.load();
+bool SaveInputs::Same(const SaveInputs& other) const {
+    return initial == other.initial && std::memcmp(&filter, &other.filter, sizeof filter) == 0 &&
+           std::memcmp(&rtc, &other.rtc, sizeof rtc) == 0 &&
+           std::memcmp(image, other.image, sizeof *image) == 0;
+}
+
+// A save source: the inputs of a save, and the save made from them once it was asked for.
+class IRemoteSynth::SaveSource {
+public:
+    // Forgets the save made from it (its room is kept), before it is filled anew.
+    void Forget() {
+        made = false;
+        madeKind = FTYPE_UNKNOWN;
+        madeIndex = 0;
+        madeOk = false;
+        saved.clear();
+    }
+
+    std::mutex lock;
+    std::unique_ptr<CHUNK_REMOTESYNTH> image{new CHUNK_REMOTESYNTH};  // filled by TakeSaveInputs
+    SaveInputs in;
+    bool made = false;
+    FTYPE madeKind = FTYPE_UNKNOWN;
+    unsigned madeIndex = 0;
+    bool madeOk = false;
+    std::string saved;
+};
+
+void CRemoteSynthImpl::TakeSaveInputs(SaveInputs* in) {
+    const CHUNK_REMOTESYNTH& initial = InitialImage();
+    {
+        CImageGuard g(this);
+        std::memcpy(in->image, m_image.get(), sizeof *in->image);
+        in->initial = !m_owed.Any() && std::memcmp(&initial, m_image.get(), sizeof initial) == 0;
+    }
+    in->image->mode = m_virtualMode.load();
+    in->filter = FXBFILTERINFO{};
+    m_setupSection.BuildFilter(&in->filter);
+    in->rtc = m_rtc.GetStat();
+}
+
+bool CRemoteSynthImpl::SaveInputsThrough(const SaveInputs& in, FTYPE kind, unsigned index,
+                                         bool (*save)(void* to, uint8_t model, const PERSISTPARAMS*),
+                                         void* to) {
     PERSISTPARAMS params{};
     params.kind = kind;
     params.index = index;
-    params.image = image.get();
-    m_setupSection.BuildFilter(&params.filter);
-    params.rtc = m_rtc.GetStat();
+    params.image = in.image;
+    params.filter = in.filter;
+    params.rtc = in.rtc;
     return save(to, m_model, &params);
 }
 
-bool CRemoteSynthImpl::ShowsInitialImage() {
-    const CHUNK_REMOTESYNTH& initial = InitialImage();
-    CImageGuard g(this);
-    return !m_owed.Any() && std::memcmp(&initial, m_image.get(), sizeof initial) == 0;
+bool CRemoteSynthImpl::SaveImage(FTYPE kind, unsigned index,
+                                 bool (*save)(void* to, uint8_t model, const PERSISTPARAMS*), void* to) {
+    auto image = m_scratchImages.Take();
+    SaveInputs in;
+    in.image = image.get();
+    TakeSaveInputs(&in);
+    return SaveInputsThrough(in, kind, index, save, to);
+}
+
+bool CRemoteSynthImpl::SaveStringFrom(std::string* out, FTYPE kind, unsigned index, const SaveInputs& in) {
+    out->clear();
+    // An editor that holds nothing of its own (nothing read, loaded or edited) hands over the empty
+    // state: restored later, it changes nothing, where its initial image would wipe the instrument.
+    if (IsHostChunkKind(kind) && in.initial) {
+        out->assign(kEmptyStateBytes, '\0');
+        return true;
+    }
+    // Written into out's own room.
+    std::ostringstream os(std::move(*out), std::ios::binary);
+    const bool ok = SaveInputsThrough(in, kind, index, &SaveToStream, &os);
+    *out = std::move(os).str();
+    if (!ok) out->clear();
+    return ok;
+}
+
+bool CRemoteSynthImpl::SaveStreamFrom(std::ostream& os, FTYPE kind, unsigned index, const SaveInputs& in) {
+    // Made whole first: a failed save writes nothing.
+    std::string bytes;
+    if (!SaveStringFrom(&bytes, kind, index, in)) return false;
+    os.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return os.good();
 }
 
 bool CRemoteSynthImpl::SaveStream(std::ostream& os, FTYPE kind, unsigned index) {
-    // An editor that holds nothing of its own (nothing read, loaded or edited) hands over the empty
-    // state: restored later, it changes nothing, where its initial image would wipe the instrument.
-    if (IsHostChunkKind(kind) && ShowsInitialImage()) {
-        const char empty[kEmptyStateBytes] = {};
-        os.write(empty, sizeof empty);
-        return os.good();
+    auto image = m_scratchImages.Take();
+    SaveInputs in;
+    in.image = image.get();
+    TakeSaveInputs(&in);
+    return SaveStreamFrom(os, kind, index, in);
+}
+
+std::shared_ptr<IRemoteSynth::SaveSource> CRemoteSynthImpl::TakeSaveSource(std::shared_ptr<SaveSource> room) {
+    // Room that nothing else holds is filled anew (its image is not mapped and faulted in again).
+    std::shared_ptr<SaveSource> source = room && room.use_count() == 1 ? std::move(room) : nullptr;
+    if (source)
+        source->Forget();
+    else
+        source = std::make_shared<SaveSource>();
+    source->in.image = source->image.get();
+    TakeSaveInputs(&source->in);
+    return source;
+}
+
+bool CRemoteSynthImpl::SaveStringSince(std::string* out, FTYPE kind, unsigned index, SaveSource* since,
+                                       bool* same) {
+    *same = false;
+    auto image = m_scratchImages.Take();
+    SaveInputs in;
+    in.image = image.get();
+    TakeSaveInputs(&in);
+    if (since == nullptr) return SaveStringFrom(out, kind, index, in);
+    std::lock_guard<std::mutex> lock(since->lock);
+    // Nothing a save is made from changed: neither save needs making.
+    if (in.Same(since->in)) {
+        out->clear();
+        *same = true;
+        return true;
     }
-    // Made whole first: a failed save writes nothing.
-    std::ostringstream made(std::ios::binary);
-    if (!SaveImage(kind, index, &SaveToStream, &made)) return false;
-    const std::string bytes = std::move(made).str();
-    os.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return os.good();
+    if (!SaveStringFrom(out, kind, index, in)) return false;
+    // Different data can still save alike (bytes no save holds); the source's own save tells, made
+    // once.
+    if (!since->made || since->madeKind != kind || since->madeIndex != index) {
+        since->madeOk = SaveStringFrom(&since->saved, kind, index, since->in);
+        since->made = true;
+        since->madeKind = kind;
+        since->madeIndex = index;
+    }
+    if (since->madeOk && since->saved == *out) {
+        out->clear();
+        *same = true;
+    }
+    return true;
 }
 
 bool CRemoteSynthImpl::SaveFile(const char* path, FTYPE kind, unsigned index) {

@@ -63,6 +63,18 @@ inline bool IsCurrentSoundKind(FTYPE kind) {
     return (kind >= FTYPE_PROG && kind <= FTYPE_MULTI) || (kind >= FTYPE_VSTPROG && kind <= FTYPE_VSTMULTI);
 }
 
+// What a save is made from: the image with the mode byte as the editor shows it, the setup's
+// total-recall filter, the realtime controls, and whether the editor still holds only the initial
+// image (nothing read, loaded or edited, nothing owed).
+struct SaveInputs {
+    CHUNK_REMOTESYNTH* image = nullptr;
+    FXBFILTERINFO filter{};
+    RTCSTAT rtc{};
+    bool initial = false;
+    // Whether a save from each would be made from the same data.
+    bool Same(const SaveInputs& other) const;
+};
+
 class CRemoteSynthImpl final : public IRemoteSynth,
                                public IHostProxy,
                                public IAsyncDispatchHandler,
@@ -160,6 +172,9 @@ public:
     bool ExecCommand(int command, int item, int bank, int number, int flags) override;
     bool LoadStream(std::istream& is, unsigned index) override;
     bool SaveStream(std::ostream& os, FTYPE kind, unsigned index) override;
+    std::shared_ptr<SaveSource> TakeSaveSource(std::shared_ptr<SaveSource> room) override;
+    bool SaveStringSince(std::string* out, FTYPE kind, unsigned index, SaveSource* since,
+                         bool* same) override;
     bool LoadFile(const char* path, unsigned index) override;
     bool SaveFile(const char* path, FTYPE kind, unsigned index) override;
     IBankList* GetAllSounds(int kind) override;
@@ -404,8 +419,6 @@ private:
     static bool TakesSoundOf(unsigned char mode, unsigned char soundMode) {
         return soundMode == 255 || mode == soundMode || (soundMode != kModeMulti && mode == soundMode + 1);
     }
-    // The image is the initial one: nothing was read, loaded or edited into it.
-    bool ShowsInitialImage();
     // Connected, answering, and no transfer runs: a change can go to the instrument now.
     bool CanSendNow() const;
     // Marks records owed (any thread).
@@ -485,9 +498,18 @@ private:
     // Tells the sections and observers of the records that changed (no pauses).
     void TellRecords(const RecordSet& set);
     void KeepLoadedOverAudition(const RecordSet& brought);  // under the image lock
+    // What a save is made from, taken into in (whose image the caller gives).
+    void TakeSaveInputs(SaveInputs* in);
     // Saves the working image (the mode byte as the editor shows it) through save.
     bool SaveImage(FTYPE kind, unsigned index, bool (*save)(void* to, uint8_t model, const PERSISTPARAMS*),
                    void* to);
+    bool SaveInputsThrough(const SaveInputs& in, FTYPE kind, unsigned index,
+                           bool (*save)(void* to, uint8_t model, const PERSISTPARAMS*), void* to);
+    // A save from in into out, whose room is kept: the empty state for a host chunk of the initial
+    // image; empty when it fails.
+    bool SaveStringFrom(std::string* out, FTYPE kind, unsigned index, const SaveInputs& in);
+    // The same into a stream, made whole first: a failed save writes nothing.
+    bool SaveStreamFrom(std::ostream& os, FTYPE kind, unsigned index, const SaveInputs& in);
 
     // Declared first, destroyed last: the sections lock it until they go.
     CHfcCriticalSection m_imageLock;

@@ -209,17 +209,25 @@ private:
     static void AbortEveryEffect();
 
     // A bank or preset chunk of the editor's data as it stands; false (and nothing) when it fails.
-    bool SaveChunk(bool isPreset, std::string* out);
+    // With since, a save that would give what a save from since gives is not made: *same is true
+    // and out empty.
+    bool SaveChunk(bool isPreset, std::string* out, QorX0::IRemoteSynth::SaveSource* since = nullptr,
+                   bool* same = nullptr);
 
     // Fields.
     std::string m_presetBuffer;
     std::string m_bankBuffer;
-    // The last bank and preset chunks the host handed over, as it gave them: a save while nothing
-    // changed the editor's data since hands them back byte for byte, so that a project nobody
-    // changed stays as it was.
+    std::string m_presetSpare;
+    std::string m_bankSpare;
+    // The last bank chunk the host handed over, as it gave it, and what a save was made from just
+    // after it loaded: a save that would give what a save gave then hands it back byte for byte, so
+    // that a project nobody changed stays as it was.
+    struct Handed {
+        std::string bytes;
+        std::shared_ptr<QorX0::IRemoteSynth::SaveSource> source;
+    };
     std::mutex m_handedLock;
-    std::string m_handedOver[2];
-    std::string m_handedSaved[2];  // a save of the editor's data just after each was loaded
+    std::shared_ptr<const Handed> m_handed;
     bool m_initialised = false;
     std::atomic<bool> m_bypass{false};
     unsigned char m_model;

@@ -14,50 +14,6 @@
 
 namespace {
 
-// Writes into a string that grows as needed (a Nerimo bank is 900,000 bytes exactly, host states
-// kept for later may be larger). The save goes back to fill in the sizes of what it wrote: a seek
-// within what was written moves the write position, and what is written there overwrites.
-class StringOutBuf : public std::streambuf {
-public:
-    explicit StringOutBuf(std::string& out) : m_out(out) {}
-
-protected:
-    int_type overflow(int_type c) override {
-        if (c == traits_type::eof()) return traits_type::not_eof(c);
-        const char ch = static_cast<char>(c);
-        Put(&ch, 1);
-        return c;
-    }
-    std::streamsize xsputn(const char* s, std::streamsize n) override {
-        if (n > 0) Put(s, static_cast<size_t>(n));
-        return n;
-    }
-    pos_type seekoff(off_type off, std::ios_base::seekdir dir, std::ios_base::openmode which) override {
-        const off_type base = dir == std::ios_base::beg   ? 0
-                              : dir == std::ios_base::cur ? static_cast<off_type>(m_pos)
-                                                          : static_cast<off_type>(m_out.size());
-        return seekpos(pos_type(base + off), which);
-    }
-    pos_type seekpos(pos_type pos, std::ios_base::openmode which) override {
-        const off_type p = pos;
-        if (!(which & std::ios_base::out) || p < 0 || p > static_cast<off_type>(m_out.size()))
-            return pos_type(off_type(-1));
-        m_pos = static_cast<size_t>(p);
-        return pos;
-    }
-
-private:
-    void Put(const char* s, size_t n) {
-        const size_t over = std::min(n, m_out.size() - m_pos);
-        m_out.replace(m_pos, over, s, over);
-        m_out.append(s + over, n - over);
-        m_pos += n;
-    }
-
-    std::string& m_out;
-    size_t m_pos = 0;
-};
-
 // Reads a byte range in place.
 class BytesInBuf : public std::streambuf {
 public:
@@ -107,7 +63,7 @@ struct VendorValueText {
 
 // ---- chunks
 
-bool QorVst::SaveChunk(bool isPreset, std::string* out) {
+bool QorVst::SaveChunk(bool isPreset, std::string* out, QorX0::IRemoteSynth::SaveSource* since, bool* same) {
     QorX0::FTYPE kind = QorX0::FTYPE_VSTBANK;
     if (isPreset) {
         switch (m_synth != nullptr ? m_synth->GetSoundMode() : 255) {
@@ -127,35 +83,39 @@ bool QorVst::SaveChunk(bool isPreset, std::string* out) {
                 break;
         }
     }
-    out->clear();
-    out->reserve(900000);
     bool ok = false;
+    bool alike = false;
     if (m_synth != nullptr) {
-        StringOutBuf buf(*out);
-        std::ostream os(&buf);
         try {
-            ok = m_synth->SaveStream(os, kind, 0) && os.good();
+            ok = m_synth->SaveStringSince(out, kind, 0, since, &alike);
         } catch (...) {
             ok = false;
         }
     }
     // A failed save hands over nothing rather than a half-written chunk.
     if (!ok) out->clear();
+    if (ok && alike && same != nullptr) *same = true;
     return ok;
 }
 
 VstInt32 QorVst::getChunk(void** data, bool isPreset) {
     TRACE("GetChunk(%s)\n", isPreset ? "preset" : "bank");
     std::string& buffer = isPreset ? m_presetBuffer : m_bankBuffer;
-    std::string out;
-    const bool ok = SaveChunk(isPreset, &out);
-    {
-        // Nothing changed the editor's data since the host handed its chunk over: its own bytes.
+    std::shared_ptr<const Handed> handed;
+    if (!isPreset) {
         std::lock_guard<std::mutex> lock(m_handedLock);
-        const int i = isPreset ? 1 : 0;
-        if (ok && !isPreset && !m_handedOver[i].empty() && out == m_handedSaved[i]) out = m_handedOver[i];
+        handed = m_handed;
     }
-    buffer.swap(out);
+    // Made in the spare buffer, which then changes places with the one handed out: both keep their
+    // room from one save to the next.
+    std::string& spare = isPreset ? m_presetSpare : m_bankSpare;
+    bool same = false;
+    const bool ok = SaveChunk(isPreset, &spare, handed ? handed->source.get() : nullptr, &same);
+    // Nothing changed what a save gives since the host handed its chunk over: its own bytes.
+    if (ok && same)
+        buffer.assign(handed->bytes);
+    else
+        buffer.swap(spare);
     *data = buffer.data();
     return static_cast<VstInt32>(buffer.size());
 }
@@ -177,15 +137,23 @@ VstInt32 QorVst::setChunk(void* data, VstInt32 byteSize, bool isPreset) {
         }
     }
     if (!ok) return 0;
-    // A bank: a preset saved is the sound of the mode shown, not always the kind handed over.
+    // A bank: kept with what a save is made from now, to tell later whether anything changed
+    // since. (A preset saved is the sound of the mode shown, not always the kind handed over.)
     if (!isPreset) {
-        // What a save holds now, to tell later whether anything changed since.
-        std::string saved;
-        const bool savedOk = SaveChunk(isPreset, &saved);
+        std::shared_ptr<const Handed> last;
+        {
+            std::lock_guard<std::mutex> lock(m_handedLock);
+            last.swap(m_handed);
+        }
+        // The last one's room serves again when no save holds it now.
+        std::shared_ptr<QorX0::IRemoteSynth::SaveSource> room;
+        if (last && last.use_count() == 1) room = last->source;
+        last.reset();
+        auto kept = std::make_shared<Handed>();
+        kept->bytes = bytes;
+        kept->source = m_synth->TakeSaveSource(std::move(room));
         std::lock_guard<std::mutex> lock(m_handedLock);
-        const int i = isPreset ? 1 : 0;
-        m_handedOver[i] = savedOk ? bytes : std::string();
-        m_handedSaved[i] = std::move(saved);
+        m_handed = kept->source ? std::move(kept) : nullptr;
     }
     (isPreset ? m_presetBuffer : m_bankBuffer).swap(bytes);
     return 1;
