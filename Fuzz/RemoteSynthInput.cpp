@@ -43,6 +43,10 @@ const unsigned kSizes[] = {kSizeProgram,
                            kAreaExtControls.Size(),
                            0};
 
+// The callbacks an input's calls pick from, the dumps first.
+constexpr unsigned kCallbacks = 22;
+constexpr unsigned kLastDump = 10;
+
 // Formatting a row is most of what reading it costs (an arpeggio pattern's step is an expression
 // evaluated for its text): rows that show what was shown before are not formatted again.
 void ReadAll(ISection* section) {
@@ -66,7 +70,7 @@ std::vector<uint8_t>& Record() {
 }
 
 // A hash of bytes, added to h.
-void Mix(uint64_t& h, const void* data, size_t n) {
+FUZZ_BOOKKEEPING void Mix(uint64_t& h, const void* data, size_t n) {
     const auto* p = static_cast<const uint8_t*>(data);
     for (; n >= 8; p += 8, n -= 8) {
         uint64_t word;
@@ -78,7 +82,7 @@ void Mix(uint64_t& h, const void* data, size_t n) {
 
 // The state outside the image that rows read: the modes, the current sound and the selected array
 // elements.
-void MixState(uint64_t& h, CRemoteSynthImpl& s) {
+FUZZ_BOOKKEEPING void MixState(uint64_t& h, CRemoteSynthImpl& s) {
     const SOUNDINDEX sound = s.GetCurSound();
     const unsigned state[] = {s.GetMode(),
                               s.GetVirtualMode(),
@@ -92,8 +96,8 @@ void MixState(uint64_t& h, CRemoteSynthImpl& s) {
 
 // What an array section's rows read: its selected element (a record of the image's area, or, for
 // the first patterns, a preset of the program's own) and the state, which holds the selection.
-uint64_t WhatTheArrayReads(CRemoteSynthImpl& s, IGlobalArraySection* array, const AREADESC& area,
-                           unsigned presets) {
+FUZZ_BOOKKEEPING uint64_t WhatTheArrayReads(CRemoteSynthImpl& s, IGlobalArraySection* array,
+                                            const AREADESC& area, unsigned presets) {
     uint64_t h = 1469598103934665603u ^ area.offset;
     const unsigned sel = array->GetCurSel();
     if (sel >= presets && sel - presets < area.count) {
@@ -111,7 +115,8 @@ uint64_t WhatTheArrayReads(CRemoteSynthImpl& s, IGlobalArraySection* array, cons
 // global settings, category names among them), the names of the kits and patterns (lists of them
 // show in rows) and the state. Never the banks of programs, combinations and
 // multis: tracks, the views that play bank programs, are not read here.
-void MixShared(uint64_t& h, CRemoteSynthImpl& s) {
+FUZZ_BOOKKEEPING uint64_t WhatIsShared(CRemoteSynthImpl& s) {
+    uint64_t h = 1469598103934665603u;
     {
         CImageGuard g(&s);
         const auto* image = reinterpret_cast<const uint8_t*>(s.GetRawChunk());
@@ -121,12 +126,14 @@ void MixShared(uint64_t& h, CRemoteSynthImpl& s) {
                 Mix(h, image + area->offset + i * area->recordSize, 16);
     }
     MixState(h, s);
+    return h;
 }
 
 // What a sound section's rows read: its own record and the shared part. The global and realtime
 // sections also show the current sounds' (the global arpeggiator rows stand for the current sound's):
 // their records stand with the current sounds at the image's end, all of which they are given.
-uint64_t WhatTheSectionReads(CRemoteSynthImpl& s, ISection* section, bool allCurrent) {
+FUZZ_BOOKKEEPING uint64_t WhatTheSectionReads(CRemoteSynthImpl& s, ISection* section, bool allCurrent,
+                                              uint64_t shared) {
     uint64_t h = 1469598103934665603u ^ reinterpret_cast<uintptr_t>(section);
     if (allCurrent) {
         CImageGuard g(&s);
@@ -136,14 +143,14 @@ uint64_t WhatTheSectionReads(CRemoteSynthImpl& s, ISection* section, bool allCur
     std::vector<uint8_t>& record = Record();
     record.resize(section->RawSize());
     Mix(h, record.data(), section->RawGet(record.data(), 0, static_cast<unsigned>(record.size())));
-    MixShared(h, s);
+    Mix(h, &shared, sizeof shared);
     return h;
 }
 
 // Whether sections show what they showed after an earlier input, told by what their rows read (then
 // all their rows were read then): two inputs that leave all of it alike leave every row showing the
 // same. A table of fixed size, as the row books (RowBooks.h).
-bool ShownBefore(uint64_t read) {
+FUZZ_BOOKKEEPING bool ShownBefore(uint64_t read) {
     constexpr size_t kSlots = size_t{1} << 16;
     static std::vector<uint64_t> seen(kSlots);
     static size_t count = 0;
@@ -178,10 +185,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     // The dumps' bytes: the input, repeated (copied in doubling runs; a byte at a time, this took
     // most of every input's time).
-    // Only as far as the longest dump of this input reaches.
+    // Only as far as the longest dump of this input reaches (callbacks 0 to 10 are the dumps; the
+    // others read no body).
     static std::vector<uint8_t> body(6 * kAreaPrograms.BankSize());
     size_t reach = 0;
     for (size_t at = 0; at + 8 <= size; at += 8) {
+        if (data[at] % kCallbacks > kLastDump) continue;
         const long n = static_cast<long>(kSizes[data[at + 5] % (sizeof kSizes / sizeof kSizes[0])]) +
                        static_cast<int8_t>(data[at + 6]);
         reach = std::max(reach, static_cast<size_t>(n < 0 ? 0 : n));
@@ -207,7 +216,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                        static_cast<int8_t>(op[6]);
         const unsigned len = static_cast<unsigned>(n < 0 ? 0 : n);
         const void* d = body.data();
-        switch (op[0] % 22) {
+        switch (op[0] % kCallbacks) {
             case 0:
                 s.OnRcvCurProgDump(nullptr, d, len);
                 break;
@@ -280,12 +289,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
     s.GetCurSound();
+    // The same for every sound and global section: taken once.
+    const uint64_t shared = WhatIsShared(s);
     for (int k = 0; k < 5; ++k)
         if (ISection* buffer = s.GetEditBuffer(k);
-            buffer && !ShownBefore(WhatTheSectionReads(s, buffer, false)))
+            buffer && !ShownBefore(WhatTheSectionReads(s, buffer, false, shared)))
             ReadAll(buffer);
     for (ISection* section : {s.GetGlobal(), s.GetRealtimeControl()})
-        if (section && !ShownBefore(WhatTheSectionReads(s, section, true))) ReadAll(section);
+        if (section && !ShownBefore(WhatTheSectionReads(s, section, true, shared))) ReadAll(section);
     const struct {
         IGlobalArraySection* section;
         const AREADESC& area;

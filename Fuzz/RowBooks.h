@@ -7,12 +7,16 @@
 #include <algorithm>
 #include <cstddef>
 #include <functional>
-#include <map>
+#include <cstdint>
 #include <vector>
 
 #include "Common/Model/ParamDesc.h"
 
 #include "Common/Model/Converters.h"
+
+// The targets' own bookkeeping is left out of the coverage instrumentation: its comparisons tell the
+// fuzzer nothing about the code under test, and their hooks cost more than the comparisons.
+#define FUZZ_BOOKKEEPING __attribute__((no_sanitize("coverage")))
 
 namespace QorX0 {
 
@@ -21,53 +25,84 @@ struct RowKey {
     int value, minval, maxval, flags, ptype;
     const void* converter;
     const char* name;
-    bool operator==(const RowKey&) const = default;
+    FUZZ_BOOKKEEPING bool operator==(const RowKey& o) const {
+        return value == o.value && minval == o.minval && maxval == o.maxval && flags == o.flags &&
+               ptype == o.ptype && converter == o.converter && name == o.name;
+    }
 };
+
+// Mixed down to the low bits, which pick a key's slot (a multiply alone carries only upwards).
+FUZZ_BOOKKEEPING inline uint64_t Scatter(uint64_t h) {
+    h ^= h >> 30;
+    h *= 0xbf58476d1ce4e5b9u;
+    h ^= h >> 27;
+    h *= 0x94d049bb133111ebu;
+    return h ^ (h >> 31);
+}
 
 struct RowKeyHash {
-    size_t operator()(const RowKey& k) const {
-        size_t h = std::hash<const void*>()(k.converter) ^ (std::hash<const char*>()(k.name) << 1);
-        for (int v : {k.value, k.minval, k.maxval, k.flags, k.ptype}) h = h * 1000003u ^ std::hash<int>()(v);
-        return h;
+    FUZZ_BOOKKEEPING size_t operator()(const RowKey& k) const {
+        uint64_t h = reinterpret_cast<uintptr_t>(k.converter) * 31u + reinterpret_cast<uintptr_t>(k.name);
+        for (int v : {k.value, k.minval, k.maxval, k.flags, k.ptype})
+            h = h * 1000003u ^ static_cast<uint32_t>(v);
+        return static_cast<size_t>(Scatter(h));
     }
 };
 
-// Whether a row shows something not shown before (then remembered). A table of fixed size, so an
-// input allocates nothing that outlives it (that would look like a leak to the fuzzer, which then
-// runs the input again to find it); a long run forgets and formats again.
-inline bool ShowsNew(const RowKey& key) {
+// Whether a row shows something not shown before (then remembered). The books hold a 64-bit print
+// of each key, not the key: a table a quarter the size, mostly in cache (two keys that print alike
+// are one in 2^64; the second would go unformatted once). A table of fixed size, so an input
+// allocates nothing that outlives it (that would look like a leak to the fuzzer, which then runs the
+// input again to find it); a long run forgets and formats again.
+FUZZ_BOOKKEEPING inline bool ShowsNew(const RowKey& key) {
     constexpr size_t kSlots = size_t{1} << 18;
-    static std::vector<RowKey> keys(kSlots);
-    static std::vector<bool> used(kSlots);
+    static std::vector<uint64_t> prints(kSlots);  // 0: a free slot
     static size_t count = 0;
     if (count >= kSlots / 2) {
-        std::fill(used.begin(), used.end(), false);
+        std::fill(prints.begin(), prints.end(), 0);
         count = 0;
     }
-    for (size_t at = RowKeyHash()(key) & (kSlots - 1);; at = (at + 1) & (kSlots - 1)) {
-        if (!used[at]) {
-            used[at] = true;
-            keys[at] = key;
+    const uint64_t print = RowKeyHash()(key) | 1;
+    for (size_t at = print & (kSlots - 1);; at = (at + 1) & (kSlots - 1)) {
+        if (prints[at] == print) return false;
+        if (prints[at] == 0) {
+            prints[at] = print;
             ++count;
             return true;
         }
-        if (keys[at] == key) return false;
     }
 }
 
-// Whether a converter lists names from the image (kits, patterns), asked once per converter.
-inline bool ListsImageNames(const IStringConverter* converter) {
-    static std::map<const IStringConverter*, bool> kinds;
-    auto [it, added] = kinds.try_emplace(converter, false);
-    if (added)
-        it->second = dynamic_cast<const CStringConverterEnumDKit*>(converter) ||
-                     dynamic_cast<const CStringConverterEnumArppat*>(converter);
-    return it->second;
+// Whether a converter lists names from the image (kits, patterns), asked once per converter (kept
+// in a table of fixed size; converters are few).
+FUZZ_BOOKKEEPING inline bool ListsImageNames(const IStringConverter* converter) {
+    constexpr size_t kSlots = size_t{1} << 12;
+    struct Kind {
+        const IStringConverter* converter = nullptr;
+        bool lists = false;
+    };
+    static std::vector<Kind> kinds(kSlots);
+    static size_t count = 0;
+    if (count >= kSlots / 2) {
+        std::fill(kinds.begin(), kinds.end(), Kind{});
+        count = 0;
+    }
+    for (size_t at = Scatter(reinterpret_cast<uintptr_t>(converter)) & (kSlots - 1);;
+         at = (at + 1) & (kSlots - 1)) {
+        if (kinds[at].converter == converter) return kinds[at].lists;
+        if (kinds[at].converter == nullptr) {
+            kinds[at].converter = converter;
+            kinds[at].lists = dynamic_cast<const CStringConverterEnumDKit*>(converter) ||
+                              dynamic_cast<const CStringConverterEnumArppat*>(converter);
+            ++count;
+            return kinds[at].lists;
+        }
+    }
 }
 
 // Whether a row's text may differ from every text its key stood for before: its text comes from the
 // image's names, or it shows something new.
-inline bool FormatsSomethingNew(const PARAMDESC& d, const RowKey& key) {
+FUZZ_BOOKKEEPING inline bool FormatsSomethingNew(const PARAMDESC& d, const RowKey& key) {
     const bool fromImage = d.ptype == kPTypeString || (d.converter && ListsImageNames(d.converter));
     return fromImage || ShowsNew(key);
 }
