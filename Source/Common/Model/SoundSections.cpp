@@ -3,6 +3,7 @@
 #include "Common/Model/SoundSections.h"
 
 #include <algorithm>
+#include <optional>
 #include <cstring>
 
 #include "Common/Model/Presets.h"
@@ -553,28 +554,33 @@ bool CProgEditSectionImpl::PrepareParamDesc(unsigned index, PARAMDESC* out) {
     if (!CSoundSectionBaseT::PrepareParamDesc(index, out)) return false;
     const int pid = out->pid;
     if (pid == kPidNone) return true;
-    const int mode = ReadValue(kPeOscMode);
+    // The oscillator mode, read only for the rows it shapes (most rows are none of them).
+    std::optional<int> oscMode;
+    const auto mode = [&] {
+        if (!oscMode) oscMode = ReadValue(kPeOscMode);
+        return *oscMode;
+    };
     auto useList = [out](const IStringConverter* c) {
         out->converter = c;
         out->minval = c->Range().first;
         out->maxval = std::max(c->Range().second, c->Range().first);
     };
     if (IsSampleNoRow(pid)) {
-        useList(mode == 2 ? static_cast<const IStringConverter*>(m_kitNames.get()) : m_msNames.get());
+        useList(mode() == 2 ? static_cast<const IStringConverter*>(m_kitNames.get()) : m_msNames.get());
     } else if (IsStartOffsetRow(pid)) {
         const int sample = ReadValue(pid - 1);
         const unsigned count = m_msNames->List().size();
-        if (mode == 2 || sample < 0 || static_cast<unsigned>(sample) >= count ||
+        if (mode() == 2 || sample < 0 || static_cast<unsigned>(sample) >= count ||
             m_msNames->List().names[sample].attr == 0)
             out->flags |= kPFlagProtected;
     } else if (pid == kPeRiffNo) {
         useList(m_riffNames.get());
     }
-    if (pid == kPeBusSelect && mode == 2 && ReadValue(kPeUseDkit) != 0) out->flags |= kPFlagProtected;
-    if ((pid == kPeUseDkit || pid == kPeUseDkit2) && mode != 2) out->flags |= kPFlagProtected;
-    if (IsOsc1DrumLocked(pid) && mode == 2) out->flags |= kPFlagProtected;
+    if (pid == kPeBusSelect && mode() == 2 && ReadValue(kPeUseDkit) != 0) out->flags |= kPFlagProtected;
+    if ((pid == kPeUseDkit || pid == kPeUseDkit2) && mode() != 2) out->flags |= kPFlagProtected;
+    if (IsOsc1DrumLocked(pid) && mode() == 2) out->flags |= kPFlagProtected;
     const int group = (pid >> 8) & 0xFF;
-    if (group >= 0x0F && group <= 0x1B && mode != 1) out->flags |= kPFlagProtected;
+    if (group >= 0x0F && group <= 0x1B && mode() != 1) out->flags |= kPFlagProtected;
     return true;
 }
 
