@@ -15,8 +15,9 @@ namespace {
 
 constexpr double kRateTable[] = {44100, 48000, 64000, 88200, 96000, 128000, 176400, 192000};
 constexpr uint32_t kMaxBufferFrames = 8192;
-// Stop waits for the fade to reach silence: the fade's periods, one in flight, one of silence, and
-// this margin, at most kStopFadeMaxWaitUs (a device that stopped calling never gets there).
+// Stop waits for the fade to reach silence while the device keeps calling: it gives up once no
+// period came for the fade's periods, one in flight, one of silence and this margin, and after
+// kStopFadeMaxWaitUs in all.
 constexpr uint64_t kStopFadeMarginUs = 50000;
 constexpr uint64_t kStopFadeMaxWaitUs = 2000000;
 constexpr uint64_t kAutoStopAfterUs = 1000000;
@@ -458,6 +459,7 @@ void VintorAudioEngine::Process(void* const* buffers, uint32_t bufferCount, uint
     WriteOutput(buffers, bufferCount, std::min(frames, n));
     // The fade out is complete once a period of silence has gone to the device.
     if (silent) m_fadedOut.store(true, std::memory_order_release);
+    m_periodsProcessed.fetch_add(1, std::memory_order_relaxed);
     m_cpu.EndProcess(Now());
 }
 
@@ -509,8 +511,16 @@ bool VintorAudioEngine::stopGraph() {
     const double periods = (step > 0.0f ? std::ceil(1.0 / step) : 0.0) + 2.0;
     const uint64_t waitUs =
         std::min<uint64_t>(kStopFadeMaxWaitUs, static_cast<uint64_t>(periods * periodUs) + kStopFadeMarginUs);
-    const uint64_t until = MonotonicMicroseconds() + waitUs;
-    while (!m_fadedOut.load(std::memory_order_acquire) && MonotonicMicroseconds() < until) {
+    // A device that still calls, if late (a loaded machine), gets its fade; one that made no call
+    // for the whole expected fade has stopped calling.
+    const uint64_t start = MonotonicMicroseconds();
+    uint64_t seen = m_periodsProcessed.load(std::memory_order_relaxed), lastCall = start;
+    for (;;) {
+        if (m_fadedOut.load(std::memory_order_acquire)) break;
+        const uint64_t now = MonotonicMicroseconds();
+        const uint64_t periodsNow = m_periodsProcessed.load(std::memory_order_relaxed);
+        if (periodsNow != seen) seen = periodsNow, lastCall = now;
+        if (now - lastCall >= waitUs || now - start >= kStopFadeMaxWaitUs) break;
         timespec ts{0, 1000000};
         nanosleep(&ts, nullptr);
     }
