@@ -14,6 +14,10 @@
 
 namespace {
 
+// Bigger than any block libpng needs for an image of at most kMaxImageSide a side (its rows, zlib's
+// window, a chunk's data).
+constexpr png_alloc_size_t kMaxPngChunkBytes = 8u << 20;
+
 struct PngSource {
     const unsigned char* data;
     size_t pos;
@@ -38,11 +42,23 @@ void PngError(png_structp png, png_const_charp message) {
 
 void PngWarning(png_structp, png_const_charp) {}
 
+// libpng's own memory: a chunk's length is the file's word, and a damaged one of gigabytes was
+// allocated before the read found the file too short. No block it needs for an image of ours comes
+// near this (the pixels are ours).
+png_voidp PngMalloc(png_structp, png_alloc_size_t size) {
+    return size <= kMaxPngChunkBytes ? std::malloc(size) : nullptr;
+}
+
+void PngFree(png_structp, png_voidp block) {
+    std::free(block);
+}
+
 // Plain C types only between setjmp and the jump: nothing here has a destructor.
 // reason: 128 bytes for why it failed.
 bool DecodePng(CHfcBmp* bmp, PngSource* source, char* reason) {
     reason[0] = 0;
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, reason, PngError, PngWarning);
+    png_structp png = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, reason, PngError, PngWarning, nullptr,
+                                               PngMalloc, PngFree);
     if (png == nullptr) return false;
     png_infop info = png_create_info_struct(png);
     if (info == nullptr) {
@@ -58,6 +74,9 @@ bool DecodePng(CHfcBmp* bmp, PngSource* source, char* reason) {
         return false;
     }
     png_set_read_fn(png, source, PngRead);
+    // Chunks we do not use are skipped, not kept.
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, 0);
+    png_set_chunk_malloc_max(png, kMaxPngChunkBytes);
     png_read_info(png, info);
     png_uint_32 width = 0, height = 0;
     int bitDepth = 0, colourType = 0;
