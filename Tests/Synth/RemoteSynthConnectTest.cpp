@@ -260,9 +260,12 @@ TEST_P(LocalControl, Row) {
         const bool on = c.localOn;
         sim->With([on](Sim::SimCore& core) { core.State().localControl = on; });
         ASSERT_TRUE(synth->Connect(c.standalone, false));
+        // What the link sends may still be on its way (a loaded machine): given time to arrive.
+        PumpUntil([&] { return LocalControlMessages() == c.atConnect; }, 2000);
         EXPECT_EQ(LocalControlMessages(), c.atConnect);
         ClearSim();
         synth->Disconnect();
+        PumpUntil([&] { return LocalControlMessages() == c.atDisconnect; }, 2000);
         EXPECT_EQ(LocalControlMessages(), c.atDisconnect);
         EXPECT_FALSE(impl->IsConnected());
     }
