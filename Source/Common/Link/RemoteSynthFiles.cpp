@@ -101,6 +101,13 @@ void CRemoteSynthImpl::TakeSaveInputs(SaveInputs* in) {
     in->rtc = m_rtc.GetStat();
 }
 
+CImagePool::Image CRemoteSynthImpl::TakeScratchSaveInputs(SaveInputs* in) {
+    auto image = m_scratchImages.Take();
+    in->image = image.get();
+    TakeSaveInputs(in);
+    return image;
+}
+
 bool CRemoteSynthImpl::SaveInputsThrough(const SaveInputs& in, FTYPE kind, unsigned index,
                                          bool (*save)(void* to, uint8_t model, const PERSISTPARAMS*),
                                          void* to) {
@@ -115,10 +122,8 @@ bool CRemoteSynthImpl::SaveInputsThrough(const SaveInputs& in, FTYPE kind, unsig
 
 bool CRemoteSynthImpl::SaveImage(FTYPE kind, unsigned index,
                                  bool (*save)(void* to, uint8_t model, const PERSISTPARAMS*), void* to) {
-    auto image = m_scratchImages.Take();
     SaveInputs in;
-    in.image = image.get();
-    TakeSaveInputs(&in);
+    const auto image = TakeScratchSaveInputs(&in);
     return SaveInputsThrough(in, kind, index, save, to);
 }
 
@@ -147,10 +152,8 @@ bool CRemoteSynthImpl::SaveStreamFrom(std::ostream& os, FTYPE kind, unsigned ind
 }
 
 bool CRemoteSynthImpl::SaveStream(std::ostream& os, FTYPE kind, unsigned index) {
-    auto image = m_scratchImages.Take();
     SaveInputs in;
-    in.image = image.get();
-    TakeSaveInputs(&in);
+    const auto image = TakeScratchSaveInputs(&in);
     return SaveStreamFrom(os, kind, index, in);
 }
 
@@ -169,10 +172,8 @@ std::shared_ptr<IRemoteSynth::SaveSource> CRemoteSynthImpl::TakeSaveSource(std::
 bool CRemoteSynthImpl::SaveStringSince(std::string* out, FTYPE kind, unsigned index, SaveSource* since,
                                        bool* same) {
     *same = false;
-    auto image = m_scratchImages.Take();
     SaveInputs in;
-    in.image = image.get();
-    TakeSaveInputs(&in);
+    const auto image = TakeScratchSaveInputs(&in);
     if (since == nullptr) return SaveStringFrom(out, kind, index, in);
     std::lock_guard<std::mutex> lock(since->lock);
     // Nothing a save is made from changed: neither save needs making.

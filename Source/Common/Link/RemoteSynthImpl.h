@@ -500,6 +500,8 @@ private:
     void KeepLoadedOverAudition(const RecordSet& brought);  // under the image lock
     // What a save is made from, taken into in (whose image the caller gives).
     void TakeSaveInputs(SaveInputs* in);
+    // The same into a scratch image of the pool, held by what it returns.
+    CImagePool::Image TakeScratchSaveInputs(SaveInputs* in);
     // Saves the working image (the mode byte as the editor shows it) through save.
     bool SaveImage(FTYPE kind, unsigned index, bool (*save)(void* to, uint8_t model, const PERSISTPARAMS*),
                    void* to);
