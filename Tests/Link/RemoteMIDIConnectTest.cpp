@@ -65,6 +65,43 @@ TEST_F(RemoteMIDIConnectThreaded, SavedPortsOfAnotherModelOrMissingDoNotConnect)
     EXPECT_EQ(link->SendCurProgDumpReq(), QN_FAIL);
 }
 
+TEST_F(RemoteMIDIConnectThreaded, SavedPortsWhoseAnswerComesLateStillConnectAndSilenceIsAskedThrice) {
+    // Its answer to the first inquiry comes after the inquiry's wait (a loaded machine): the saved
+    // ports are asked again and the late answer counts.
+    Instrument& late = AddInstrument(Sim::Model::Tolva, 4, "Late");
+    late.sim.With([](Sim::SimCore& c) {
+        Sim::Fault f = Sim::Fault::Make(Sim::FaultAction::Delay, Sim::kInquiryCode);
+        f.delayMs = 150;
+        c.AddFault(f);
+    });
+    // This one never answers an inquiry: asked three times, it is not taken.
+    Instrument& silent = AddInstrument(Sim::Model::Tolva, 0, "Silent");
+    silent.sim.With([](Sim::SimCore& c) {
+        c.AddFault(Sim::Fault::Make(Sim::FaultAction::NoReply, Sim::kInquiryCode).Times(0));
+    });
+    const auto inquiries = [](Instrument& i) {
+        return i.sim.With([](Sim::SimCore& c) {
+            size_t n = 0;
+            for (const Sim::TimedBytes& m : c.ReceivedMessages())
+                if (m.bytes.size() >= 5 && m.bytes[1] == 0x7E && m.bytes[3] == 0x06 && m.bytes[4] == 0x01)
+                    ++n;
+            return n;
+        });
+    };
+    MakeLink(kPmidTolva);
+    EXPECT_FALSE(ConnectSaved(silent));
+    EXPECT_EQ(inquiries(silent), 3u);
+    ASSERT_TRUE(ConnectSaved(late));
+    EXPECT_EQ(link->GetGlobalChannel(), 4);
+    EXPECT_EQ(link->SendGlobalDumpReq(), QS_OK);
+    // The search of every port asks each pair once, as before.
+    link->Disconnect();
+    late.sim.With([](Sim::SimCore& c) { c.ClearLogs(); });
+    silent.sim.With([](Sim::SimCore& c) { c.ClearLogs(); });
+    ASSERT_TRUE(link->Connect(&recorder, false));
+    EXPECT_LE(inquiries(silent), 2u) << "a pair of the search was asked again";
+}
+
 TEST_F(RemoteMIDIConnectThreaded, SavedPortsLongerThanTheSetupRowAreFoundByTheirCutNames) {
     // The setup's name rows keep 32 characters; sequencer keys hold the card's name twice, so a card
     // of 13 characters or more makes a longer key. A decoy whose key shares the cut name comes

@@ -20,6 +20,10 @@ constexpr int kInA = 128, kInB = 2048;
 constexpr size_t kRawReserve = 2048;
 constexpr size_t kDecodedReserve = 1048576;
 constexpr unsigned kSearchPauseMs = 50;
+// The ports the setup names are asked this often before the instrument counts as not there: an
+// answer that comes after the inquiry's short wait (a loaded machine, an interface waking up) is
+// not taken for a missing instrument, and the answer to an earlier ask counts for a later one.
+constexpr int kSavedInquiryTries = 3;
 constexpr unsigned kUnsolicitedMinimum = 0x3FFF;
 constexpr uint8_t kGlobalMode = 6;  // the mode byte of a global parameter change
 
@@ -356,11 +360,16 @@ bool CRemoteMIDIImpl::BeginConnect(IRemoteMIDICallback* callback, bool captionFl
     return activated;
 }
 
-bool CRemoteMIDIImpl::Inquire() {
+bool CRemoteMIDIImpl::Inquire(int tries) {
     // Each pair of ports asked is another candidate: a silent one asked before (a MIDI Through port,
     // a cable, a port whose cut name is the instrument's) says nothing of whether this one answers.
     m_answering.store(true);
-    const QNRESULT r = DoMessage(SXDeviceInquiry());
+    QNRESULT r = DoMessage(SXDeviceInquiry());
+    // Only silence is asked again; an answer of another model is final.
+    for (int n = 1; n < tries && r == QN_TIMEOUT && !UIIsAborted(); ++n) {
+        m_answering.store(true);
+        r = DoMessage(SXDeviceInquiry());
+    }
     CSLock lock(m_stateLock);
     return r >= 0 && m_inquiry.MemberCode() == m_model;
 }
@@ -490,7 +499,7 @@ bool CRemoteMIDIImpl::Connect(IRemoteMIDICallback* callback, bool captionFlag, s
                 TRACE("%s\n", text.c_str());
                 UIWait(kSearchPauseMs);
                 m_in.store(in);
-                if (Inquire()) {
+                if (Inquire(kSavedInquiryTries)) {
                     StoreIdentity(outKey, inKey);
                     found = true;
                     break;

@@ -154,8 +154,9 @@ private:
     // The common start of both connects; true when it activated the dialog.
     bool BeginConnect(IRemoteMIDICallback* callback, bool captionFlag, bool withWindow = true);
     bool FinishConnect(bool found);
-    // Device inquiry on the link's ports; true when our model answered.
-    bool Inquire();
+    // Device inquiry on the link's ports; true when our model answered. Silence is asked again
+    // until tries asks have gone unanswered.
+    bool Inquire(int tries = 1);
     void StoreIdentity(const MIDIDevKey& out, const MIDIDevKey& in);
     void ResetState();
     void HandleDump(const SXParsed& parsed, bool complete);
