@@ -809,12 +809,13 @@ TEST_P(DamagedFirstAnswer, TheInstrumentIsFoundLater) {
     const unsigned char pmid = Model();
     using Sim::Fault;
     using Sim::FaultAction;
-    Fault garbled = Fault::Make(FaultAction::Garble, Sim::kInquiryCode);
+    // A connect the user sees asks the saved ports three times before it asks the user.
+    Fault garbled = Fault::Make(FaultAction::Garble, Sim::kInquiryCode).Times(3);
     garbled.offset = 6;
     garbled.value = 0x11;
-    Fault cut = Fault::Make(FaultAction::Truncate, Sim::kAnyCode).Times(2);
+    Fault cut = Fault::Make(FaultAction::Truncate, Sim::kAnyCode).Times(3);
     cut.offset = 6;
-    Fault refused = Fault::Make(FaultAction::ErrorReply, Sim::kAnyCode).Times(2);
+    Fault refused = Fault::Make(FaultAction::ErrorReply, Sim::kAnyCode).Times(3);
     refused.reason = Sim::Reason::Other;
     const struct {
         const char* what;

@@ -20,9 +20,11 @@ constexpr int kInA = 128, kInB = 2048;
 constexpr size_t kRawReserve = 2048;
 constexpr size_t kDecodedReserve = 1048576;
 constexpr unsigned kSearchPauseMs = 50;
-// The ports the setup names are asked this often before the instrument counts as not there: an
-// answer that comes after the inquiry's short wait (a loaded machine, an interface waking up) is
-// not taken for a missing instrument, and the answer to an earlier ask counts for a later one.
+// In a connect the user sees (its failure asks them whether to search every port), the ports the
+// setup names are asked this often before the instrument counts as not there: an answer that comes
+// after the inquiry's short wait (a loaded machine, an interface waking up) is not taken for a
+// missing instrument, and the answer to an earlier ask counts for a later one. The link's own
+// unseen tries ask once; they come again by themselves.
 constexpr int kSavedInquiryTries = 3;
 constexpr unsigned kUnsolicitedMinimum = 0x3FFF;
 constexpr uint8_t kGlobalMode = 6;  // the mode byte of a global parameter change
@@ -499,7 +501,7 @@ bool CRemoteMIDIImpl::Connect(IRemoteMIDICallback* callback, bool captionFlag, s
                 TRACE("%s\n", text.c_str());
                 UIWait(kSearchPauseMs);
                 m_in.store(in);
-                if (Inquire(kSavedInquiryTries)) {
+                if (Inquire(withWindow ? kSavedInquiryTries : 1)) {
                     StoreIdentity(outKey, inKey);
                     found = true;
                     break;
