@@ -150,13 +150,18 @@ TEST_F(SharedObject, ASessionPlaysAndKeepsItsState) {
         EXPECT_FLOAT_EQ(a->getParameter(a, i), 1.0f) << i;
     }
 
-    // Chunks of both kinds come back byte for byte, once the program change has reached the editor
-    // through its loop (the host's call only hands it over).
+    // Chunks of both kinds come back byte for byte, once the sound changes played and chosen above
+    // have been made by the editor through its loop (the host's calls only hand them over): the
+    // state then no longer changes between two saves a moment apart.
+    std::string before;
     for (int i = 0; i < 200; ++i) {
-        void* first = nullptr;
-        const VstIntPtr size = m_host.Dispatch(a, effGetChunk, 0, 0, &first);
-        if (size > 4) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        void* data = nullptr;
+        const VstIntPtr size = m_host.Dispatch(a, effGetChunk, 0, 0, &data);
+        std::string now =
+            size > 4 ? std::string(static_cast<const char*>(data), static_cast<size_t>(size)) : "";
+        if (!now.empty() && now == before) break;
+        before = std::move(now);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     for (int preset : {0, 1}) {
         void* data = nullptr;
@@ -167,7 +172,8 @@ TEST_F(SharedObject, ASessionPlaysAndKeepsItsState) {
         EXPECT_EQ(m_host.Dispatch(a, effSetChunk, preset, size, data), 1);
         void* again = nullptr;
         const VstIntPtr size2 = m_host.Dispatch(a, effGetChunk, preset, 0, &again);
-        EXPECT_EQ(std::string(static_cast<const char*>(again), static_cast<size_t>(size2)), saved);
+        EXPECT_TRUE(std::string(static_cast<const char*>(again), static_cast<size_t>(size2)) == saved)
+            << "preset " << preset << ": " << size2 << " bytes back of " << saved.size();
     }
     // What cannot be a chunk is refused and changes nothing.
     char junk[16] = "not a chunk";

@@ -1,6 +1,7 @@
 // What the host keeps of the plug-in: chunks, programs, parameters, names.
 #include <cmath>
 #include <limits>
+#include <thread>
 
 #include "Common/Plugin/Parameter.h"
 #include "PluginFixture.h"
@@ -126,6 +127,39 @@ TEST_F(State, ProgramsFollowTheCurrentSound) {
     std::strcpy(name, "kept");
     Dispatch(a, effGetProgramName, 0, 0, name);
     EXPECT_STREQ(name, "kept");
+}
+
+// A host that chooses a program (or plays a program change) and then hands over its saved state:
+// the state holds the current sound the host saved, with its edits, and a choice made before it is
+// not made over it once the main thread comes to it. A failed hand-over supersedes nothing.
+TEST_F(State, ASoundChosenBeforeTheHostsChunkIsNotMadeOverIt) {
+    AEffect* a = Open();
+    ASSERT_NE(a, nullptr);
+    FakeRemoteSynth* synth = Synth(a);
+    Pump();
+    const std::string chunk = "OK saved state";
+    char junk[] = "not a chunk";
+    // On the host's threads, so that the main thread makes the changes later.
+    const auto chooseElsewhere = [&](int program) {
+        std::thread([&] { Block(a, {Midi(0, 0xC0, static_cast<unsigned char>(program + 1))}); }).join();
+        std::thread([&] { Dispatch(a, effSetProgram, 0, program); }).join();
+    };
+    chooseElsewhere(12);
+    EXPECT_EQ(Dispatch(a, effGetProgram), 12);
+    EXPECT_EQ(
+        Dispatch(a, effSetChunk, 0, static_cast<VstIntPtr>(chunk.size()), const_cast<char*>(chunk.data())),
+        1);
+    EXPECT_EQ(Dispatch(a, effGetProgram), 7) << "the program chosen before answers over the state";
+    Pump();
+    EXPECT_TRUE(synth->changes.empty()) << "a sound chosen before the state was made over it";
+    EXPECT_EQ(Dispatch(a, effGetProgram), 7);
+    // Chosen after the state, or before a hand-over that failed, it is made.
+    chooseElsewhere(20);
+    EXPECT_EQ(Dispatch(a, effSetChunk, 0, sizeof junk, junk), 0);
+    Pump();
+    ASSERT_EQ(synth->changes.size(), 2u);
+    EXPECT_EQ(synth->changes[0].program, 21);
+    EXPECT_EQ(synth->changes[1].program, 20);
 }
 
 TEST_F(State, TwelveParametersOfTheRealtimeControls) {

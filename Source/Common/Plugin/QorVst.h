@@ -164,6 +164,10 @@ public:
     };
     // In the argument of a sound change: it is the host's setProgram.
     static constexpr long kFromSetProgram = 1L << 24;
+    // In the argument of a sound change, from this bit up: the count of the host's chunks loaded
+    // when it was posted. A chunk loaded since supersedes it.
+    static constexpr int kChunkCountShift = 32;
+    static_assert(sizeof(long) >= 8, "a sound change's argument carries the chunk count above 32 bits");
 
 private:
     class Gate : public HostCallGate {
@@ -263,6 +267,8 @@ private:
     // The program a host's setProgram chose, until its sound change is done (-1: none).
     std::atomic<int> m_programSet{-1};
     std::atomic<uint32_t> m_soundChangePostedAt{0};
+    // Chunks the host handed over and loaded (kept to 16 bits, as a sound change carries it).
+    std::atomic<uint32_t> m_chunksLoaded{0};
     // Parameter values set on other threads, applied on the main thread. Each set counts one more;
     // the count a write covered is noted only once the value is in the row, so until then a read
     // answers with the value set.

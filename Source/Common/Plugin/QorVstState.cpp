@@ -137,6 +137,10 @@ VstInt32 QorVst::setChunk(void* data, VstInt32 byteSize, bool isPreset) {
         }
     }
     if (!ok) return 0;
+    // Sound changes posted before it (the host's setProgram, program changes it played) are not
+    // made over it.
+    m_chunksLoaded.fetch_add(1);
+    m_programSet.store(-1);
     // A bank: kept with what a save is made from now, to tell later whether anything changed
     // since. (A preset saved is the sound of the mode shown, not always the kind handed over.)
     if (!isPreset) {
