@@ -6,6 +6,8 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -194,10 +196,26 @@ void TestHost::ClearCalls() {
 }
 
 int TestHost::ThreadCount() {
+    // A thread that was joined can still be listed while the kernel finishes its exit; its flags
+    // (the ninth field of its stat line) then carry the exiting flag, and it is not counted.
+    constexpr unsigned long kExiting = 0x4;
     int count = 0;
     if (DIR* dir = opendir("/proc/self/task")) {
-        while (dirent* entry = readdir(dir))
-            if (entry->d_name[0] != '.') ++count;
+        while (dirent* entry = readdir(dir)) {
+            if (entry->d_name[0] == '.') continue;
+            std::ifstream stat(std::string("/proc/self/task/") + entry->d_name + "/stat");
+            std::string line;
+            if (!std::getline(stat, line)) continue;  // gone meanwhile
+            // The name in parentheses may hold spaces: the fields after it are counted from its end.
+            const size_t close = line.rfind(')');
+            std::istringstream fields(close == std::string::npos ? std::string() : line.substr(close + 1));
+            std::string state;
+            long skip = 0;
+            unsigned long flags = 0;
+            fields >> state >> skip >> skip >> skip >> skip >> skip >> flags;
+            if (fields && (flags & kExiting) != 0) continue;
+            ++count;
+        }
         closedir(dir);
     }
     return count;

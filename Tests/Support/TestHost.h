@@ -70,10 +70,9 @@ public:
     void SetVersionAnswer(VstIntPtr version) { m_version = version; }
     void SetProduct(const std::string& product) { m_product = product; }
 
-    // Threads of this process (the entries of /proc/self/task).
+    // Threads of this process (the entries of /proc/self/task) but those already exiting.
     static int ThreadCount();
-    // The thread count once it has come down to expected, or as it is after waitMs: a thread that
-    // was joined can still be listed for a moment while the kernel finishes its exit.
+    // The thread count once it has come down to expected, or as it is after waitMs.
     static int ThreadCountSettled(int expected, int waitMs = 5000);
 
 private:

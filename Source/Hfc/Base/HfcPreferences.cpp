@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -65,11 +66,20 @@ void MakeFolders(const std::string& folder) {
 
 // Holds the advisory lock on the file beside a preferences file for its life: one read-merge-write at
 // a time, in this process and in others. The holder removes the file before letting it go, so the
-// folder keeps only the preferences; a waiter that then holds a removed file tries again.
+// folder keeps only the preferences; a waiter that then holds a removed file tries again. Another
+// process saving row after row can take each new file before this one does, so the tries go on
+// while the others keep saving, for at most kMergeLockSeconds; then the save fails as busy.
+constexpr int kMergeLockSeconds = 30;
+
 class MergeLock {
 public:
     explicit MergeLock(const std::string& path) : m_path(path + ".lock") {
-        for (int attempt = 0; attempt < 64 && m_fd < 0; ++attempt) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kMergeLockSeconds);
+        while (m_fd < 0) {
+            if (std::chrono::steady_clock::now() >= deadline) {
+                errno = EBUSY;
+                return;
+            }
             const int fd = open(m_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
             if (fd < 0) return;
             int r;
