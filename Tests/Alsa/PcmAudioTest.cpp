@@ -10,7 +10,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdint>
-#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -68,6 +67,8 @@ bool WaitRenders(const RampUnit& unit, int atLeast) {
     return unit.renders.load() >= atLeast;
 }
 
+struct LoopbackPlay;
+
 class PcmEngine : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -120,6 +121,8 @@ protected:
         ADD_FAILURE() << "no 16-bit 48 kHz format offered";
         return false;
     }
+    // One play into the Loopback card (below).
+    LoopbackPlay PlayIntoTheLoopback(int index);
 
     RampUnit unit;
     Shell shell;
@@ -249,11 +252,10 @@ struct LoopbackPlay {
     std::string trace;
 };
 
-LoopbackPlay PlayIntoTheLoopback(VintorAudioEngine& engine, int index,
-                                 const std::function<bool(int, int)>& choose) {
+LoopbackPlay PcmEngine::PlayIntoTheLoopback(int index) {
     LoopbackPlay play;
     // Periods long enough that a busy machine keeps up: a gap would show as a break in the ramp.
-    if (!choose(index, 2048)) return play;
+    if (!Choose(index, 2048)) return play;
     LoopbackCapture capture;
     if (!capture.Open(engine.getCurrentFormat().mChannelsPerFrame)) return play;
     // The engine's trace tells of the periods it could not give the card in time.
@@ -263,7 +265,7 @@ LoopbackPlay PlayIntoTheLoopback(VintorAudioEngine& engine, int index,
     capture.Start();
     engine.startGraph();
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    const bool changed = choose(index, 1024);  // while it plays
+    const bool changed = Choose(index, 1024);  // while it plays
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     play.stopped = changed && engine.stopGraph();
     // Long enough for the capture's periods (an eighth of a second) to bring in what followed.
@@ -299,7 +301,7 @@ TEST_F(PcmEngine, WhatItPlaysIntoTheLoopbackIsWhatTheOtherSideCaptures) {
     LoopbackPlay play;
     for (int attempt = 0; attempt < 3; ++attempt) {
         if (attempt > 0) std::printf("the ramp broke with no under-run; played again\n");
-        play = PlayIntoTheLoopback(engine, index, [this](int i, int frames) { return Choose(i, frames); });
+        play = PlayIntoTheLoopback(index);
         ASSERT_TRUE(play.stopped) << "the card could not be chosen, changed or stopped";
         if (play.longRuns.size() <= 2u + play.underruns) break;
     }

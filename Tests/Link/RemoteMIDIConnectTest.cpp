@@ -80,13 +80,7 @@ TEST_F(RemoteMIDIConnectThreaded, SavedPortsWhoseAnswerComesLateStillConnectAndS
         c.AddFault(Sim::Fault::Make(Sim::FaultAction::NoReply, Sim::kInquiryCode).Times(0));
     });
     const auto inquiries = [](Instrument& i) {
-        return i.sim.With([](Sim::SimCore& c) {
-            size_t n = 0;
-            for (const Sim::TimedBytes& m : c.ReceivedMessages())
-                if (m.bytes.size() >= 5 && m.bytes[1] == 0x7E && m.bytes[3] == 0x06 && m.bytes[4] == 0x01)
-                    ++n;
-            return n;
-        });
+        return i.sim.With([](Sim::SimCore& c) { return c.ReceivedOf(Sim::kInquiryCode); });
     };
     MakeLink(kPmidTolva);
     EXPECT_FALSE(ConnectSaved(silent));

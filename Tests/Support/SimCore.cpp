@@ -857,6 +857,12 @@ int SimCore::ControlValue(int controller) const {
     return it == mControls.end() ? -1 : it->second;
 }
 
+size_t SimCore::ReceivedOf(int code) const {
+    size_t n = 0;
+    for (const TimedBytes& m : mRxMessages) n += MessageCode(m.bytes) == code;
+    return n;
+}
+
 void SimCore::ClearLogs() {
     mRxLog.clear();
     mRxMessages.clear();

@@ -169,8 +169,10 @@ public:
     const std::vector<TimedBytes>& ReceivedLog() const { return mRxLog; }  // every byte, as delivered
     Bytes ReceivedBytes() const;
     const std::vector<TimedBytes>& ReceivedMessages() const { return mRxMessages; }  // complete ones
-    const std::vector<Bytes>& DiscardedMessages() const { return mDiscarded; }       // broken exclusives
-    const std::vector<ParamChange>& ParamChanges() const { return mParamChanges; }   // applied ones
+    // How many complete messages of a code it received (a function code, kInquiryCode, ...).
+    size_t ReceivedOf(int code) const;
+    const std::vector<Bytes>& DiscardedMessages() const { return mDiscarded; }      // broken exclusives
+    const std::vector<ParamChange>& ParamChanges() const { return mParamChanges; }  // applied ones
     const std::vector<Bytes>& SentMessages() const { return mSent; }
     int ControlValue(int controller) const;  // last value of a controller on the global channel, -1 none
     void ClearLogs();

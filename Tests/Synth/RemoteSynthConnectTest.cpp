@@ -881,12 +881,7 @@ TEST_P(SynthConnect, AnInstrumentOffBehindAnInterfaceIsTriedUnseenAndFoundWhenOn
     });
     const auto Inquiries = [&] {
         sim->WaitIdle();
-        return sim->With([](Sim::SimCore& c) {
-            int n = 0;
-            for (const Sim::TimedBytes& m : c.ReceivedMessages())
-                n += m.bytes.size() >= 5 && m.bytes[1] == 0x7E && m.bytes[3] == 0x06 && m.bytes[4] == 0x01;
-            return n;
-        });
+        return sim->With([](Sim::SimCore& c) { return static_cast<int>(c.ReceivedOf(Sim::kInquiryCode)); });
     };
     const int windows = headless.WindowsOpened();
     const int inquiries = Inquiries();

@@ -564,8 +564,7 @@ void QorVst::OnAsyncEvent(long event, long argument) {
         case kEventPutTimbreSound: {
             // A sound chosen before the host handed over its state is not made over that state: the
             // state holds the current sounds the host saved with it.
-            const bool superseded = ((argument >> kChunkCountShift) & 0xFFFF) !=
-                                    static_cast<long>(m_chunksLoaded.load() & 0xFFFF);
+            const bool superseded = (argument & kChunkCountMask) != ChunkCountBits();
             if (m_synth != nullptr && !m_closing.load() && !superseded) {
                 const int bank = (argument >> 8) & 0xFF;
                 const int program = argument & 0x7F;

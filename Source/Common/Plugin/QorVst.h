@@ -167,6 +167,7 @@ public:
     // In the argument of a sound change, from this bit up: the count of the host's chunks loaded
     // when it was posted. A chunk loaded since supersedes it.
     static constexpr int kChunkCountShift = 32;
+    static constexpr long kChunkCountMask = 0xFFFFL << kChunkCountShift;
     static_assert(sizeof(long) >= 8, "a sound change's argument carries the chunk count above 32 bits");
 
 private:
@@ -201,6 +202,10 @@ private:
     int BankForGlobalChannel(unsigned char msb, unsigned char lsb);
     int BankForTimbre(unsigned char msb, unsigned char lsb);
     void PostSoundChange(long event, long argument);
+    // The count of chunks loaded, placed as a sound change's argument carries it.
+    long ChunkCountBits() const {
+        return static_cast<long>(m_chunksLoaded.load() & 0xFFFF) << kChunkCountShift;
+    }
     void ApplyParameters();
     bool ParamRow(VstInt32 index, QorX0::PARAMDESC* desc);
     void ResetBankSelects(int first, int count);
