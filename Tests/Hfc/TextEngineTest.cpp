@@ -434,14 +434,15 @@ TEST(TextEngineProportional, AlignmentPlacesTheTextAndTheCaretFollowsTheWidths) 
         EXPECT_LT(right, c.start + textWidth) << c.alignment;
         EXPECT_LE(left, c.start + 2) << c.alignment;
     }
-    // Caret after "Pa" (shown): the sum of (width - 1) of P and a, one pixel before.
+    // Caret after "Pa" (shown): one pixel before where the next character is drawn, the advances of
+    // P and a on, as the text is drawn and a click is measured.
     engine.SetAlignment(0);
     engine.KeyDown(28, 0);
     engine.Idle(0);
     ASSERT_TRUE(engine.IsCaretShown());
     CHfcOffscreenContext context(100, font.height);
     engine.Draw(&context, 0, 0, 100, font.height);
-    const int caretX = (font.widths['P' + 128] - 1) + (font.widths['a' + 128] - 1) - 1;
+    const int caretX = font.widths['P' + 128] + font.widths['a' + 128] - 1;
     EXPECT_EQ(context.GetBmp()->GetPixel(caretX, 0), 0xffff0000u);
     EXPECT_EQ(context.GetBmp()->GetPixel(caretX, font.height - 1), 0xffff0000u);
     HfcFreeBmpFont(&font);

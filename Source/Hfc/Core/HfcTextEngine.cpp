@@ -398,12 +398,10 @@ void CHfcEditTextEngine::Draw(CHfcDrawContext* context, int x, int y, int width,
         }
     }
     if (!HasSelection() && IsCaretShown()) {
-        int offset = 0;
-        if (proportional) {
-            for (int i = 0; i < m_caret; ++i) offset += Advance(i) - 1;
-        } else {
-            offset = m_caret * m_charWidth;
-        }
+        // Where the next character is drawn (the advances of those before), one pixel before it, as
+        // the text, the selection and a click measure it. (Each advance less one put the caret a
+        // pixel further left per character: after a typed name, inside its last word.)
+        const int offset = OffsetOf(m_caret);
         if (offset - 1 < width) {
             context->SetBrushColor(m_caretColour);
             context->FillRect(x + offset - 1, y, 1, m_charHeight);
