@@ -238,10 +238,10 @@ void CEditorProgram::RunIdleTask(int id) {
     if (!m_settings) return;
     switch (id) {
         case kIdleTaskDeviceChanged:
-            NoteAlert("Device changed");
+            NoteAlert("Device changed", std::string());
             break;
         case kIdleTaskDeviceInfoError:
-            NoteAlert("Device info error");
+            NoteAlert("Device info error", std::string());
             break;
         case kIdleTaskDeviceListChanged:
             m_settings->HardwareDevicesChanged();
@@ -272,10 +272,18 @@ void CEditorProgram::AudioAutoStopped() {
     m_commands.SetPlaying(false);
 }
 
-bool CEditorProgram::StartAudio() {
-    if (!m_engine || m_engine->getCurrentAudioDeviceID() == 0) return false;
-    m_engine->startGraph();
-    return true;
+bool CEditorProgram::StartAudio(std::string* whyNot) {
+    if (!m_engine) return false;
+    if (m_engine->getCurrentAudioDeviceID() != 0) {
+        try {
+            m_engine->startGraph();
+            return true;
+        } catch (const ZbrException& e) {
+            TRACE("Program: audio did not start: %s", e.what());
+        }
+    }
+    if (whyNot) *whyNot = m_engine->WhyNotPlaying();
+    return false;
 }
 
 void CEditorProgram::StopAudio() {
@@ -343,6 +351,6 @@ void CEditorProgram::Quit() {
     if (m_loop) m_loop->Quit();
 }
 
-void CEditorProgram::NoteAlert(const char* key) {
-    ShowNoteAlert(key);
+void CEditorProgram::NoteAlert(const char* key, const std::string& second) {
+    ShowNoteAlert(key, second);
 }

@@ -64,14 +64,14 @@ public:
 
 private:
     // IShellActions
-    bool StartAudio() override;
+    bool StartAudio(std::string* whyNot) override;
     void StopAudio() override;
     void SetEditWindowLock(bool locked) override;
     void ShowAbout() override;
     void ShowPreferences() override;
     void PluginOperation(int slot) override;
     void Quit() override;
-    void NoteAlert(const char* key) override;
+    void NoteAlert(const char* key, const std::string& second) override;
     // ISettingsHost
     void SettingsPlayingChanged(bool playing) override;
     void SettingsChanged() override;

@@ -51,7 +51,13 @@ int ZbrAlert::ErrorAlert(const std::string& text, void* window) {
 }
 
 void ShowNoteAlert(const char* key) {
-    ZbrAlert::MessageAlert(VintorLocalizedString(key), ZbrAlert::kNote);
+    ShowNoteAlert(key, std::string());
+}
+
+void ShowNoteAlert(const char* key, const std::string& second) {
+    std::string text = VintorLocalizedString(key);
+    if (!second.empty()) text += "\n" + second;
+    ZbrAlert::MessageAlert(text, ZbrAlert::kNote);
 }
 
 void ShowErrorAlert(const char* key, const std::string& second) {

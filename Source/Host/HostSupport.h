@@ -104,6 +104,8 @@ public:
 };
 
 void ShowNoteAlert(const char* key);
+// The same with a second line (none when empty).
+void ShowNoteAlert(const char* key, const std::string& second);
 // The localised text of the key, then "\n" and the second message when that is not empty.
 void ShowErrorAlert(const char* key, const std::string& second);
 

@@ -2,6 +2,7 @@
 // format lists, refusals, fades, channel mapping, the CPU watch and auto stop, notifications.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
 #include <memory>
 
@@ -226,21 +227,26 @@ TEST_F(EngineTest, DeviceRefusals) {
         void (*arm)(FakeAudioBackend&);
         uint32_t frames;
         bool adopt;
-        std::string alert;  // empty: accepted
-        uint32_t period;    // the period then in use
+        std::string alert;   // empty: accepted
+        uint32_t period;     // the period then in use
+        std::string whyNot;  // what Play then says after its alert
     };
     const Case cases[] = {
         {"buffer size refused after a slider move",
          [](FakeAudioBackend& f) { f.SetRefuseBufferSize("Fake Stereo", true); }, 256, false,
-         "Cannot set buffer size to audio device.\n( 32 - 4096 )", 0},
+         "Cannot set buffer size to audio device.\n( 32 - 4096 )", 0,
+         "The audio device \"Fake Stereo\" refused the buffer size: 256 frames; it takes 32 to 4096."},
         {"buffer size outside the range", [](FakeAudioBackend&) {}, 8192, false,
-         "Cannot set buffer size to audio device.\n( 32 - 4096 )", 0},
+         "Cannot set buffer size to audio device.\n( 32 - 4096 )", 0,
+         "The audio device \"Fake Stereo\" refused the buffer size: 8192 frames; it takes 32 to 4096."},
         {"buffer size refused, the device's own is adopted",
-         [](FakeAudioBackend& f) { f.SetRefuseBufferSize("Fake Stereo", true); }, 256, true, "", 512},
+         [](FakeAudioBackend& f) { f.SetRefuseBufferSize("Fake Stereo", true); }, 256, true, "", 512, ""},
         {"format refused", [](FakeAudioBackend& f) { f.SetRefuseFormat("Fake Stereo", true); }, 256, true,
-         "Cannot set format to audio device.", 0},
+         "Cannot set format to audio device.", 0,
+         "The audio device \"Fake Stereo\" refused the format: 32Bits Float/48000Hz/2CH."},
         {"device busy", [](FakeAudioBackend& f) { f.SetBusy("Fake Stereo", true); }, 256, true,
-         "Cannot set settings to audio device.", 0},
+         "Cannot set settings to audio device.", 0,
+         "The audio device \"Fake Stereo\" could not be opened: Device or resource busy."},
     };
     for (const Case& c : cases) {
         FakeAudioBackend f;
@@ -265,7 +271,64 @@ TEST_F(EngineTest, DeviceRefusals) {
             EXPECT_EQ(e.getCurrentAudioDeviceID(), 0u) << c.what << ": no half-chosen device";
             EXPECT_THROW(e.startGraph(), ZbrException) << c.what;
         }
+        EXPECT_EQ(e.WhyNotPlaying(), c.whyNot) << c.what;
     }
+}
+
+TEST_F(EngineTest, WhyAudioDoesNotPlay) {
+    // No sound card: nothing is listed, and that is what Play says.
+    {
+        FakeAudioBackend none(false);
+        VintorAudioEngine e(&none, &shell);
+        e.getAllDevices();
+        EXPECT_EQ(e.GetDeviceCount(), 0);
+        EXPECT_EQ(e.WhyNotPlaying(),
+                  "No audio output device was found: ALSA lists no sound card that plays.");
+    }
+    // Devices, none chosen yet (a first start).
+    EXPECT_EQ(engine->WhyNotPlaying(), "No audio output device is chosen: choose one in Audio > Settings.");
+    // Chosen and playing: nothing to say. Chosen again as none: not chosen.
+    ASSERT_TRUE(Choose("Fake Stereo", "32Bits Float/48000Hz/2CH", 256));
+    EXPECT_EQ(engine->WhyNotPlaying(), "");
+    engine->graphSetOutputDeviceToNone();
+    EXPECT_EQ(engine->WhyNotPlaying(), "No audio output device is chosen: choose one in Audio > Settings.");
+
+    // A device that went away after it was chosen: it does not start, and Play says which one.
+    ASSERT_TRUE(Choose("Fake Stereo", "32Bits Float/48000Hz/2CH", 256));
+    fake.Vanish("Fake Stereo");
+    EXPECT_THROW(engine->startGraph(), ZbrException);
+    EXPECT_EQ(engine->WhyNotPlaying(), "The audio device \"Fake Stereo\" did not start.");
+
+    // A failed open whose recovery leaves no device (no saved one) keeps the failure's reason;
+    // another device that opens ends it.
+    fake.SetBusy("Fake Surround", true);
+    engine->getAllDevices();
+    engine->SetRecoverFunction(
+        [](void* self) { static_cast<EngineTest*>(self)->engine->graphSetOutputDeviceToNone(); }, this);
+    EXPECT_FALSE(Choose("Fake Surround", "32Bits Float/48000Hz/8CH", 256));
+    EXPECT_EQ(engine->getCurrentAudioDeviceID(), 0u);
+    EXPECT_EQ(engine->WhyNotPlaying(),
+              "The audio device \"Fake Surround\" could not be opened: Device or resource busy.");
+    fake.SetBusy("Fake Surround", false);
+    ASSERT_TRUE(Choose("Fake Surround", "32Bits Float/48000Hz/8CH", 256));
+    EXPECT_EQ(engine->WhyNotPlaying(), "");
+}
+
+// The ALSA backend names ALSA's own reason for a device it cannot open; no sound card is needed.
+TEST(AudioBackendErrors, ADeviceNameThatDoesNotExistGivesALSAsReason) {
+    std::unique_ptr<IAudioBackend> alsa = CreateAlsaAudioBackend();
+    long code = 0;
+    try {
+        alsa->Open("tolva_no_such_device", MakeStreamDescription(SampleKind::Float32, 48000, 2), 256, false);
+        ADD_FAILURE() << "a device that does not exist opened";
+    } catch (const ZbrMacOSException& e) {
+        code = e.GetErrorCode();
+    }
+    EXPECT_LT(code, 0);
+    EXPECT_EQ(alsa->ErrorText(code), "No such file or directory");
+    // The fake device's codes are the system's errno values.
+    FakeAudioBackend fake;
+    EXPECT_EQ(fake.ErrorText(-EBUSY), "Device or resource busy");
 }
 
 TEST_F(EngineTest, RecoveryRunsOnceWhenItFailsToo) {

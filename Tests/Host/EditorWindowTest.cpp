@@ -17,14 +17,14 @@ namespace {
 
 class Actions final : public IShellActions {
 public:
-    bool StartAudio() override { return device; }
+    bool StartAudio(std::string*) override { return device; }
     void StopAudio() override {}
     void SetEditWindowLock(bool) override {}
     void ShowAbout() override {}
     void ShowPreferences() override { ++preferences; }
     void PluginOperation(int) override {}
     void Quit() override { ++quits; }
-    void NoteAlert(const char*) override {}
+    void NoteAlert(const char*, const std::string&) override {}
     bool device = true;
     int preferences = 0, quits = 0;
 };

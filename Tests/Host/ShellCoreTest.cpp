@@ -11,10 +11,12 @@ namespace {
 
 struct RecordingActions final : IShellActions {
     bool hasDevice = false;
+    std::string whyNot;
     bool throwOnAbout = false;
     std::vector<std::string> log;
-    bool StartAudio() override {
+    bool StartAudio(std::string* why) override {
         log.push_back(hasDevice ? "start" : "start refused");
+        if (!hasDevice) *why = whyNot;
         return hasDevice;
     }
     void StopAudio() override { log.push_back("stop"); }
@@ -26,7 +28,9 @@ struct RecordingActions final : IShellActions {
     void ShowPreferences() override { log.push_back("pref"); }
     void PluginOperation(int slot) override { log.push_back("op " + std::to_string(slot)); }
     void Quit() override { log.push_back("quit"); }
-    void NoteAlert(const char* key) override { log.push_back(std::string("alert ") + key); }
+    void NoteAlert(const char* key, const std::string& second) override {
+        log.push_back(std::string("alert ") + key + (second.empty() ? "" : " | " + second));
+    }
 };
 
 }  // namespace
@@ -94,9 +98,14 @@ TEST(ShellCommandsTest, CommandTableAndExclusivePairs) {
         CommandResult result;
         const char* logged;
         bool playEnabled, lockEnabled;
+        const char* whyNot = "";
     };
     const Step steps[] = {
         {kCmdPlay, false, CommandResult::kHandled, "alert Can not play Audio", true, true},
+        // The alert's second line says why audio does not play.
+        {kCmdPlay, false, CommandResult::kHandled,
+         "alert Can not play Audio | No audio output device was found.", true, true,
+         "No audio output device was found."},
         {kCmdPlay, true, CommandResult::kHandled, "start", false, true},
         {kCmdStop, true, CommandResult::kHandled, "stop", true, true},
         {kCmdLock, true, CommandResult::kNotHandled, "lock", true, false},
@@ -111,6 +120,7 @@ TEST(ShellCommandsTest, CommandTableAndExclusivePairs) {
     };
     for (const Step& s : steps) {
         actions.hasDevice = s.hasDevice;
+        actions.whyNot = s.whyNot;
         actions.log.clear();
         EXPECT_EQ(commands.Handle(s.command), s.result) << s.logged;
         ASSERT_FALSE(actions.log.empty()) << s.logged;

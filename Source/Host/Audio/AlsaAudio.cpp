@@ -176,6 +176,7 @@ public:
     std::unique_ptr<IAudioStream> Open(const std::string& id, const AudioStreamBasicDescription& format,
                                        uint32_t periodFrames, bool exactPeriod) override;
     void SetListener(IAudioBackendListener* listener) override { m_listener.store(listener); }
+    std::string ErrorText(long code) const override { return snd_strerror(static_cast<int>(code)); }
     void Poll() override {
         const std::string cards = CardIds();
         if (cards == m_cards) return;

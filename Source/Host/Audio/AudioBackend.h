@@ -87,6 +87,9 @@ public:
     virtual void SetListener(IAudioBackendListener* listener) = 0;
     // Main thread, about once a second: looks for added or removed devices (the listener is told).
     virtual void Poll() {}
+    // The words for a failure code this backend threw in a ZbrMacOSException (the system's text of
+    // the negative errno value unless the backend has its own).
+    virtual std::string ErrorText(long code) const;
 };
 
 // The ALSA PCM backend. extraNames: PCM names listed after the cards as converting devices (for

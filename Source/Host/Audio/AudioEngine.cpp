@@ -80,6 +80,10 @@ void WriteChannel(const float* src, uint8_t* dst, uint32_t frames, size_t stride
 
 }  // namespace
 
+std::string IAudioBackend::ErrorText(long code) const {
+    return std::strerror(static_cast<int>(code < 0 ? -code : code));
+}
+
 uint64_t HostClockMonotonicNs(void*) {
     timespec ts;
     clock_gettime(CLOCK_MONOTONIC, &ts);
@@ -344,10 +348,17 @@ void VintorAudioEngine::graphSetOutputDeviceAndStream(uint32_t device, bool anyR
         try {
             m_stream = m_backend->Open(d->backendID, format, bufferFrames, !adoptDeviceBufferSize);
         } catch (const AudioFormatRefused&) {
+            NoteFailure(d, "refused the format", FormatLabel(format));
             throw VintorException(kCannotSetFormat);
         } catch (const AudioBufferSizeRefused& e) {
+            NoteFailure(d, "refused the buffer size",
+                        DefaultNumber(bufferFrames) + " frames; it takes " + DefaultNumber(e.min) + " to " +
+                            DefaultNumber(e.max));
             throw VintorSetBufferSizeException(
                 kCannotSetBufferSize, "( " + DefaultNumber(e.min) + " - " + DefaultNumber(e.max) + " )");
+        } catch (const ZbrMacOSException& e) {
+            NoteFailure(d, "could not be opened", m_backend->ErrorText(e.GetErrorCode()));
+            throw;
         }
         if (!m_stream) throw ZbrNullException("m_stream");
         m_currentDevice = device;
@@ -355,6 +366,7 @@ void VintorAudioEngine::graphSetOutputDeviceAndStream(uint32_t device, bool anyR
         if (setClock) m_stream->SetClockSource(clockSourceID);
         m_startChannel = startChannel;
         InitializeInternalData(m_stream->PhysicalFormat(), m_stream->PeriodFrames());
+        m_failure.clear();
         if (failed) *failed = false;
         if (result) *result = true;
         return;
@@ -383,6 +395,23 @@ void VintorAudioEngine::graphSetOutputDeviceAndStream(uint32_t device, bool anyR
 
 void VintorAudioEngine::graphSetOutputDeviceToNone() {
     uninitializeDevice();
+    // The user chose no device; a recovery after a failure keeps the failure's reason.
+    if (!m_recovering) m_failure.clear();
+}
+
+void VintorAudioEngine::NoteFailure(const OutputDevice* device, const std::string& what,
+                                    const std::string& reason) {
+    m_failure = "The audio device \"" + (device ? device->name : std::string()) + "\" " + what;
+    if (!reason.empty()) m_failure += ": " + reason;
+    m_failure += ".";
+    TRACE("Audio: %s\n", m_failure.c_str());
+}
+
+std::string VintorAudioEngine::WhyNotPlaying() const {
+    if (!m_failure.empty()) return m_failure;
+    if (m_currentDevice != 0) return std::string();
+    if (m_devices.empty()) return "No audio output device was found: ALSA lists no sound card that plays.";
+    return "No audio output device is chosen: choose one in Audio > Settings.";
 }
 
 void VintorAudioEngine::InitializeInternalData(const AudioStreamBasicDescription& format, uint32_t frames) {
@@ -493,8 +522,10 @@ void VintorAudioEngine::startGraph() {
     if (!m_stream->Start(this)) {
         if (m_unit) m_unit->Uninitialize();
         m_unitInitialized = false;
+        NoteFailure(DeviceByID(m_currentDevice), "did not start", std::string());
         throw ZbrMacOSException(-5);  // EIO
     }
+    m_failure.clear();
     m_playing = true;
     m_cpu.SetIsProcessing(true);
 }

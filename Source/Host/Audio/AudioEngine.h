@@ -142,6 +142,10 @@ public:
     uint32_t GetDeviceBufferFrameSize() const { return m_bufferFrames; }
     uint64_t GetDeviceStartTime() const { return m_startTimeUs; }
     bool IsPlaying() const { return m_playing; }
+    // Why audio does not play, in words for the user: the device that failed to open or start and
+    // the backend's reason, else that no device was found or none is chosen. Empty when a device is
+    // current and nothing failed.
+    std::string WhyNotPlaying() const;
     // The device's buffer size after the last device choice (the one read back when adopted).
     // The channel locations of the chosen pair: buffer number and channel within it, -1 not found.
     int FirstChannelBuffer() const { return m_loc[0].buffer; }
@@ -170,6 +174,8 @@ private:
     };
 
     void uninitializeDevice();
+    // Keeps why the device could not be used, for WhyNotPlaying.
+    void NoteFailure(const OutputDevice* device, const std::string& what, const std::string& reason);
     void InitializeInternalData(const AudioStreamBasicDescription& format, uint32_t frames);
     void getDeviceInfo(const AudioDeviceDescription& d, OutputDevice* out) const;
     const OutputDevice& DeviceAt(int index) const;
@@ -191,6 +197,7 @@ private:
     void (*m_recover)(void*) = nullptr;
     void* m_recoverContext = nullptr;
     bool m_recovering = false;
+    std::string m_failure;  // the last failure of the chosen device, until it is used or another is chosen
 
     std::vector<OutputDevice> m_devices;
     uint32_t m_currentDevice = 0;

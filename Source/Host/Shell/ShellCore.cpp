@@ -63,13 +63,15 @@ std::vector<int> CIdleTaskQueue::Queued() const {
 CommandResult CShellCommands::Handle(uint32_t command) {
     try {
         switch (command) {
-            case kCmdPlay:
-                if (m_actions->StartAudio()) {
+            case kCmdPlay: {
+                std::string whyNot;
+                if (m_actions->StartAudio(&whyNot)) {
                     m_playEnabled = false;
                 } else {
-                    m_actions->NoteAlert("Can not play Audio");
+                    m_actions->NoteAlert("Can not play Audio", whyNot);
                 }
                 return CommandResult::kHandled;
+            }
             case kCmdStop:
                 m_actions->StopAudio();
                 m_playEnabled = true;

@@ -61,8 +61,9 @@ constexpr uint32_t kCmdQuit = ShellCommandId("quit");
 // What the commands do, supplied by the program (and by tests).
 class IShellActions {
 public:
-    // True when an output device is current (then audio is started).
-    virtual bool StartAudio() = 0;
+    // True when audio started on the current output device; else false with why not, in words for
+    // the user (empty when there is nothing more to say).
+    virtual bool StartAudio(std::string* whyNot) = 0;
     virtual void StopAudio() = 0;
     virtual void SetEditWindowLock(bool locked) = 0;
     virtual void ShowAbout() = 0;
@@ -71,8 +72,8 @@ public:
     // preset export.
     virtual void PluginOperation(int slot) = 0;
     virtual void Quit() = 0;
-    // A note alert with a localisation key.
-    virtual void NoteAlert(const char* key) = 0;
+    // A note alert with a localisation key and a second line (none when empty).
+    virtual void NoteAlert(const char* key, const std::string& second) = 0;
 
 protected:
     ~IShellActions() = default;
