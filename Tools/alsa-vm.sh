@@ -10,7 +10,7 @@
 # --build: the build folder (default build/default); the kernel and initramfs are cached in
 # DIR/alsa-vm. --timeout: the machine is stopped after this many seconds (default 900) and the
 # script fails with status 124. Needs qemu-system-x86, linux-image-amd64 and busybox-static
-# (Tools/setup.sh installs them). Software emulation; TOLVA_VM_ACCEL=kvm uses KVM instead.
+# (Tools/setup.sh --tests installs them). Software emulation; TOLVA_VM_ACCEL=kvm uses KVM instead.
 set -euo pipefail
 checkout=$(cd "$(dirname "$0")/.." && pwd)
 build="$checkout/build/default"
@@ -38,7 +38,7 @@ build=$(cd "$build" && pwd)
 case "$build$checkout" in *[[:space:]]*) fail "the checkout and the build folder need paths without spaces" ;; esac
 
 qemu=$(command -v qemu-system-x86_64 || true)
-[ -n "$qemu" ] || fail "qemu-system-x86_64 is missing (Debian package qemu-system-x86; run Tools/setup.sh)"
+[ -n "$qemu" ] || fail "qemu-system-x86_64 is missing (Debian package qemu-system-x86; run Tools/setup.sh --tests)"
 busybox=/bin/busybox
 # The applet list is read whole first: grep -q stops reading early, and with pipefail the writer's
 # broken pipe would fail the test.

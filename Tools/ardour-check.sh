@@ -20,7 +20,7 @@ models=("TolvaPlugInEditor TolvaSimPlugin 1448365142 Tolva 1"
 fixture_tool="$build/Source/Common/Plugin/tolva_chunk_fixture"
 scanner=/usr/lib/ardour7/ardour-vst-scanner
 if [ ! -x "$scanner" ] || ! command -v ardour7-lua >/dev/null; then
-  echo "ardour check SKIPPED: Ardour 7 is not installed (Tools/setup.sh installs it)" >&2
+  echo "ardour check SKIPPED: Ardour 7 is not installed (Tools/setup.sh --tests installs it)" >&2
   exit 0
 fi
 installed=${ARDOUR_CHECK_INSTALLED:-}

@@ -123,7 +123,7 @@ cp "$deb" "$build/"
 echo "package: $build/$(basename "$deb")"
 
 if [ ! -x /usr/lib/ardour7/ardour-vst-scanner ] || ! command -v ardour7-lua >/dev/null; then
-  echo "install check: the host part SKIPPED: Ardour 7 is not installed (Tools/setup.sh installs it)" >&2
+  echo "install check: the host part SKIPPED: Ardour 7 is not installed (Tools/setup.sh --tests installs it)" >&2
   exit 0
 fi
 echo "-- a system-wide install found by the host's default plug-in path"

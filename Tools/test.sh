@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Sets up and runs the whole test suite: the normal build with all tests, the AddressSanitizer build
-# with all tests, the threaded tests under ThreadSanitizer, each benchmark once, each fuzz target
-# briefly, and the formatting check. Fails on the first failure.
+# Installs what the build and the tests need (Tools/setup.sh --tests) and runs the whole test suite:
+# the normal build with all tests, the AddressSanitizer build with all tests, the threaded tests
+# under ThreadSanitizer, each benchmark once, each fuzz target briefly, and the formatting check.
+# Fails on the first failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash Tools/setup.sh
+bash Tools/setup.sh --tests
 
 jobs=$(nproc)
 fuzz_seconds=${TOLVA_FUZZ_SECONDS:-20}
