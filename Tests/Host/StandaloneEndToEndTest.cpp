@@ -333,6 +333,27 @@ TEST_F(StandaloneEndToEnd, TheFileMenusFourItemsSaveAndLoadThroughTheirDialogs) 
     ExpectLeftAsFound(child);
 }
 
+// A first start has no output device chosen: Audio > Play answers with its alert (which says why,
+// over the window, kept as a picture) instead of playing, and the program goes on.
+TEST_F(StandaloneEndToEnd, PlayWithNoDeviceChosenAnswersWithItsAlert) {
+    if (!StartServer()) GTEST_SKIP() << m_server->Reason();
+    ASSERT_TRUE(m_x->Ok());
+    const XSession& x = *m_x;
+    Child child = Launch(TOLVA_EDITOR_PROGRAM, Env(m_server->Name()), m_folder);
+    const unsigned long window = x.WaitForTopLevel("Tolva Editor", 15000);
+    ASSERT_NE(window, 0u) << ReadAll(child.output);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
+    ChooseMenuItem(x, window, EditorWindowLayout::kAudioMenu, kCmdPlay);
+    const unsigned long alert = x.WaitForAnother("Tolva Editor", window, 15000);
+    ASSERT_NE(alert, 0u) << "no alert for Play without a device" << ReadAll(child.output);
+    EXPECT_TRUE(x.PictureAndClose(alert, "play-no-device-alert"));
+    EXPECT_TRUE(Eventually([&] { return x.TopLevels("Tolva Editor").size() == 1; }, 5000));
+
+    x.Close(window);
+    EXPECT_EQ(WaitFor(child.pid, 20), 0) << ReadAll(child.output);
+}
+
 TEST_F(StandaloneEndToEnd, ASignalEndsTheProgramAsQuitDoes) {
     if (!StartServer()) GTEST_SKIP() << m_server->Reason();
     ASSERT_TRUE(m_x->Ok());
