@@ -256,6 +256,9 @@ protected:
         }
     }
 
+    // No nested loop waits on this window: Escape and the close box answer Cancel, as its button does.
+    void OnDismiss() override { m_pDialog->Answer(false, m_folder, ""); }
+
     bool OnKey(const HfcPlatformEvent& event) override {
         const int ch = event.character;
         if (ch == 13 || ch == 27) {
