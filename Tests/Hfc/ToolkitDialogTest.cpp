@@ -441,7 +441,7 @@ TEST_F(ToolkitDialogs, ScriptedAnswersReachTheListenerInTheSameOrder) {
 // arrows edit the name as a text field does; a separator cannot be typed.
 TEST_F(ToolkitDialogs, TheSaveDialogSelectsTheProposedBaseAndEditsTheNameAsAField) {
     struct Case {
-        std::vector<std::pair<int, int>> keys;  // character and virtual key; 0: type text
+        std::vector<std::pair<int, int>> keys;  // character and virtual key (-1: with Control)
         const char* text;
         const char* saved;
     };
@@ -452,13 +452,21 @@ TEST_F(ToolkitDialogs, TheSaveDialogSelectsTheProposedBaseAndEditsTheNameAsAFiel
         {{{28, 37}}, "A", "AUntitled.Xall"},
         {{}, "a/b", "ab.Xall"},
         {{{29, 39}, {29, 39}, {127, 46}}, "", "Untitled.all"},
+        // Home, End, select-all.
+        {{{1, 36}}, "My", "MyUntitled.Xall"},
+        {{{4, 35}, {8, 8}}, "", "Untitled.Xal"},
+        {{{'a', -1}}, "All", "All"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " after " + std::to_string(c.keys.size()) + " keys");
         HfcLog log;
         RecordingListener listener(&log);
         OpenSave(&listener, "Untitled.Xall");
-        for (const auto& [character, virtualKey] : c.keys) m_screen.Key(character, virtualKey);
+        for (const auto& [character, virtualKey] : c.keys) {
+            m_screen.SetModifiers(virtualKey < 0 ? uint32_t{kHfcMacCmdKey} : 0u);
+            m_screen.Key(character, std::max(virtualKey, 0));
+            m_screen.SetModifiers(0);
+        }
         m_screen.Type(c.text);
         m_screen.Key(13, 0);
         ServeUntil(log, "terminate");
