@@ -554,6 +554,26 @@ TEST_F(WriteDialog, AWriteToASilentInstrumentSaysWhyKeepsWhatWasTypedAndChangesN
     }
 }
 
+// With no instrument connected the write says so, and nothing changes; the dialog keeps what was typed.
+TEST_F(WriteDialog, AWriteWithNoInstrumentSaysSoAndChangesNothing) {
+    Make(QorX0::kPmidTolva, false);
+    Pump(300);
+    Open();
+    TypeName("Offline Name");
+    TypeDestination("B010");
+    const auto before = Image();
+    AnswerBoxes(HFC_MB_RESULT_DEFAULT);
+    ClickOn(page, Control(WriteBrowser::kIdSave));
+    Tick();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1], "Tolva Plug-In Editor / Write Error!\nNo instrument is connected.");
+    EXPECT_TRUE(page->IsModal());
+    EXPECT_EQ(Text(WriteBrowser::kIdName), "Offline Name");
+    EXPECT_EQ(page->GetDestinationBank(), 1);
+    EXPECT_EQ(page->GetDestinationNumber(), 10);
+    EXPECT_EQ(0, std::memcmp(before->Bytes(), Image()->Bytes(), sizeof *before));
+}
+
 class RenameDialog : public BrowserFixture {
 protected:
     void Open(int kind) {
