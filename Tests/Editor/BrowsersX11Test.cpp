@@ -176,7 +176,7 @@ protected:
     }
 
     // S9: "Write Program" from the Utility menu; the write dialog proposes the edit buffer's name and
-    // category; bank B from its menu, "7" typed; OK to "Are you sure?" writes the buffer to B007.
+    // category; bank B from its menu, "7" typed; OK to the question naming B007 writes the buffer there.
     void WriteScenario(Shots& shots) {
         StartEdited();
         if (HasFatalFailure()) return;
@@ -213,7 +213,8 @@ protected:
         EXPECT_EQ(Trimmed(number->GetPtrValue()), Trimmed(line.c_str())) << Backend();
         Take(shots, "s9-write-destination");
 
-        // Save, and OK to the question.
+        // Save, and OK to the question, which names the slot written over.
+        const std::string over = Trimmed(QnUtils::GetProgramName(synth, QorX0::kModeProgPlay, 1, 7).c_str());
         std::unique_ptr<CHfcBmp> question;
         auto answered = WhenReady(&DialogUp, [&] {
             question = TopShot();
@@ -228,7 +229,9 @@ protected:
         EXPECT_TRUE(PumpUntil([&] { return *answered && HfcModalCount() == 0; }, 40000)) << Backend();
         m_askPerson = false;
         DropScheduled();
-        EXPECT_EQ(boxes, std::vector<std::string>{"Tolva Plug-In Editor / Are you sure?"}) << Backend();
+        EXPECT_EQ(boxes, std::vector<std::string>{"Tolva Plug-In Editor / This writes over B007 " + over +
+                                                  ".\nAre you sure?"})
+            << Backend();
         Keep(shots, "s9-are-you-sure", std::move(question));
         EXPECT_TRUE(PumpUntil([&] { return Root()->GetModalLayer() == nullptr; }, 5000)) << Backend();
         Settle();

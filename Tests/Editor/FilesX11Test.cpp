@@ -3,6 +3,7 @@
 // letting go on it, the save dialog answered by typing a name, the file written; the instrument
 // changed, and the same file loaded back through "Load", typed in the open dialog, putting the
 // instrument back. The menu, the dialogs and the window on the server equal the headless render.
+#include <cstring>
 #include <filesystem>
 
 #include "Editor/WindowX11Fixture.h"
@@ -35,6 +36,64 @@ protected:
     }
     std::string SimName(Sim::Area area, int index) {
         return m_sim->With([&](Sim::SimCore& c) { return c.Image().RecordName(area, index); });
+    }
+
+    // The file dialog the menu opened is up; false (its end forced, the test failed) when it did not
+    // come.
+    bool FileDialogComes(const std::string& item) {
+        const bool up = PumpUntil([&] { return DialogUp() && Root()->GetFileDialog() != nullptr; }, 10000);
+        EXPECT_TRUE(up) << Backend() << ": no dialog for " << item;
+        Pump(200);
+        return up;
+    }
+    // The file dialog has gone and the window takes input; when it stays, the test fails and its end
+    // is forced so that the run goes on.
+    void ExpectFileDialogGone(const std::string& how) {
+        const bool gone =
+            PumpUntil([&] { return Root()->GetFileDialog() == nullptr && HfcModalCount() == 0; }, 10000);
+        EXPECT_TRUE(gone) << Backend() << ": the dialog stayed after " << how;
+        if (!gone) {
+            HfcModalAbortAll();
+            PumpUntil([&] { return HfcModalCount() == 0; }, 5000);
+        }
+        Settle();
+    }
+
+    // Each file dialog of the Utility menu ended with Escape, then with its Cancel button; nothing is
+    // loaded or saved, no box comes, and a later command works.
+    void EscapeScenario(Shots& shots) {
+        StartOnFirstMemory();
+        if (HasFatalFailure()) return;
+        const std::string folder = m_dir + "/escape";
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        HfcFileDialogSetStartFolder(folder.c_str());
+        Open();
+        boxes.clear();
+        const auto before = EditorImage();
+        for (const std::string item : {"Load", "Save", "Import", "Export"}) {
+            ChooseFromUtility(item, shots, "escape-menu-" + item);
+            if (!FileDialogComes(item)) return;
+            Keep(shots, "escape-dialog-" + item, TopShot());
+            // Typing first: Escape ends the dialog, not only what was typed.
+            TypeText("x");
+            Key(XK_Escape);
+            ExpectFileDialogGone("Escape in " + item);
+            ChooseFromUtility(item, shots, "escape-menu-again-" + item);
+            if (!FileDialogComes(item)) return;
+            RawClickDialogButton("Cancel");
+            ExpectFileDialogGone("Cancel in " + item);
+        }
+        EXPECT_TRUE(std::filesystem::is_empty(folder)) << Backend();
+        EXPECT_TRUE(boxes.empty()) << Backend() << ": " << ::testing::PrintToString(boxes);
+        EXPECT_EQ(0, std::memcmp(before.get(), EditorImage().get(), sizeof *before)) << Backend();
+        // A later command: Save, a name typed.
+        ChooseFromUtility("Save", shots, "escape-menu-later");
+        AnswerFileDialog("Later", 0, shots, "escape-later-save-dialog");
+        EXPECT_TRUE(std::filesystem::exists(folder + "/Later.Xall")) << Backend();
+        EXPECT_TRUE(boxes.empty()) << Backend() << ": " << ::testing::PrintToString(boxes);
+        Take(shots, "escape-later-saved");
+        CloseEffect();
     }
 
     // S11: all data saved to a file named by typing; the instrument changed; the file loaded back.
@@ -76,4 +135,8 @@ protected:
 
 TEST_F(FilesOnX, SaveAndLoadFromTheUtilityMenuShowOnTheServerAsTheyRenderHeadless) {
     OnBothBackends([this](Shots& shots) { FilesScenario(shots); });
+}
+
+TEST_F(FilesOnX, EscapeEndsEachFileDialogAsCancelDoesAndALaterCommandWorks) {
+    OnBothBackends([this](Shots& shots) { EscapeScenario(shots); });
 }

@@ -10,6 +10,8 @@
 #include "Common/Model/Banks.h"
 #include "Editor/BrowserFixture.h"
 #include "Hfc/Core/HfcCtrlCharEditText.h"
+#include "Hfc/Core/HfcInput.h"
+#include "Hfc/Core/HfcPlatform.h"
 
 namespace {
 
@@ -36,6 +38,66 @@ protected:
     }
     std::string StoredName(int bank, int number) {
         return synth->GetAllSounds(2)->GetAt(bank)->GetAt(number)->GetName();
+    }
+    // Save clicked and OK answered: the dialog ends, and the instrument and the editor hold name,
+    // padded, in program B number; then the dialog's tabs go.
+    void SaveAndExpectStoredInB(int number, const std::string& name, const char* where) {
+        AnswerBoxes(HFC_MB_RESULT_DEFAULT);
+        ClickOn(page, Control(WriteBrowser::kIdSave));
+        Tick();
+        EXPECT_FALSE(page->IsModal());
+        Settle();
+        EXPECT_EQ(sim->With([&](Sim::SimCore& c) {
+            return c.Image().RecordName(Sim::Area::Program, 128 + number);
+        }),
+                  name);
+        EXPECT_EQ(StoredName(1, number), name + std::string(16 - name.size(), ' '));
+        ExpectImageEqual(where);
+        DropTabs();
+        page = nullptr;
+    }
+    // A key as the platform maps its keysym (Home, End, a letter), with the modifiers held.
+    void KeySym(unsigned long keysym, uint32_t modifiers = 0) {
+        int ch = 0, vk = 0;
+        HfcKeysymToKey(keysym, &ch, &vk);
+        screen.SetModifiers(modifiers);
+        screen.Key(ch, vk);
+        screen.SetModifiers(0);
+    }
+    // A click into a field of the page at x pixels from its left edge, apart from the click before.
+    void ClickInto(int id, int x) {
+        const tagHfcRect& l = page->GetRect();
+        const tagHfcRect& r = Control(id)->GetRect();
+        ClickAt(l.left + r.left + x, l.top + (r.top + r.bottom) / 2);
+    }
+    // The destination typed into the number field after a click into it, then Return.
+    void TypeDestination(const char* text) {
+        ClickOn(page, Control(WriteBrowser::kIdNumber));
+        Tick();
+        screen.Type(text);
+        screen.Key(13, 0);
+        Tick();
+    }
+    // The name typed over the proposed one after a click into the name field.
+    void TypeName(const char* text) {
+        ClickOn(page, Control(WriteBrowser::kIdName));
+        Tick();
+        KeySym('a', kHfcMacCmdKey);
+        screen.Type(text);
+        Tick();
+    }
+    // The names of the instrument's stored sounds of an area, bank by bank.
+    std::vector<std::string> SimNames(Sim::Area area) {
+        return sim->With([&](Sim::SimCore& c) {
+            std::vector<std::string> names;
+            for (int i = 0; i < Sim::GetAreaInfo(area).capacity; ++i)
+                names.push_back(c.Image().RecordName(area, i));
+            return names;
+        });
+    }
+    bool Online() {
+        bool on = false;
+        return synth->GetConnectionState(nullptr, nullptr, nullptr, nullptr, &on) && on;
     }
 
     WriteBrowser* page = nullptr;
@@ -68,8 +130,11 @@ TEST_F(WriteDialog, ProposesTheEditBuffersOwnNameAndCategoryAndWritesThem) {
     Type(WriteBrowser::kIdName, "A name of twenty ch\xC3\xA9");
     EXPECT_EQ(Text(WriteBrowser::kIdName), "A name of twenty");
     AnswerBoxes(HFC_MB_RESULT_DEFAULT);
+    const std::string over = QnUtils::GetProgramName(synth.get(), 2, 1, 7);
     page->OnSave();
-    EXPECT_EQ(boxes, std::vector<std::string>{"Tolva Plug-In Editor / Are you sure?"});
+    EXPECT_EQ(boxes,
+              std::vector<std::string>{"Tolva Plug-In Editor / This writes over B007 " +
+                                       over.substr(0, over.find_last_not_of(' ') + 1) + ".\nAre you sure?"});
     EXPECT_FALSE(page->IsModal());
     Settle();
     EXPECT_EQ(StoredName(1, 7), "A name of twenty");
@@ -187,18 +252,7 @@ TEST_F(WriteDialog, ANameTypedAfterOneClickIsWrittenWithoutReturn) {
             EXPECT_EQ(Text(WriteBrowser::kIdName), "Typed Lead");
         }
         Shot(way == kOK ? "write_dialog_typed_name" : "write_dialog_typed_name_then_destination");
-        AnswerBoxes(HFC_MB_RESULT_DEFAULT);
-        ClickOn(page, Control(WriteBrowser::kIdSave));
-        Tick();
-        EXPECT_FALSE(page->IsModal());
-        Settle();
-        EXPECT_EQ(
-            sim->With([](Sim::SimCore& c) { return c.Image().RecordName(Sim::Area::Program, 128 + 11); }),
-            "Typed Lead");
-        EXPECT_EQ(StoredName(1, 11), "Typed Lead      ");
-        ExpectImageEqual("after the write of a typed name");
-        DropTabs();
-        page = nullptr;
+        SaveAndExpectStoredInB(11, "Typed Lead", "after the write of a typed name");
     }
 }
 
@@ -262,8 +316,9 @@ TEST_F(WriteDialog, TypedNumbersAreHeldToTheBank) {
         const char* typed;
         int number;
     };
-    for (const Case& c :
-         {Case{"300", 127}, Case{"200", 127}, Case{"abc", 0}, Case{"12x", 12}, Case{"127", 127}}) {
+    // A text that names no slot ("abc", "12x") leaves the number as it was.
+    for (const Case& c : {Case{"300", 127}, Case{"200", 127}, Case{"abc", 127}, Case{"12x", 127},
+                          Case{"5", 5}, Case{"12x", 5}, Case{"127", 127}}) {
         Type(WriteBrowser::kIdNumber, c.typed);
         EXPECT_EQ(page->GetDestinationNumber(), c.number) << c.typed;
     }
@@ -309,10 +364,18 @@ TEST_F(WriteDialog, ARefusedWriteSaysWriteError) {
     MakeSynced();
     sim->With([](Sim::SimCore& c) { c.State().protect = true; });
     Open();
+    Type(WriteBrowser::kIdNumber, "B003");
+    const auto before = Image();
     AnswerBoxes(HFC_MB_RESULT_DEFAULT);
     page->OnSave();
-    EXPECT_EQ(boxes.back(), "Tolva Plug-In Editor / Write Error!");
-    EXPECT_FALSE(page->IsModal());
+    EXPECT_EQ(boxes.back(), "Tolva Plug-In Editor / Write Error!\nThe instrument did not confirm the write.");
+    // The dialog stays with what was typed; the slot the instrument did not store is as it was.
+    EXPECT_TRUE(page->IsModal());
+    EXPECT_EQ(page->GetDestinationBank(), 1);
+    EXPECT_EQ(page->GetDestinationNumber(), 3);
+    Settle();
+    EXPECT_EQ(0, std::memcmp(before->program[1][3], Image()->program[1][3], sizeof before->program[1][3]));
+    ExpectImageEqual("after a refused write");
 }
 
 TEST_F(WriteDialog, MultiModeHasNoCategoryAndWritesToBankZero) {
@@ -330,6 +393,185 @@ TEST_F(WriteDialog, MultiModeHasNoCategoryAndWritesToBankZero) {
     Settle();
     EXPECT_EQ(synth->GetAllSounds(4)->GetAt(0)->GetAt(3)->GetName().substr(0, 11), "Multi Three");
     ExpectImageEqual("after the multi write");
+}
+
+// The name is edited without the blanks that pad it in the instrument: a click after it puts the
+// caret at its end and typing there adds to it; Home, End and select-all work as in any text field;
+// the instrument stores the name padded.
+TEST_F(WriteDialog, TheNameIsEditedWithoutItsPaddingAndWrittenPadded) {
+    for (unsigned char pmid : {QorX0::kPmidTolva, QorX0::kPmidNerimo}) {
+        SCOPED_TRACE(pmid == QorX0::kPmidTolva ? "Tolva" : "Nerimo");
+        MakeSynced(pmid);
+        Open();
+        auto* field = static_cast<CHfcCtrlCharEditText*>(Control(WriteBrowser::kIdName));
+        const std::string proposed = static_cast<const char*>(field->GetPtrValue());
+        ASSERT_FALSE(proposed.empty());
+        ASSERT_LT(proposed.size(), 16u);
+        EXPECT_NE(proposed.back(), ' ') << "[" << proposed << "]";
+        // A click well past the end of the name, inside the field.
+        const tagHfcRect& r = field->GetRect();
+        ClickInto(WriteBrowser::kIdName, r.right - r.left - 4);
+        Tick();
+        ASSERT_TRUE(field->IsEditing());
+        EXPECT_EQ(field->GetEngine()->GetCursorPosition(), static_cast<int>(proposed.size()));
+        screen.Type("X");
+        Tick();
+        EXPECT_EQ(std::string(field->GetEngine()->GetText()), proposed + "X");
+        Shot(pmid == QorX0::kPmidTolva ? "write_dialog_name_typed_after_a_click_past_it"
+                                       : "write_dialog_name_nerimo");
+        // Select-all, then Home and End.
+        KeySym('a', kHfcMacCmdKey);
+        screen.Type("Lead");
+        KeySym(0xff50);  // Home
+        screen.Type("A ");
+        KeySym(0xff57);  // End
+        screen.Type("er");
+        Tick();
+        EXPECT_EQ(std::string(field->GetEngine()->GetText()), "A Leader");
+        TypeDestination("B012");
+        SaveAndExpectStoredInB(12, "A Leader", "after the write of the edited name");
+    }
+}
+
+// A destination typed as the browsers and the header show it ("B020") is read as the header's number
+// field reads it: the bank letter chooses the bank, a text that names no slot offered here changes
+// nothing; the question names the slot, and the instrument's memory shows that slot written and no
+// other.
+TEST_F(WriteDialog, ATypedDestinationIsTheSlotWrittenAndTheQuestionNamesIt) {
+    struct Case {
+        int mode;           // 2 program, 0 combination
+        const char* first;  // typed before, "" none
+        const char* typed;
+        int bank, number;  // the slot written
+    };
+    const Case cases[] = {
+        {2, "", "B020", 1, 20},
+        {2, "", "A030", 0, 30},
+        {2, "", "c005", 2, 5},
+        {2, "D001", "17", 3, 17},
+        {2, "B002", "040 Whatever Name", 1, 40},
+        // Refused: no such bank, a GM bank, letters after the number, no number, a sign.
+        {2, "C006", "Z010", 2, 6},
+        {2, "C007", "G001", 2, 7},
+        {2, "C008", "12x", 2, 8},
+        {2, "C009", "abc", 2, 9},
+        {2, "C010", "-5", 2, 10},
+        {0, "", "B020", 1, 20},
+        {0, "", "A030", 0, 30},
+        {0, "C003", "D004", 2, 3},
+    };
+    for (unsigned char pmid : {QorX0::kPmidTolva, QorX0::kPmidNerimo}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(pmid == QorX0::kPmidTolva ? "Tolva, " : "Nerimo, ") + c.first +
+                         " then " + c.typed + (c.mode == 0 ? ", combination" : ", program"));
+            // The instrument as it left the factory, each case.
+            SimPageFixture::MakeSynced(pmid, c.mode);
+            const Sim::Area area = c.mode == 0 ? Sim::Area::Combination : Sim::Area::Program;
+            Open();
+            TypeName("Slot Probe");
+            if (*c.first) TypeDestination(c.first);
+            TypeDestination(c.typed);
+            EXPECT_EQ(page->GetDestinationBank(), c.bank);
+            EXPECT_EQ(page->GetDestinationNumber(), c.number);
+            std::vector<std::string> expected = SimNames(area);
+            const int index = c.bank * 128 + c.number;
+            expected[index] = "Slot Probe";
+            boxes.clear();
+            AnswerBoxes(HFC_MB_RESULT_DEFAULT);
+            ClickOn(page, Control(WriteBrowser::kIdSave));
+            Tick();
+            Settle();
+            char slot[8];
+            std::snprintf(slot, sizeof slot, "%c%03d", "ABCD"[c.bank], c.number);
+            ASSERT_FALSE(boxes.empty());
+            EXPECT_NE(boxes[0].find(std::string("writes over ") + slot + " "), std::string::npos) << boxes[0];
+            EXPECT_EQ(boxes.size(), 1u) << boxes.back();
+            // Renamed in the instrument, and nothing else: the slot over its old name.
+            const std::vector<std::string> now = SimNames(area);
+            for (size_t i = 0; i < now.size(); ++i) EXPECT_EQ(now[i], expected[i]) << "slot " << i;
+            DropTabs();
+            page = nullptr;
+        }
+    }
+}
+
+// Write with the instrument silent: the box says why, the dialog keeps what was typed, and nothing
+// changes (the slot in the editor, the edit buffer's name); once the instrument answers, the same
+// write goes through.
+TEST_F(WriteDialog, AWriteToASilentInstrumentSaysWhyKeepsWhatWasTypedAndChangesNothing) {
+    for (unsigned char pmid : {QorX0::kPmidTolva, QorX0::kPmidNerimo}) {
+        for (int mode : {2, 0}) {
+            SCOPED_TRACE(std::string(pmid == QorX0::kPmidTolva ? "Tolva, " : "Nerimo, ") +
+                         (mode == 0 ? "combination" : "program"));
+            SimPageFixture::MakeSynced(pmid, mode);
+            const Sim::Area area = mode == 0 ? Sim::Area::Combination : Sim::Area::Program;
+            const std::string bufferName = synth->GetEditBuffer(mode)->GetParamS(0xFF00);
+            Open();
+            TypeName("Kept Typed");
+            TypeDestination("B010");
+            sim->With([](Sim::SimCore& c) {
+                c.AddFault(Sim::Fault::Make(Sim::FaultAction::NoReply, Sim::kAnyCode).Times(0));
+            });
+            ASSERT_TRUE(PumpUntil([&] { return !Online(); }, 15000)) << "the editor never found it silent";
+            const auto before = Image();
+            const std::vector<std::string> simBefore = SimNames(area);
+            boxes.clear();
+            AnswerBoxes(HFC_MB_RESULT_DEFAULT);
+            ClickOn(page, Control(WriteBrowser::kIdSave));
+            Tick();
+            ASSERT_EQ(boxes.size(), 2u);
+            EXPECT_EQ(boxes[1], "Tolva Plug-In Editor / Write Error!\nThe instrument does not answer.");
+            Shot(mode == 2 ? "write_dialog_after_a_failed_write" : "write_dialog_after_a_failed_combi_write");
+            EXPECT_TRUE(page->IsModal());
+            EXPECT_EQ(Text(WriteBrowser::kIdName), "Kept Typed");
+            EXPECT_EQ(page->GetDestinationBank(), 1);
+            EXPECT_EQ(page->GetDestinationNumber(), 10);
+            EXPECT_EQ(synth->GetEditBuffer(mode)->GetParamS(0xFF00), bufferName);
+            const auto after = Image();
+            EXPECT_EQ(0, std::memcmp(before->Bytes(), after->Bytes(), sizeof *before))
+                << "the editor changed";
+
+            EXPECT_TRUE(SimNames(area) == simBefore) << "the instrument changed";
+
+            // Answering again: the same dialog writes what was typed.
+            sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
+            // Online, and what the link does on the instrument's return (sending what it owes) done.
+            ASSERT_TRUE(PumpUntil([&] { return Online(); }, 15000));
+            ASSERT_TRUE(WaitIdle());
+            Settle();
+            boxes.clear();
+            ClickOn(page, Control(WriteBrowser::kIdSave));
+            Tick();
+            EXPECT_FALSE(page->IsModal());
+            Settle();
+            EXPECT_EQ(boxes.size(), 1u) << boxes.back();
+            EXPECT_EQ(sim->With([&](Sim::SimCore& c) { return c.Image().RecordName(area, 128 + 10); }),
+                      "Kept Typed");
+            ExpectImageEqual("after the write once answering");
+            DropTabs();
+            page = nullptr;
+        }
+    }
+}
+
+// With no instrument connected the write says so, and nothing changes; the dialog keeps what was typed.
+TEST_F(WriteDialog, AWriteWithNoInstrumentSaysSoAndChangesNothing) {
+    Make(QorX0::kPmidTolva, false);
+    Pump(300);
+    Open();
+    TypeName("Offline Name");
+    TypeDestination("B010");
+    const auto before = Image();
+    AnswerBoxes(HFC_MB_RESULT_DEFAULT);
+    ClickOn(page, Control(WriteBrowser::kIdSave));
+    Tick();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1], "Tolva Plug-In Editor / Write Error!\nNo instrument is connected.");
+    EXPECT_TRUE(page->IsModal());
+    EXPECT_EQ(Text(WriteBrowser::kIdName), "Offline Name");
+    EXPECT_EQ(page->GetDestinationBank(), 1);
+    EXPECT_EQ(page->GetDestinationNumber(), 10);
+    EXPECT_EQ(0, std::memcmp(before->Bytes(), Image()->Bytes(), sizeof *before));
 }
 
 class RenameDialog : public BrowserFixture {

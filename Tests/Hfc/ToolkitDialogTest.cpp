@@ -203,9 +203,19 @@ TEST_F(ToolkitDialogs, ProgressWindowShowsTextAndBarAndCancelOnlyInforms) {
     ClickButton("Cancel");
     EXPECT_EQ(owner.cancels, 1);
     EXPECT_NE(view->GetFrame(), nullptr);  // the window stays until its owner ends it
+    // Escape and the close box do what Cancel does, and leave Cancel working.
+    m_screen.Key(27, 27);
+    EXPECT_EQ(owner.cancels, 2);
+    HfcPlatformEvent close;
+    close.kind = HfcEventKind::Close;
+    view->OnPlatformEvent(close);
+    EXPECT_EQ(owner.cancels, 3);
+    ClickButton("Cancel");
+    EXPECT_EQ(owner.cancels, 4);
     view->SetCancelEnabled(false);
     ClickButton("Cancel");
-    EXPECT_EQ(owner.cancels, 1);
+    m_screen.Key(27, 27);
+    EXPECT_EQ(owner.cancels, 4);
     // The editor closing breaks the owner's loop.
     HfcModalAbortAll();
     EXPECT_EQ(owner.breaks, 1);
@@ -324,6 +334,46 @@ TEST_F(ToolkitDialogs, CancelLeavesNoItemAndAListenerRefusingFoldersShowsNone) {
     EXPECT_EQ(log, (HfcLog{"action 0 items 0 err -50", "terminate"}));
 }
 
+// Escape and the close box end a file dialog as its Cancel does: the listener hears the Cancel and
+// the end, the window under it takes input again, and the next dialog works (before, they only
+// marked the window done, leaving it on screen taking nothing and its owner waiting forever).
+TEST_F(ToolkitDialogs, EscapeAndTheCloseBoxCancelAFileDialogAsCancelDoes) {
+    for (const bool save : {false, true}) {
+        for (const char* press : {"Escape", "close", "Cancel"}) {
+            SCOPED_TRACE(std::string(save ? "save, " : "open, ") + press);
+            HfcLog log;
+            RecordingListener listener(&log);
+            CHfcFileDialog* dialog = save ? static_cast<CHfcFileDialog*>(new CHfcSaveFileDialog())
+                                          : static_cast<CHfcFileDialog*>(new CHfcOpenFileDialog());
+            ASSERT_TRUE(dialog->Create(m_window.get(), &listener, &listener));
+            dialog->SetFilePath("Untitled.Xall");
+            dialog->AddFileType("*.Xall", "All data");
+            dialog->SetFileTypeIndex(0);
+            ASSERT_TRUE(save ? static_cast<CHfcSaveFileDialog*>(dialog)->GetOneFile()
+                             : static_cast<CHfcOpenFileDialog*>(dialog)->GetOneFile());
+            m_loop.RunPending();
+            // Something typed first: Escape ends the dialog, not only the typing.
+            m_screen.Type("b");
+            const std::string p = press;
+            if (p == "Escape") {
+                m_screen.Key(27, 27);
+            } else if (p == "close") {
+                HfcPlatformEvent close;
+                close.kind = HfcEventKind::Close;
+                ASSERT_NE(Top(), nullptr);
+                Top()->OnPlatformEvent(close);
+            } else {
+                ClickButton("Cancel");
+            }
+            ServeUntil(log, "terminate");
+            EXPECT_EQ(log, (HfcLog{"action 0 items 0 err -50", "terminate"}));
+            EXPECT_EQ(HfcModalCount(), 0);
+            EXPECT_FALSE(HfcModalBlocksInput(m_window.get()));
+            EXPECT_EQ(m_screen.Frames().size(), 1u);  // the dialog's frame is gone
+        }
+    }
+}
+
 TEST_F(ToolkitDialogs, SavingOverAFileAsksFirst) {
     HfcLog log;
     RecordingListener listener(&log);
@@ -391,7 +441,7 @@ TEST_F(ToolkitDialogs, ScriptedAnswersReachTheListenerInTheSameOrder) {
 // arrows edit the name as a text field does; a separator cannot be typed.
 TEST_F(ToolkitDialogs, TheSaveDialogSelectsTheProposedBaseAndEditsTheNameAsAField) {
     struct Case {
-        std::vector<std::pair<int, int>> keys;  // character and virtual key; 0: type text
+        std::vector<std::pair<int, int>> keys;  // character and virtual key (-1: with Control)
         const char* text;
         const char* saved;
     };
@@ -402,13 +452,21 @@ TEST_F(ToolkitDialogs, TheSaveDialogSelectsTheProposedBaseAndEditsTheNameAsAFiel
         {{{28, 37}}, "A", "AUntitled.Xall"},
         {{}, "a/b", "ab.Xall"},
         {{{29, 39}, {29, 39}, {127, 46}}, "", "Untitled.all"},
+        // Home, End, select-all.
+        {{{1, 36}}, "My", "MyUntitled.Xall"},
+        {{{4, 35}, {8, 8}}, "", "Untitled.Xal"},
+        {{{'a', -1}}, "All", "All"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " after " + std::to_string(c.keys.size()) + " keys");
         HfcLog log;
         RecordingListener listener(&log);
         OpenSave(&listener, "Untitled.Xall");
-        for (const auto& [character, virtualKey] : c.keys) m_screen.Key(character, virtualKey);
+        for (const auto& [character, virtualKey] : c.keys) {
+            m_screen.SetModifiers(virtualKey < 0 ? uint32_t{kHfcMacCmdKey} : 0u);
+            m_screen.Key(character, std::max(virtualKey, 0));
+            m_screen.SetModifiers(0);
+        }
         m_screen.Type(c.text);
         m_screen.Key(13, 0);
         ServeUntil(log, "terminate");

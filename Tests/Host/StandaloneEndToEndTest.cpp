@@ -17,6 +17,7 @@
 #include "App/EditorWindow.h"
 #include "App/SettingsWindow.h"
 #include "Common/Controls/ArtGeometry.h"
+#include "Hfc/Core/HfcDialogs.h"
 #include "Hfc/Draw/HfcBmp.h"
 #include "Host/Audio/AudioTypes.h"
 #include "Host/SaveData.h"
@@ -113,6 +114,15 @@ protected:
         if (window == 0) return 0;
         if (!Eventually([&] { return Report(m_report)["local_control"] == "1"; }, 20000)) return 0;
         return window;
+    }
+    // StartConnected, then WaitSynchronised; the window, 0 (the test failed) when either did not come.
+    unsigned long StartSynchronised(Child* child) {
+        const unsigned long window = StartConnected(child);
+        EXPECT_NE(window, 0u) << ReadAll(child->output) << ReadAll(m_report);
+        if (window == 0) return 0;
+        const bool synchronised = WaitSynchronised();
+        EXPECT_TRUE(synchronised) << ReadAll(m_report);
+        return synchronised ? window : 0;
     }
     // Waits until the editor has received all of the instrument's data, or sent it what it loaded:
     // then only its poll talks to the instrument, every 2 s.
@@ -288,9 +298,8 @@ TEST_F(StandaloneEndToEnd, TheFileMenusFourItemsSaveAndLoadThroughTheirDialogs) 
     ASSERT_TRUE(m_x->Ok());
     const XSession& x = *m_x;
     Child child;
-    const unsigned long window = StartConnected(&child);
-    ASSERT_NE(window, 0u) << ReadAll(child.output) << ReadAll(m_report);
-    ASSERT_TRUE(WaitSynchronised()) << ReadAll(m_report);
+    const unsigned long window = StartSynchronised(&child);
+    ASSERT_NE(window, 0u);
 
     // Bank Save As... and Preset Export...: each dialog proposes a name in the folder it starts in
     // (the home folder); Return saves the plug-in's chunk there.
@@ -354,6 +363,46 @@ TEST_F(StandaloneEndToEnd, PlayWithNoDeviceChosenAnswersWithItsAlert) {
     EXPECT_EQ(WaitFor(child.pid, 20), 0) << ReadAll(child.output);
 }
 
+// Escape in Bank Open ends the dialog as its Cancel does: the program goes on (before, the dialog
+// stayed dead, the menu strip froze and only a signal ended the program). Then Cancel, and later
+// commands from the same menu.
+TEST_F(StandaloneEndToEnd, EscapeInBankOpenCancelsAndTheMenusGoOn) {
+    if (!StartServer()) GTEST_SKIP() << m_server->Reason();
+    ASSERT_TRUE(m_x->Ok());
+    const XSession& x = *m_x;
+    Child child;
+    const unsigned long window = StartSynchronised(&child);
+    ASSERT_NE(window, 0u);
+    { std::ofstream(m_folder + "/Kept.Xvstbank", std::ios::binary) << "not a chunk"; }
+
+    ChooseMenuItem(x, window, EditorWindowLayout::kFileMenu, kCmdBankOpen);
+    // Typed first: Escape ends the dialog, not only what was typed.
+    EXPECT_TRUE(AnswerWindow(x, "Bank Open", {"k", "Escape"})) << ReadAll(child.output);
+
+    ChooseMenuItem(x, window, EditorWindowLayout::kFileMenu, kCmdBankOpen);
+    const unsigned long dialog = x.WaitForTopLevel("Bank Open", 60000);
+    ASSERT_NE(dialog, 0u) << "Bank Open came no more after Escape";
+    int left = 0, top = 0, width = 0, height = 0;
+    x.Origin(dialog, &left, &top);
+    x.Size(dialog, &width, &height);
+    // Cancel: the second button from the right of the bottom row.
+    const int cancelX = left + width - CHfcDialogWindow::kMargin - CHfcDialogWindow::kButtonWidth - 10 -
+                        CHfcDialogWindow::kButtonWidth / 2;
+    const int cancelY = top + height - CHfcDialogWindow::kMargin - CHfcDialogWindow::kButtonHeight / 2;
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    x.ClickAt(cancelX, cancelY);
+    EXPECT_TRUE(Eventually([&] { return x.FindTopLevel("Bank Open") == 0; }, 5000)) << "Cancel did nothing";
+    // The file typed is no chunk: had it been opened, a Load Error alert would stand over the window.
+    EXPECT_EQ(x.TopLevels("Tolva Editor").size(), 1u) << "an alert came";
+
+    // Later commands: Bank Save As saves, and the window closes the program as ever.
+    ChooseMenuItem(x, window, EditorWindowLayout::kFileMenu, kCmdBankSaveAs);
+    EXPECT_TRUE(AnswerWindow(x, "Bank Save As", {"Return"})) << ReadAll(child.output);
+    EXPECT_TRUE(Eventually([&] { return FileStart(m_folder + "/Untitled.Xvstbank", 4) == "Ccnk"; }, 5000));
+    x.Close(window);
+    ExpectLeftAsFound(child);
+}
+
 TEST_F(StandaloneEndToEnd, ASignalEndsTheProgramAsQuitDoes) {
     if (!StartServer()) GTEST_SKIP() << m_server->Reason();
     ASSERT_TRUE(m_x->Ok());
@@ -374,9 +423,8 @@ TEST_F(StandaloneEndToEnd, CtrlCommaAndCtrlQWorkWithThePointerOverTheEditor) {
     ASSERT_TRUE(m_x->Ok());
     const XSession& x = *m_x;
     Child child;
-    const unsigned long window = StartConnected(&child);
-    ASSERT_NE(window, 0u) << ReadAll(child.output) << ReadAll(m_report);
-    ASSERT_TRUE(WaitSynchronised()) << ReadAll(m_report);
+    const unsigned long window = StartSynchronised(&child);
+    ASSERT_NE(window, 0u);
     int wx = 0, wy = 0, width = 0, height = 0;
     x.Origin(window, &wx, &wy);
     x.Size(window, &width, &height);

@@ -2,8 +2,9 @@
 #include "Common/Editor/WriteBrowser.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "Common/Controls/QnControlCreater.h"
 #include "Common/Controls/QnDropdownList.h"
@@ -27,15 +28,30 @@ std::string TrimRight(std::string s) {
     return s;
 }
 
-// The leading digits of text as a number (0 without any), held to 0..127.
-int ReadNumber(const char* text) {
-    long value = 0;
-    for (const char* p = text ? text : ""; std::isdigit(static_cast<unsigned char>(*p)); ++p) {
-        value = value * 10 + (*p - '0');
-        if (value > 127) return 127;
-    }
-    return static_cast<int>(value);
+// A stored name as the user edits it: a string parameter's text is its long text, a NUL and its short
+// text; a name is padded with blanks to its 16 characters.
+std::string EditedName(const std::string& text) {
+    return TrimRight(std::string(text.c_str()));
 }
+
+// The stored record of a slot, put back when a write to it fails.
+struct SlotCopy {
+    QorX0::ISound* sound = nullptr;
+    std::vector<uint8_t> bytes;
+
+    SlotCopy(QorX0::IRemoteSynth* synth, int mode, int bank, int number) {
+        QorX0::IBankList* banks = synth->GetAllSounds(mode);
+        QorX0::IBank* b = banks != nullptr ? banks->GetAt(static_cast<unsigned>(bank)) : nullptr;
+        sound = b != nullptr ? b->GetAt(static_cast<unsigned>(number)) : nullptr;
+        if (sound == nullptr) return;
+        bytes.resize(sound->RawSize());
+        bytes.resize(sound->RawGet(bytes.data(), 0, static_cast<unsigned>(bytes.size())));
+    }
+    void PutBack() const {
+        if (sound != nullptr && !bytes.empty())
+            sound->RawPut(bytes.data(), 0, static_cast<unsigned>(bytes.size()));
+    }
+};
 
 }  // namespace
 
@@ -88,7 +104,7 @@ bool WriteBrowser::OnCreate() {
         MakeNameField(m_pName);
         std::string name;
         if (QorX0::ISoundSection* buffer = synth->GetEditBuffer(m_iMode))
-            name = TrimRight(buffer->GetParamS(0xFF00));
+            name = EditedName(buffer->GetParamS(0xFF00));
         m_pName->SetPtrValue(name.data(), false);
     }
     label(15, 189, "3. Choose Destination");
@@ -173,7 +189,13 @@ void WriteBrowser::OnSave() {
     if (m_pName) m_pName->CommitEdit();
     if (m_pNumber) m_pNumber->CommitEdit();
     const std::string& product = QnUtils::mProductName;
-    if (HfcMessageBoxForWindow("Are you sure?", product.c_str(), GetWindow(), HFC_MB_OKCANCEL, 0) !=
+    const int bank = GetDestinationBank();
+    const int number = GetDestinationNumber();
+    // The question names the slot written over, as the browsers show it.
+    const std::string question =
+        "This writes over " + QnUtils::GetBankProgNumberAsString(synth, m_iMode, bank, number) + " " +
+        TrimRight(QnUtils::GetProgramName(synth, m_iMode, bank, number)) + ".\nAre you sure?";
+    if (HfcMessageBoxForWindow(question.c_str(), product.c_str(), GetWindow(), HFC_MB_OKCANCEL, 0) !=
         HFC_MB_RESULT_DEFAULT) {
         EndModal();
         return;
@@ -184,9 +206,18 @@ void WriteBrowser::OnSave() {
         EndModal();
         return;
     }
+    // An instrument that does not answer stores nothing: nothing is changed, what was typed stays.
+    bool online = false;
+    const bool connected = synth->GetConnectionState(nullptr, nullptr, nullptr, nullptr, &online);
+    if (!connected || !online) {
+        const std::string text =
+            std::string("Write Error!\n") +
+            (connected ? "The instrument does not answer." : "No instrument is connected.");
+        HfcMessageBoxForWindow(text.c_str(), product.c_str(), GetWindow(), HFC_MB_OK, HFC_MB_ICONSTOP);
+        return;
+    }
     if (synth->GetAuditionState()) synth->EndAudition(false);
-    const int bank = GetDestinationBank();
-    const int number = GetDestinationNumber();
+    const SlotCopy slot(synth, m_iMode, bank, number);
     if (m_pCategory) QnUtils::SetCurSoundCategory(synth, m_iMode, m_pCategory->GetIntValue());
     if (m_pName) {
         if (QorX0::ISoundSection* buffer = synth->GetEditBuffer(m_iMode)) {
@@ -195,13 +226,17 @@ void WriteBrowser::OnSave() {
         }
     }
     if (!synth->ExecCommand(5, m_iMode, bank, number, 0)) {
-        HfcMessageBoxForWindow("Write Error!", product.c_str(), GetWindow(), HFC_MB_OK, HFC_MB_ICONSTOP);
-    } else {
-        // The instrument now plays the sound it stored: the editor shows it and edits go to it.
-        const QorX0::SOUNDINDEX written{static_cast<uint8_t>(bank), static_cast<uint8_t>(number)};
-        if (synth->GetCurSound().bank != written.bank || synth->GetCurSound().number != written.number)
-            synth->PutCurSound(written);
+        // The instrument has the edit buffer sent with the write, but its slot was not written: the
+        // editor shows the slot as it was, and keeps what was typed for another try or Cancel.
+        slot.PutBack();
+        HfcMessageBoxForWindow("Write Error!\nThe instrument did not confirm the write.", product.c_str(),
+                               GetWindow(), HFC_MB_OK, HFC_MB_ICONSTOP);
+        return;
     }
+    // The instrument now plays the sound it stored: the editor shows it and edits go to it.
+    const QorX0::SOUNDINDEX written{static_cast<uint8_t>(bank), static_cast<uint8_t>(number)};
+    if (synth->GetCurSound().bank != written.bank || synth->GetCurSound().number != written.number)
+        synth->PutCurSound(written);
     EndModal();
 }
 
@@ -272,7 +307,16 @@ void WriteBrowser::OnHfcCtrlPtrValueChanged(CHfcControl* control, void* value) {
         std::string name = InstrumentName(text);
         m_pName->SetPtrValue(name.data(), true);
     } else if (control == m_pNumber) {
-        m_pNumber->SetIntValue(ReadNumber(text), false);
+        // Read as the header's number field reads it: a bank letter may come first ("B020"); a text
+        // that names no slot offered here leaves the destination as it was.
+        int bank = GetDestinationBank(), number = GetDestinationNumber();
+        const auto offered = [&](int b) {
+            return m_iMode == 4 || m_pBank == nullptr ? b == 0 : b < m_pBank->GetItemCount();
+        };
+        if (QnUtils::ParseSoundIndex(GetSynth(), m_iMode, text, &bank, &number) && offered(bank)) {
+            if (m_iMode != 4 && m_pBank != nullptr) m_pBank->SetIntValue(bank, true);
+            m_pNumber->SetIntValue(number, false);
+        }
         UpdateDestinationSound();
     }
 }

@@ -182,7 +182,9 @@ bool CHfcCtrlCharEditText::OnHfcMouseRButtonDown(CHfcMouse*, int x, int y, int m
 
 bool CHfcCtrlCharEditText::OnKeyDown(int character, int, int modifiers) {
     if (m_editing) {
-        if (character < 32 || character == 127) m_engine->KeyDown(character, modifiers);
+        // Editing keys, and Control with a letter (select all); typed characters come as OnKeyChar.
+        if (character < 32 || character == 127 || (modifiers & 2) != 0)
+            m_engine->KeyDown(character, modifiers);
         return true;
     }
     CHfcMouse* mouse = CHfcMouse::GetInstance();

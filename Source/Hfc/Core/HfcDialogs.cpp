@@ -222,7 +222,7 @@ bool CHfcDialogWindow::OnKey(const HfcPlatformEvent& event) {
         return false;
     }
     if (event.character == 27) {
-        End(CancelResult());
+        OnDismiss();
         return true;
     }
     return false;
@@ -270,7 +270,7 @@ void CHfcDialogWindow::OnPlatformEvent(const HfcPlatformEvent& event) {
             OnKey(event);
             return;
         case HfcEventKind::Close:
-            End(CancelResult());
+            OnDismiss();
             return;
         case HfcEventKind::Destroyed:
             m_bGone = true;
@@ -425,6 +425,17 @@ void CHfcProgressWindow::Abort() {
 void CHfcProgressWindow::OnButton(const Button&) {
     // Cancel only informs the owner, which may end the dialog (and delete this view) from inside.
     if (m_pOwner != nullptr) m_pOwner->OnProgressViewCancel();
+}
+
+void CHfcProgressWindow::OnDismiss() {
+    for (const Button& b : Buttons()) {
+        if (b.enabled) {
+            // The owner may end the dialog (and delete this view) from inside: nothing after it.
+            const Button copy = b;
+            OnButton(copy);
+            return;
+        }
+    }
 }
 
 void CHfcProgressWindow::DrawContent(CHfcOffscreenContext* ctx) {

@@ -67,6 +67,9 @@ protected:
     virtual void OnPointerUp(const HfcPlatformEvent&) {}
     // The answer of Escape and the close box.
     virtual int CancelResult() const;
+    // Escape and the close box: the dialog ends with CancelResult. A dialog that is not run in a
+    // nested loop answers its owner here instead, as its Cancel button does.
+    virtual void OnDismiss() { End(CancelResult()); }
     void DrawButton(CHfcOffscreenContext* ctx, const Button& button, bool pressed);
     CHfcWindowLayer* Layer() { return &m_layer; }
     std::vector<Button>& Buttons() { return m_buttons; }
@@ -129,6 +132,8 @@ protected:
     void DrawContent(CHfcOffscreenContext* ctx) override;
     void OnButton(const Button& button) override;
     int CancelResult() const override { return 0; }
+    // Escape and the close box do what an enabled Cancel does.
+    void OnDismiss() override;
 
 private:
     IAsyncProgressViewOwner* m_pOwner;

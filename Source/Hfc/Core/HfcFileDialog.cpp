@@ -256,6 +256,9 @@ protected:
         }
     }
 
+    // No nested loop waits on this window: Escape and the close box answer Cancel, as its button does.
+    void OnDismiss() override { m_pDialog->Answer(false, m_folder, ""); }
+
     bool OnKey(const HfcPlatformEvent& event) override {
         const int ch = event.character;
         if (ch == 13 || ch == 27) {
@@ -274,7 +277,9 @@ protected:
             Select(m_iSelected < 0 ? 0 : std::clamp(m_iSelected + (ch == 31 ? 1 : -1), 0, n - 1));
             return true;
         }
-        if (ch == 8 || ch == 28 || ch == 29 || ch == 127) {
+        // Editing keys as in any text field: Home (1), End (4), Control+A.
+        if (ch == 1 || ch == 4 || ch == 8 || ch == 28 || ch == 29 || ch == 127 ||
+            (event.shortcut && (ch == 'a' || ch == 'A'))) {
             m_field.KeyDown(ch, CHfcMouse::MacConvertKeyModifiers(event.modifiers));
         } else if (ch >= 32 && ch <= 126 && !event.shortcut) {
             // A saved name is one entry of the folder shown: no separator. A name to open may be a

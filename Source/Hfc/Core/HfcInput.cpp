@@ -343,7 +343,15 @@ void HfcKeysymToKey(unsigned long keysym, int* character, int* virtualKey) {
             break;  // Up
         case 0xff54:
             ch = 31, vk = 40;
-            break;    // Down
+            break;  // Down
+        case 0xff50:
+        case 0xff95:
+            ch = 1, vk = 36;
+            break;  // Home, KP_Home
+        case 0xff57:
+        case 0xff9c:
+            ch = 4, vk = 35;
+            break;    // End, KP_End
         case 0xffff:  // Delete
         case 0xff9f:
             ch = 127, vk = 46;

@@ -281,11 +281,21 @@ void CHfcEditTextEngine::KeyDown(int character, int modifiers) {
         case 29:
             MoveRight(shift);
             break;
+        case 1:  // Home
         case 30:
             MoveHome(shift);
             break;
+        case 4:  // End
         case 31:
             MoveEnd(shift);
+            break;
+        case 'a':
+        case 'A':
+            // Control+A selects the whole text.
+            if ((modifiers & 2) != 0 && m_length > 0) {
+                m_caret = m_length;
+                SetSelection(0, m_length);
+            }
             break;
         case 127:
             ForwardDelete();

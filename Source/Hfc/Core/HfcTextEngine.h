@@ -55,6 +55,8 @@ public:
     // end > length.
     void SetSelection(int start, int end);
 
+    // Backspace, Delete, Return, Escape, the arrows (Up as Home, Down as End), Home (1), End (4), each
+    // with Shift to select; Control+A selects all. modifiers: 1 Shift, 2 Control.
     void KeyDown(int character, int modifiers);
     void Input(int character);
 
