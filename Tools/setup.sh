@@ -2,7 +2,7 @@
 # Installs the Debian packages that are missing; runs apt-get as root or through sudo.
 #   bash Tools/setup.sh            what building, running and installing the programs and plug-ins
 #                                  needs (the run command)
-#   bash Tools/setup.sh --tests    that and what the tests, the host check, the throwaway ALSA
+#   bash Tools/setup.sh --tests    that and what the tests, the host checks, the throwaway ALSA
 #                                  machine, the benchmarks, the fuzz targets and the format check
 #                                  need (the test command)
 #   --list                         prints the packages of that choice, one a line, and installs nothing
@@ -15,13 +15,13 @@ run_packages=(
   dpkg-dev file
 )
 # GoogleTest and Google Benchmark; clang and its sanitizer runtimes (fuzz targets); clang-format;
-# Xvfb and XTest (window tests); Ardour (host check); desktop-file-utils (install check); QEMU, a
-# kernel image, busybox and cpio (the ALSA machine).
+# Xvfb and XTest (window tests); Ardour and Qtractor (host checks); desktop-file-utils (install
+# check); QEMU, a kernel image, busybox and cpio (the ALSA machine).
 test_packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
   xvfb xauth libxtst-dev
-  ardour
+  ardour qtractor
   desktop-file-utils
   qemu-system-x86 linux-image-amd64 busybox-static cpio
 )

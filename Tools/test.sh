@@ -22,6 +22,9 @@ ctest --test-dir build/default -j "$jobs" --output-on-failure --no-tests=error
 stage "the plug-in in Ardour, headless"
 bash Tools/ardour-check.sh build/default
 
+stage "the plug-in in Qtractor, headless: a project opened and saved twice keeps its chunk"
+bash Tools/qtractor-check.sh build/default
+
 stage "install: layout, desktop entry, the installed program and host finding the plug-in, Debian package"
 bash Tools/install-check.sh build/default
 
