@@ -189,18 +189,6 @@ protected:
     }
 
     // ---- the editor
-    // The first numeric row of the program edit section that goes to the instrument as a change.
-    int EditPid() {
-        ISection* s = synth->GetEditBuffer(kModeProgEdit);
-        for (int i = 0; i < s->GetParamCount(); ++i) {
-            PARAMDESC d{};
-            if (s->GetParamDescByIndex(static_cast<unsigned>(i), &d) && d.ptype == kPTypeCont &&
-                !PidNeverSent(d.pid) && !(d.flags & kPFlagProtected) && d.atype == kATypeUBF8 &&
-                d.maxval > d.minval)
-                return d.pid;
-        }
-        return -1;
-    }
     void WaitForConn(const char* event) {
         ASSERT_TRUE(PumpUntil([&] { return log.Has(event); }, 10000)) << log.Joined();
     }
