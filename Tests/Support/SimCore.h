@@ -19,6 +19,15 @@ constexpr int kInquiryCode = 0x106;
 constexpr int kMasterVolumeCode = 0x104;
 constexpr int kAnyCode = -1;
 
+// Whether a function code is that of a dump (a record sent to or by the instrument).
+constexpr bool IsDumpCode(int code) {
+    for (int dump : {Code::CurProgDump, Code::ProgDump, Code::CurCombiDump, Code::CombiDump,
+                     Code::CurMultiDump, Code::MultiDump, Code::GlobalDump, Code::DrumKitDump,
+                     Code::ArpPatternDump, Code::ExtControlDump, Code::AllDump})
+        if (code == dump) return true;
+    return false;
+}
+
 struct SimState {
     uint8_t channel = 0;  // global MIDI channel 0 to 15
     uint8_t mode = Mode::ProgPlay;

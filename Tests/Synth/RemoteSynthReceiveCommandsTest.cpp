@@ -69,7 +69,7 @@ protected:
     std::vector<int> Dumps() {
         std::vector<int> dumps;
         for (int code : Codes())
-            if (code < 0x4E00 && code >= 0x40) dumps.push_back(code);
+            if (Sim::IsDumpCode(code)) dumps.push_back(code);
         return dumps;
     }
     // The records that differ, the current-sound records and the mode included (the current multi's
