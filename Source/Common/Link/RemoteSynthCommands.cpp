@@ -444,6 +444,8 @@ bool CRemoteSynthImpl::ReceiveAsked(const RecordSet& asked, const std::function<
     const std::vector<uint32_t> changes = OwedChanges();
     auto scratch = m_scratchImages.Take();
     CopyImage(scratch.get());
+    // A current sound comes under the number the instrument has it under.
+    if ((asked & SoundsAndMode()).any() && !ReadState(scratch.get())) return false;
     if (!ReceiveThrough(scratch.get(), request)) return false;
     TellRecords(TakeAsked(*scratch, asked, changes));
     return true;
