@@ -131,6 +131,15 @@ protected:
         return std::move(os).str();
     }
 
+    // Once the connection has read the instrument and the link has sent what it owed.
+    bool WaitSettled(QorX0::CRemoteSynthImpl* synth) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (synth->IsConnected() && synth->IsSynced() && synth->WaitIdleFor(1000)) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    }
     // Once the instrument has begun to send its whole memory.
     bool WaitWholeMemoryRequested(int timeoutMs = 60000) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
@@ -264,6 +273,40 @@ TEST_P(HostProjectOnSequencer, OpenSaveAndCloseDuringAWholeMemoryTransfer) {
     Dispatch("effClose", effClose);
     m_effect = nullptr;
     std::printf("host calls: %s\n", Times().c_str());
+}
+
+// A project opened again, unchanged, while the instrument holds it: the connection reads the
+// instrument and sends none of the project's records.
+TEST_P(HostProjectOnSequencer, AnUnchangedProjectOpenedAgainSendsNoRecord) {
+    const auto project = SynthTest::KnownImage(64);
+    OpenProject(ProjectChunk(*project));
+    QorX0::CRemoteSynthImpl* synth = SynthOf(m_effect);
+    ASSERT_TRUE(WaitSettled(synth)) << Times();
+    ASSERT_EQ(synth->OwedCount(), 0u);
+    m_sim->WaitIdle();
+    ASSERT_TRUE(InstrumentAgainst(*project).empty()) << "the instrument does not hold the project";
+    const std::string saved = Timed("getChunk", [&] { return TestHost::GetChunk(m_effect, false); });
+    Dispatch("effClose", effClose);
+    m_effect = nullptr;
+    ASSERT_TRUE(m_sim->WaitIdle(60000));
+    m_sim->With([](Sim::SimCore& c) { c.ClearLogs(); });
+
+    OpenProject(saved);
+    synth = SynthOf(m_effect);
+    ASSERT_TRUE(WaitSettled(synth)) << Times();
+    EXPECT_TRUE(synth->IsConnected());
+    EXPECT_TRUE(synth->IsSynced()) << "the connection did not read the instrument";
+    EXPECT_EQ(synth->OwedCount(), 0u);
+    m_sim->WaitIdle();
+    const size_t records = m_sim->With([](Sim::SimCore& c) {
+        size_t n = 0;
+        for (const Sim::TimedBytes& m : c.ReceivedMessages())
+            n += m.bytes.size() > 4 && m.bytes[0] == 0xF0 && Sim::IsDumpCode(m.bytes[4]);
+        return n;
+    });
+    EXPECT_EQ(records, 0u) << "records sent to an instrument that holds the project";
+    Dispatch("effClose", effClose);
+    m_effect = nullptr;
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModels, HostProjectOnSequencer,

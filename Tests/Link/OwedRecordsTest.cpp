@@ -171,6 +171,15 @@ TEST(OwedRecordPlaces, ChangedRecordsAreExactlyThoseWhoseBytesDiffer) {
     // All at once, and the other way round.
     EXPECT_EQ(ChangedRecords(*a, *b), expected) << Names(ChangedRecords(*a, *b));
     EXPECT_EQ(ChangedRecords(*b, *a), expected);
+    // The same records are the others of those asked about; the realtime controls, in no image, are
+    // never the same.
+    RecordSet all;
+    all.set();
+    RecordSet realtime;
+    AddRecord(&realtime, {RecArea::Realtime, 0});
+    EXPECT_EQ(SameRecords(all, *a, *b), all & ~expected & ~realtime) << Names(SameRecords(all, *a, *b));
+    EXPECT_EQ(SameRecords(expected, *a, *b), RecordSet{});
+    EXPECT_EQ(SameRecords(realtime, *a, *a), RecordSet{});
     // Copying the changed records makes the images equal again; copying none leaves them apart.
     auto c = fixtures::CopyImage(*a);
     CopyRecords(RecordSet{}, *b, c.get());

@@ -931,6 +931,38 @@ bool SimCore::PanelModeChange(uint8_t mode) {
     return true;
 }
 
+bool SimCore::SwitchOffAndOn(const PowerOnState& on) {
+    const int banks = ProgBanks(mModel);
+    auto number = [](int n) { return n >= 0 && n < kBankSize; };
+    if (!IsValidMode(on.mode) || on.progBank < 0 || on.progBank > banks + 1 || !number(on.progNumber) ||
+        on.combiBank < 0 || on.combiBank >= kCombiBanks || !number(on.combiNumber) || on.multiNumber < 0 ||
+        on.multiNumber >= kMultis)
+        return false;
+    mState.mode = on.mode;
+    mState.progBank = static_cast<uint8_t>(on.progBank);
+    mState.progNumber = static_cast<uint8_t>(on.progNumber);
+    mState.combiBank = static_cast<uint8_t>(on.combiBank);
+    mState.combiNumber = static_cast<uint8_t>(on.combiNumber);
+    mState.multiNumber = static_cast<uint8_t>(on.multiNumber);
+    mState.bankMsb = 0;
+    mState.bankLsb = 0;
+    if (on.progBank < banks)
+        std::memcpy(mImage.Record(Area::CurProgram, 0),
+                    mImage.Record(Area::Program, on.progBank * kBankSize + on.progNumber), kProgSize);
+    std::memcpy(mImage.Record(Area::CurCombination, 0),
+                mImage.Record(Area::Combination, on.combiBank * kBankSize + on.combiNumber), kCombiSize);
+    std::memcpy(mImage.Record(Area::CurMulti, 0), mImage.Record(Area::Multi, on.multiNumber), kMultiSize);
+    // What was on its way in or out when the power went.
+    mInSysex = false;
+    mDiscardSysex = false;
+    mSysex.clear();
+    mShort.clear();
+    mRunning = 0;
+    mDeferred.clear();
+    mOut.clear();
+    return true;
+}
+
 bool SimCore::PanelProgramChange(int bank, int number) {
     int kind = ModeKind(mState.mode);
     if ((kind != 0 && kind != 2) || number < 0 || number >= kBankSize) return false;

@@ -19,6 +19,15 @@ constexpr int kInquiryCode = 0x106;
 constexpr int kMasterVolumeCode = 0x104;
 constexpr int kAnyCode = -1;
 
+// Whether a function code is that of a dump (a record sent to or by the instrument).
+constexpr bool IsDumpCode(int code) {
+    for (int dump : {Code::CurProgDump, Code::ProgDump, Code::CurCombiDump, Code::CombiDump,
+                     Code::CurMultiDump, Code::MultiDump, Code::GlobalDump, Code::DrumKitDump,
+                     Code::ArpPatternDump, Code::ExtControlDump, Code::AllDump})
+        if (code == dump) return true;
+    return false;
+}
+
 struct SimState {
     uint8_t channel = 0;  // global MIDI channel 0 to 15
     uint8_t mode = Mode::ProgPlay;
@@ -132,6 +141,15 @@ struct Fault {
     }
 };
 
+// What the instrument starts with when switched on again: its mode and the sounds it chose (a user
+// program bank, or the GM banks after them, and a number; a combination; a multi).
+struct PowerOnState {
+    uint8_t mode = Mode::ProgPlay;
+    int progBank = 0, progNumber = 0;
+    int combiBank = 0, combiNumber = 0;
+    int multiNumber = 0;
+};
+
 struct TimedBytes {
     int64_t timeUs = 0;
     Bytes bytes;
@@ -192,6 +210,11 @@ public:
     // instrument sends its keyboard.
     void PanelNote(bool on, int note, int velocity);
     bool PanelSendDump(const DumpSpec& spec);
+    // Switched off and on between two of the editor's looks (its ports stay listed, it says nothing):
+    // it starts in the mode with the sounds given, each edit buffer loaded from its memory slot (what
+    // was edited and not written is gone), and whatever message was arriving is lost. False, with
+    // nothing changed, for a mode or a sound it does not have.
+    bool SwitchOffAndOn(const PowerOnState& on);
 
     // Records that differ from the editor's flat image; with 'withState' also the current-sound
     // records (bank and number) and the mode byte of the image's tail.

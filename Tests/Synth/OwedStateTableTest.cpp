@@ -5,10 +5,11 @@
 // does not answer, and the poll has seen it), reading (the connection's paced read of its whole
 // memory runs), sending (owed records go out, its answer slow), and the user's own paced receive of
 // all data. Events: an edit, a file loaded into two slots, a host's bank chunk, a receive that
-// completes, a receive that fails, a send that is refused, the instrument answering again. Each row checks
-// the shown image (the records the event wrote, and nothing else), the owed set, and, once the instrument
-// answers and the link is idle, that the instrument holds what the editor shows on every record and that
-// nothing older came back over what the event wrote.
+// completes, a receive that fails, a send that is refused, the instrument answering again, and the
+// user's commands: a receive of one item, Restore Data. Each row checks the shown image (the records
+// the event wrote, and nothing else), the owed set, and, once the instrument answers and the link is
+// idle, that the instrument holds what the editor shows on every record and that nothing older came
+// back over what the event wrote.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -33,7 +34,17 @@ using namespace QorX0;
 using namespace SynthTest;
 
 enum class State { NoInstrument, Idle, Silent, Reading, Sending, ReceivingAll };
-enum class Event { Edit, FileIntoSlots, HostChunk, ReceiveCompletes, ReceiveFails, SendRefused, Answers };
+enum class Event {
+    Edit,
+    FileIntoSlots,
+    HostChunk,
+    ReceiveCompletes,
+    ReceiveFails,
+    SendRefused,
+    Answers,
+    ReceiveItem,
+    RestoreData
+};
 
 struct Row {
     State state;
@@ -80,6 +91,10 @@ const Row kRows[] = {
     {State::ReceivingAll, Event::Edit},
     {State::ReceivingAll, Event::FileIntoSlots},
     {State::ReceivingAll, Event::HostChunk},
+    // The user's commands: a receive of one drum kit, Restore Data.
+    {State::Idle, Event::ReceiveItem},
+    {State::Sending, Event::ReceiveItem},
+    {State::Idle, Event::RestoreData},
 };
 
 const char* StateName(State s) {
@@ -88,9 +103,15 @@ const char* StateName(State s) {
     return kNames[static_cast<int>(s)];
 }
 const char* EventName(Event e) {
-    static const char* const kNames[] = {
-        "an edit",         "a file into two slots", "a host bank chunk",     "a receive completes",
-        "a receive fails", "a send is refused",     "the instrument answers"};
+    static const char* const kNames[] = {"an edit",
+                                         "a file into two slots",
+                                         "a host bank chunk",
+                                         "a receive completes",
+                                         "a receive fails",
+                                         "a send is refused",
+                                         "the instrument answers",
+                                         "the user receives a kit",
+                                         "the user restores the backup"};
     return kNames[static_cast<int>(e)];
 }
 
@@ -100,6 +121,8 @@ const char* const kSyncFailed =
     "while data is being sent or received.\n\nRetry?";
 const char* const kNotFound = "Tolva Hardware is not found.\nRescan whole all MIDI devices?";
 constexpr int kCmdReceiveAll = 2;
+constexpr int kCmdRequestDrumKit = 17;
+constexpr int kCmdRestoreBackup = 30;
 // The kits a file goes into, and the combination the instrument changes on its own.
 constexpr unsigned kKitA = 5, kKitB = 7;
 constexpr int kPanelCombi = 128 + 10;
@@ -189,18 +212,6 @@ protected:
     }
 
     // ---- the editor
-    // The first numeric row of the program edit section that goes to the instrument as a change.
-    int EditPid() {
-        ISection* s = synth->GetEditBuffer(kModeProgEdit);
-        for (int i = 0; i < s->GetParamCount(); ++i) {
-            PARAMDESC d{};
-            if (s->GetParamDescByIndex(static_cast<unsigned>(i), &d) && d.ptype == kPTypeCont &&
-                !PidNeverSent(d.pid) && !(d.flags & kPFlagProtected) && d.atype == kATypeUBF8 &&
-                d.maxval > d.minval)
-                return d.pid;
-        }
-        return -1;
-    }
     void WaitForConn(const char* event) {
         ASSERT_TRUE(PumpUntil([&] { return log.Has(event); }, 10000)) << log.Joined();
     }
@@ -425,6 +436,18 @@ protected:
                 AddRecord(&w.records, {RecArea::DrumKit, kKitA});
                 break;
             }
+            case Event::ReceiveItem:
+                // A kit changed on the instrument's panel, received by the user.
+                ChangeOnItsOwn(Sim::Area::DrumKit, kKitB);
+                EXPECT_TRUE(synth->ExecCommand(kCmdRequestDrumKit, kKitB, 0, 0, 0));
+                AddRecord(&w.records, {RecArea::DrumKit, kKitB});
+                break;
+            case Event::RestoreData:
+                // The instrument's panel changed a combination since the connection read the backup;
+                // the backup is what the editor shows, and goes back to the instrument.
+                ChangeOnItsOwn(Sim::Area::Combination, kPanelCombi);
+                EXPECT_TRUE(synth->ExecCommand(kCmdRestoreBackup, 0, 0, 0, 0));
+                break;
             case Event::Answers:
                 switch (state) {
                     case State::NoInstrument:
@@ -503,7 +526,8 @@ TEST_P(OwedStateTable, Row) {
 
     // 1. The shown image: the event's records hold what it brought, nothing else changed. A receive
     // that failed changed nothing at all.
-    const bool receives = row.event == Event::ReceiveCompletes || row.event == Event::Answers;
+    const bool receives = row.event == Event::ReceiveCompletes || row.event == Event::Answers ||
+                          row.event == Event::ReceiveItem;
     if (!w.bytes) {
         EXPECT_TRUE(changed.none()) << "changed: " << Names(changed);
     } else if (!(receives && row.state == State::NoInstrument)) {
@@ -574,7 +598,8 @@ std::string RowName(const ::testing::TestParamInfo<std::tuple<unsigned char, siz
     static const char* const kStates[] = {"NoInstrument", "Idle",    "Silent",
                                           "Reading",      "Sending", "ReceivingAll"};
     static const char* const kEvents[] = {"Edit",         "FileIntoSlots", "HostChunk", "ReceiveCompletes",
-                                          "ReceiveFails", "SendRefused",   "Answers"};
+                                          "ReceiveFails", "SendRefused",   "Answers",   "ReceiveItem",
+                                          "RestoreData"};
     const Row& row = kRows[std::get<1>(info.param)];
     return std::string(std::get<0>(info.param) == kPmidTolva ? "Tolva_" : "Nerimo_") +
            kStates[static_cast<int>(row.state)] + "_" + kEvents[static_cast<int>(row.event)];

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "Common/Files/Persist.h"
+#include "Common/Model/ParamDesc.h"
+#include "Common/Model/SectionBase.h"
 #include "Files/NativeFixtures.h"
 #include "Support/KnownStreams.h"
 #include "Support/SynthHarness.h"
@@ -61,6 +63,19 @@ protected:
         std::istringstream is(bytes, std::ios::binary);
         if (!QorX0::PersistLoadStream(is, pmidOfTest, &params)) return nullptr;
         return image;
+    }
+    // The first numeric row of the program edit section that goes to the instrument as a change.
+    int EditPid() {
+        using namespace QorX0;
+        ISection* s = synth->GetEditBuffer(kModeProgEdit);
+        for (int i = 0; i < s->GetParamCount(); ++i) {
+            PARAMDESC d{};
+            if (s->GetParamDescByIndex(static_cast<unsigned>(i), &d) && d.ptype == kPTypeCont &&
+                !PidNeverSent(d.pid) && !(d.flags & kPFlagProtected) && d.atype == kATypeUBF8 &&
+                d.maxval > d.minval)
+                return d.pid;
+        }
+        return -1;
     }
     bool SimRecordIs(Sim::Area area, int index, const uint8_t* bytes, size_t n) {
         sim->WaitIdle();

@@ -85,6 +85,20 @@ void AddCurrentAndState(RecordSet* set) {
     AddRecord(set, {RecArea::Realtime, 0});
 }
 
+// Whether a record has bytes in an image, and whether they differ between two images.
+struct Compared {
+    bool placed = false;
+    bool differs = false;
+};
+Compared Compare(unsigned n, const CHUNK_REMOTESYNTH& a, const CHUNK_REMOTESYNTH& b) {
+    Compared c;
+    RecordPlaces(RecordOf(n), [&](unsigned offset, unsigned size) {
+        c.placed = true;
+        c.differs = c.differs || std::memcmp(a.Bytes() + offset, b.Bytes() + offset, size) != 0;
+    });
+    return c;
+}
+
 }  // namespace
 
 unsigned RecordNumber(RecordId id) {
@@ -271,14 +285,19 @@ RecordSet KindRecords(FTYPE kind, unsigned index, const FXBFILTERINFO& filter) {
 
 RecordSet ChangedRecords(const CHUNK_REMOTESYNTH& a, const CHUNK_REMOTESYNTH& b) {
     RecordSet set;
-    for (unsigned n = 0; n < kRecordCount; ++n) {
-        bool differs = false;
-        RecordPlaces(RecordOf(n), [&](unsigned offset, unsigned size) {
-            differs = differs || std::memcmp(a.Bytes() + offset, b.Bytes() + offset, size) != 0;
-        });
-        if (differs) set.set(n);
-    }
+    for (unsigned n = 0; n < kRecordCount; ++n)
+        if (Compare(n, a, b).differs) set.set(n);
     return set;
+}
+
+RecordSet SameRecords(const RecordSet& set, const CHUNK_REMOTESYNTH& a, const CHUNK_REMOTESYNTH& b) {
+    RecordSet same;
+    for (unsigned n = 0; n < kRecordCount; ++n) {
+        if (!set.test(n)) continue;
+        const Compared c = Compare(n, a, b);
+        if (c.placed && !c.differs) same.set(n);
+    }
+    return same;
 }
 
 void CopyRecords(const RecordSet& set, const CHUNK_REMOTESYNTH& from, CHUNK_REMOTESYNTH* to) {

@@ -69,6 +69,9 @@ RecordSet FilterRecords(const FXBFILTERINFO& filter);
 RecordSet KindRecords(FTYPE kind, unsigned index, const FXBFILTERINFO& filter);
 // The records whose bytes differ between two images.
 RecordSet ChangedRecords(const CHUNK_REMOTESYNTH& a, const CHUNK_REMOTESYNTH& b);
+// The records of set whose bytes are the same in two images (never the realtime controls, which are
+// in no image).
+RecordSet SameRecords(const RecordSet& set, const CHUNK_REMOTESYNTH& a, const CHUNK_REMOTESYNTH& b);
 // Copies the records of set from one image to another (the realtime controls are not in an image).
 void CopyRecords(const RecordSet& set, const CHUNK_REMOTESYNTH& from, CHUNK_REMOTESYNTH* to);
 
@@ -94,6 +97,8 @@ public:
     // Clears the records of set that saw no change since changes was taken.
     void ClearIfUnchanged(const RecordSet& set, const std::vector<uint32_t>& changes);
     void Clear() { m_owed.reset(); }
+    // The instrument holds these already (it sent the same bytes): no longer owed.
+    void Settle(const RecordSet& set) { m_owed &= ~set; }
 
 private:
     const unsigned char m_model;

@@ -93,24 +93,15 @@ bool CRemoteSynthImpl::RunCommand(int command, int item, int bank, int number, i
         }
         case kCmdReceiveAll: {
             // The user asks for the instrument's data: it replaces what the editor shows, owed or not,
-            // once it has come whole. What was edited or loaded while it came is newer: it stays, owed.
-            std::vector<uint32_t> changes;
-            {
-                CImageGuard g(this);
-                changes = m_owed.Changes();
-            }
+            // once it has come whole, with the sounds and the mode the instrument has now (switched off
+            // and on unheard, it plays others). What was edited or loaded while it came is newer: it
+            // stays, owed.
+            const std::vector<uint32_t> changes = OwedChanges();
             auto scratch = std::make_unique<CHUNK_REMOTESYNTH>();
             CopyImage(scratch.get());
+            if (!ReadState(scratch.get())) return false;
             if (!ReceiveInto(scratch.get(), true, "Receiving...")) return false;
-            RecordSet taken = AllDumpRecords(m_model) | SoundsAndMode();
-            {
-                CImageGuard g(this);
-                const std::vector<uint32_t> now = m_owed.Changes();
-                for (unsigned n = 0; n < kRecordCount; ++n)
-                    if (now[n] != changes[n]) taken.reset(n);
-                CopyRecords(taken, *scratch, m_image.get());
-                m_owed.ClearIfUnchanged(taken, changes);
-            }
+            TakeAsked(*scratch, AllDumpRecords(m_model) | SoundsAndMode(), changes);
             OnApplyAll();
             return true;
         }
@@ -119,14 +110,16 @@ bool CRemoteSynthImpl::RunCommand(int command, int item, int bank, int number, i
         case kCmdWriteSound:
             if (item < kModeCombiPlay || item > kModeMulti) return true;
             if (command == kCmdSendSounds) return SendSounds(item, bank, number, flags);
-            if (command == kCmdRequestSounds) return RequestSounds(item, bank, number, flags);
+            if (command == kCmdRequestSounds)
+                return ReceiveAsked(SoundRecords(item, bank, number, flags),
+                                    [&] { return RequestSounds(item, bank, number, flags); });
             return WriteSound(item, bank, number);
         case kCmdSendGlobal: {
             const std::vector<uint8_t> g = Snapshot(kAreaGlobal.offset, kSizeGlobal);
             return Ok(link->SendGlobalDump(g.data(), kSizeGlobal));
         }
         case kCmdRequestGlobal:
-            return Ok(link->SendGlobalDumpReq());
+            return ReceiveAsked(AreaRecords(RecArea::Global), [&] { return Ok(link->SendGlobalDumpReq()); });
         case kCmdCopyScale: {
             if (item < 0 || item >= kScaleCount || bank < 0 || bank >= kScaleCount) return false;
             {
@@ -150,8 +143,10 @@ bool CRemoteSynthImpl::RunCommand(int command, int item, int bank, int number, i
         }
         case kCmdRequestDrumKit:
             if (item >= static_cast<int>(kAreaDrumKits.count)) return false;
-            if (item >= 0) return Ok(link->SendDrumkitDumpReq(item));
-            return RequestAllOf(&IRemoteMIDI::SendDrumkitDumpReq);
+            return ReceiveAsked(ItemRecords(RecArea::DrumKit, item), [&] {
+                return item >= 0 ? Ok(link->SendDrumkitDumpReq(item))
+                                 : RequestAllOf(&IRemoteMIDI::SendDrumkitDumpReq);
+            });
         case kCmdSendArpPattern: {
             if (item >= 0) {
                 if (item < static_cast<int>(kArpPresetCount) ||
@@ -164,14 +159,17 @@ bool CRemoteSynthImpl::RunCommand(int command, int item, int bank, int number, i
             const std::vector<uint8_t> d = Snapshot(kAreaArpPatterns.offset, kAreaArpPatterns.Size());
             return Ok(link->SendArpPatternDump(-1, d.data(), kAreaArpPatterns.Size()));
         }
-        case kCmdRequestArpPattern:
-            if (item >= 0) {
-                if (item < static_cast<int>(kArpPresetCount) ||
-                    item >= static_cast<int>(kArpPresetCount + kAreaArpPatterns.count))
-                    return false;
-                return Ok(link->SendArpPatternDumpReq(item - static_cast<int>(kArpPresetCount)));
-            }
-            return RequestAllOf(&IRemoteMIDI::SendArpPatternDumpReq);
+        case kCmdRequestArpPattern: {
+            if (item >= 0 && (item < static_cast<int>(kArpPresetCount) ||
+                              item >= static_cast<int>(kArpPresetCount + kAreaArpPatterns.count)))
+                return false;
+            // Items before the user patterns are the instrument's presets.
+            const int pattern = item < 0 ? -1 : item - static_cast<int>(kArpPresetCount);
+            return ReceiveAsked(ItemRecords(RecArea::ArpPattern, pattern), [&] {
+                return pattern >= 0 ? Ok(link->SendArpPatternDumpReq(pattern))
+                                    : RequestAllOf(&IRemoteMIDI::SendArpPatternDumpReq);
+            });
+        }
         case kCmdSendExtControl: {
             if (item >= static_cast<int>(kAreaExtControls.count)) return false;
             if (item >= 0) {
@@ -184,7 +182,8 @@ bool CRemoteSynthImpl::RunCommand(int command, int item, int bank, int number, i
         }
         case kCmdRequestExtControl:
             if (item >= static_cast<int>(kAreaExtControls.count)) return false;
-            return Ok(link->SendExtControlDumpReq(item < 0 ? -1 : item));
+            return ReceiveAsked(ItemRecords(RecArea::ExtControl, item),
+                                [&] { return Ok(link->SendExtControlDumpReq(item < 0 ? -1 : item)); });
         case kCmdInitExtControl:
             if (item < 0 || item >= static_cast<int>(kAreaExtControls.count)) return false;
             CopyIn(kAreaExtControls.At(static_cast<unsigned>(item)), INITCHUNK_EXTCONTROL, kSizeExtControl);
@@ -364,22 +363,26 @@ bool CRemoteSynthImpl::RestoreBackup() {
         TRACE("RemoteSynth: no hardware backup to restore\n");
         return false;
     }
+    // A load of the backup like any other: it is shown and owed, and the send of what is owed takes
+    // it to the instrument. An edit or a load made while that send runs is newer: it stays, owed.
     auto backup = std::make_unique<CHUNK_REMOTESYNTH>();
     {
         CImageGuard g(this);
-        if (m_syncedImage->mode > kModeMulti) m_syncedImage->mode = kModeCombiPlay;
         std::memcpy(backup.get(), m_syncedImage.get(), sizeof *backup);
     }
-    if (!Ok(HandleSendAll(backup.get(), "Restoring hardware backup..."))) return false;
+    if (backup->mode > kModeMulti) backup->mode = kModeCombiPlay;
+    const RecordSet brought = AllDumpRecords(m_model) | SoundsAndMode();
+    unsigned char mode = 0;
     {
         CImageGuard g(this);
-        std::memcpy(m_image.get(), backup.get(), sizeof *backup);
-        // The instrument holds what the editor now shows.
-        m_owed.ClearIfUnchanged(AllDumpRecords(m_model) | SoundsAndMode(), m_owed.Changes());
+        CopyRecords(brought, *backup, m_image.get());
+        m_owed.Mark(brought);
+        mode = m_image->mode;
+        KeepLoadedOverAudition(brought);
     }
-    SetModes(backup->mode);
+    SetModes(mode);
     OnApplyAll();
-    return true;
+    return SendOwed("Restoring hardware backup...");
 }
 
 RecordSet CRemoteSynthImpl::SoundsAndMode() {
@@ -391,34 +394,113 @@ RecordSet CRemoteSynthImpl::SoundsAndMode() {
     return set;
 }
 
+RecordSet CRemoteSynthImpl::ItemRecords(RecArea area, int item) {
+    if (item < 0) return AreaRecords(area);
+    RecordSet set;
+    AddRecord(&set, {area, static_cast<unsigned>(item)});
+    return set;
+}
+
+RecordSet CRemoteSynthImpl::SoundRecords(int item, int bank, int number, int flags) const {
+    RecordSet set;
+    if (flags & 2) {
+        const bool combis = item == kModeCombiPlay || item == kModeCombiEdit;
+        const RecArea area = combis ? RecArea::Combi : item == kModeMulti ? RecArea::Multi : RecArea::Program;
+        if (area == RecArea::Multi) {
+            set = ItemRecords(area, number);
+        } else if (bank < 0) {
+            set = AreaRecords(area);
+        } else {
+            for (unsigned n = 0; n < kSoundsPerBank; ++n)
+                if (number < 0 || static_cast<unsigned>(number) == n)
+                    AddRecord(&set, {area, static_cast<unsigned>(bank) * kSoundsPerBank + n});
+        }
+    }
+    if (flags & 1) {
+        const RecArea current = item == kModeCombiPlay || item == kModeCombiEdit ? RecArea::CurCombi
+                                : item == kModeMulti                             ? RecArea::CurMulti
+                                                                                 : RecArea::CurProgram;
+        AddRecord(&set, {current, 0});
+    }
+    return set & InstrumentRecords(m_model);
+}
+
+std::vector<uint32_t> CRemoteSynthImpl::OwedChanges() {
+    CImageGuard g(this);
+    return m_owed.Changes();
+}
+
+bool CRemoteSynthImpl::ReadState(CHUNK_REMOTESYNTH* scratch) {
+    IRemoteMIDI* link = m_link;
+    if (!link || !Ok(link->SendModeAndStateReq())) return false;
+    MODEANDSTATE state{};
+    link->GetConnectionState(nullptr, nullptr, nullptr, &state);
+    // In global mode it edits no sound: the editor keeps the mode it shows.
+    TakeState(state, state.Mode() > kModeMulti ? scratch->mode : state.Mode(), scratch);
+    return true;
+}
+
+bool CRemoteSynthImpl::ReceiveAsked(const RecordSet& asked, const std::function<bool()>& request) {
+    const std::vector<uint32_t> changes = OwedChanges();
+    auto scratch = m_scratchImages.Take();
+    CopyImage(scratch.get());
+    // A current sound comes under the number the instrument has it under.
+    if ((asked & SoundsAndMode()).any() && !ReadState(scratch.get())) return false;
+    if (!ReceiveThrough(scratch.get(), request)) return false;
+    TellRecords(TakeAsked(*scratch, asked, changes));
+    return true;
+}
+
+RecordSet CRemoteSynthImpl::TakeAsked(const CHUNK_REMOTESYNTH& scratch, RecordSet asked,
+                                      const std::vector<uint32_t>& changes) {
+    unsigned char mode = 0;
+    {
+        CImageGuard g(this);
+        const std::vector<uint32_t> now = m_owed.Changes();
+        for (unsigned n = 0; n < kRecordCount; ++n)
+            if (now[n] != changes[n]) asked.reset(n);
+        CopyRecords(asked, scratch, m_image.get());
+        m_owed.ClearIfUnchanged(asked, changes);
+        mode = m_image->mode;
+    }
+    if (HasRecord(asked, {RecArea::Mode, 0})) ShowMode(mode);
+    return asked;
+}
+
 bool CRemoteSynthImpl::ReceiveInto(CHUNK_REMOTESYNTH* scratch, bool whole, const char* text) {
     IRemoteMIDI* link = m_link;
     if (!link) return false;
+    return ReceiveThrough(scratch, [&] {
+        if (whole) return Ok(HandleReceiveAll(text));
+        QNRESULT r = link->SendCurProgDumpReq();
+        if (Ok(r)) r = link->SendCurCombiDumpReq();
+        if (Ok(r)) r = link->SendCurMultiDumpReq();
+        return Ok(r);
+    });
+}
+
+bool CRemoteSynthImpl::ReceiveThrough(CHUNK_REMOTESYNTH* scratch, const std::function<bool()>& request) {
+    if (!m_link) return false;
     {
         CImageGuard g(this);
         m_receiveTarget = scratch;
     }
-    QNRESULT r = QS_OK;
-    if (whole) {
-        r = HandleReceiveAll(text);
-    } else {
-        r = link->SendCurProgDumpReq();
-        if (Ok(r)) r = link->SendCurCombiDumpReq();
-        if (Ok(r)) r = link->SendCurMultiDumpReq();
-    }
+    const bool answered = request();
     {
         CImageGuard g(this);
         m_receiveTarget = nullptr;
     }
-    return Ok(r) && !LinkJobCancelled();
+    return answered && !LinkJobCancelled();
 }
 
 void CRemoteSynthImpl::TakeReceived(const CHUNK_REMOTESYNTH& scratch, const RecordSet& received, bool whole) {
     RecordSet taken;
     unsigned char mode = 0;
     {
-        // What waits for the instrument is newer than what it sent: it stays.
         CImageGuard g(this);
+        // What the instrument sent as the editor has it is no longer owed; what else waits for the
+        // instrument is newer than what it sent: it stays.
+        m_owed.Settle(SameRecords(received & m_owed.Owed(), scratch, *m_image));
         taken = received & ~m_owed.Owed();
         CopyRecords(taken, scratch, m_image.get());
         mode = m_image->mode;

@@ -26,7 +26,8 @@ constexpr const char* kTextSyncFailed =
     "keyboard "
     "while data is being sent or received.\n\nRetry?";
 
-// The current-sound records and the mode of an image, as the instrument's state names them.
+}  // namespace
+
 void TakeState(const MODEANDSTATE& state, unsigned char mode, CHUNK_REMOTESYNTH* im) {
     im->curprogramrec[0] = state.data[MODEANDSTATE::PROG_BANK];
     im->curprogramrec[1] = state.data[MODEANDSTATE::PROG_NUMBER];
@@ -36,8 +37,6 @@ void TakeState(const MODEANDSTATE& state, unsigned char mode, CHUNK_REMOTESYNTH*
     im->curmultirec[1] = state.data[MODEANDSTATE::MULTI_NUMBER];
     im->mode = mode;
 }
-
-}  // namespace
 
 void CRemoteSynthImpl::SendLocalControl(bool on) {
     if (!m_link) return;

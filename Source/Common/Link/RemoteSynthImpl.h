@@ -50,6 +50,9 @@ namespace QorX0 {
 // Nerimo the external-control sets).
 void AllDumpLayout(unsigned char model, const std::function<void(unsigned offset, unsigned size)>& area);
 
+// The current-sound records and the mode of an image, as the instrument's state names them.
+void TakeState(const MODEANDSTATE& state, unsigned char mode, CHUNK_REMOTESYNTH* im);
+
 // Host chunks (what a host's getChunk and setChunk carry); files and chunks of the whole image; the
 // current sounds.
 inline bool IsHostChunkKind(FTYPE kind) {
@@ -467,6 +470,25 @@ private:
     // Puts the records of received that the scratch holds and that are not owed into the working
     // image, and tells the screen.
     void TakeReceived(const CHUNK_REMOTESYNTH& scratch, const RecordSet& received, bool paced);
+    // Jobs' thread. Runs request with its answers going into scratch; true when it was answered whole
+    // and not cancelled.
+    bool ReceiveThrough(CHUNK_REMOTESYNTH* scratch, const std::function<bool()>& request);
+    // Jobs' thread. A receive the user asked for: the records of asked, once request was answered
+    // whole, replace the editor's and are no longer owed (the user's latest word), except those
+    // changed while it ran, which are newer.
+    bool ReceiveAsked(const RecordSet& asked, const std::function<bool()>& request);
+    // Takes the records of asked from scratch into the working image and clears them from the owed
+    // set, leaving those changed since changes was taken; gives the records taken.
+    RecordSet TakeAsked(const CHUNK_REMOTESYNTH& scratch, RecordSet asked,
+                        const std::vector<uint32_t>& changes);
+    std::vector<uint32_t> OwedChanges();
+    // Jobs' thread. Asks the instrument for its mode and state, and writes its current-sound records
+    // and its mode into scratch (in global mode, scratch keeps its mode).
+    bool ReadState(CHUNK_REMOTESYNTH* scratch);
+    // The records a command names: one item of an area, or all of them (item < 0); the sounds a
+    // receive of the sounds asks for.
+    static RecordSet ItemRecords(RecArea area, int item);
+    RecordSet SoundRecords(int item, int bank, int number, int flags) const;
     // Queues a job; with wait, waits for it (in the main thread's loop) and gives its result. On the
     // jobs' thread itself it runs at once.
     bool RunJob(int kind, const std::function<bool()>& job, bool wait);
