@@ -528,11 +528,12 @@ TEST_P(SynthIncoming, OutgoingMessagesAreDroppedWhileATransferShowsItsProgress) 
     std::vector<int> during;
     const uint8_t note[3] = {0x90, 60, 100};
     const RunLoop::TimerId timer = loop.AddTimer(this, 5, [&](RunLoop::TimerMessage) {
-        // Counted only while the transfer runs before and after the call (its window may still show
-        // for a moment once it has ended).
-        if (!headless.IsShown() || impl->IsIdle()) return;
+        // Counted only while the transfer owns the wire before and after the call (its window may
+        // still show, and its job still run, for a moment once its session has ended).
+        IRemoteMIDI* link = impl->GetRemoteMidi();
+        if (!headless.IsShown() || link == nullptr || !link->UIIsActive()) return;
         const bool sent = synth->MIDIOut(note, 3);
-        if (!impl->IsIdle()) during.push_back(sent ? 1 : 0);
+        if (link->UIIsActive()) during.push_back(sent ? 1 : 0);
     });
     EXPECT_TRUE(synth->ExecCommand(1, 0, 0, 0, 0));
     loop.RemoveTimer(timer);
