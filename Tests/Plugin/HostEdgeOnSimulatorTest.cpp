@@ -101,6 +101,45 @@ TEST_P(HostEdgeOnSimulator, AProgramChosenBeforeAPresetIsMadeUnderIt) {
     }
 }
 
+// The instrument's knobs and sound rows as the host's parameters reach it: control changes and
+// parameter changes received.
+size_t ParameterMessages(Sim::SimInstrument& sim) {
+    return sim.With([](Sim::SimCore& c) {
+        size_t n = 0;
+        for (const Sim::TimedBytes& m : c.ReceivedMessages())
+            if ((!m.bytes.empty() && (m.bytes[0] & 0xF0) == 0xB0) ||
+                (m.bytes.size() > 4 && m.bytes[0] == 0xF0 && m.bytes[4] == Sim::Rx::ParamChange))
+                ++n;
+        return n;
+    });
+}
+
+// A host that restores every parameter after the project, at the value getParameter reports, sends
+// the instrument nothing: a knob written there would change the sound it plays, which the editor
+// then reads back, and the project would no longer come back as it was.
+TEST_P(HostEdgeOnSimulator, AParameterSetWhereItStandsReachesNothing) {
+    AEffect* effect = OpenShowing(true);
+    ASSERT_NE(effect, nullptr);
+    RunMainThread(effect);
+    const std::string project = GetChunk(effect, false);
+    const size_t before = ParameterMessages(*m_sim);
+    std::thread session([&] {
+        for (int i = 0; i < effect->numParams; ++i)
+            effect->setParameter(effect, i, effect->getParameter(effect, i));
+    });
+    session.join();
+    RunMainThread(effect);
+    EXPECT_EQ(ParameterMessages(*m_sim), before);
+    EXPECT_TRUE(GetChunk(effect, false) == project);
+    // A value that differs does reach it.
+    std::thread([&] {
+        effect->setParameter(effect, 0, effect->getParameter(effect, 0) < 0.5f ? 1.0f : 0.0f);
+    }).join();
+    RunMainThread(effect);
+    EXPECT_GT(ParameterMessages(*m_sim), before);
+    effect->dispatcher(effect, effClose, 0, 0, nullptr, 0.0f);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothModels, HostEdgeOnSimulator, ::testing::Values(1, 9));
 
 }  // namespace

@@ -562,6 +562,9 @@ void QorVst::OnAsyncEvent(long event, long argument) {
             break;
         case kEventPutCurSound:
         case kEventPutTimbreSound: {
+            // Not while the host's bank loads: one loading now is either counted in below, or loads
+            // after the change.
+            std::lock_guard<std::recursive_mutex> lock(m_postedLock);
             // A sound chosen before the host handed over its state is not made over that state: the
             // state holds the current sounds the host saved with it. A preset is one sound: the slot
             // chosen before it is still chosen, and the preset loaded again over the sound that

@@ -251,10 +251,13 @@ private:
     // The last preset chunk the host handed over, loaded again after a sound change posted before it.
     std::recursive_mutex m_presetLock;
     std::string m_lastPreset;
-    // Held while the host's bank loads, while a bank save is made and while posted parameter values
-    // are written: a value set before the bank is never written over it, and a save is of the state
-    // before a bank or after it, with the host's bytes kept for it.
+    // Held while the host's bank loads and while a bank save is made: a save is of the state before a
+    // bank or after it, with the host's bytes kept for it.
     std::recursive_mutex m_bankLock;
+    // Held while the host's bank loads and while what the host posted before (parameter values, sound
+    // changes) is made on the main thread: nothing posted before the bank is made over it. A save
+    // never waits for it.
+    std::recursive_mutex m_postedLock;
     // The last bank chunk the host handed over, as it gave it, and what a save was made from just
     // after it loaded: a save that would give what a save gave then hands it back byte for byte, so
     // that a project nobody changed stays as it was.

@@ -157,9 +157,11 @@ VstInt32 QorVst::setChunk(void* data, VstInt32 byteSize, bool isPreset) {
         m_presetsLoaded.fetch_add(1);
         return 1;
     }
-    // One bank at a time, to its end: the bytes kept are those of the state a save is compared with.
-    // Parameter values the host set before it are not written over it.
-    std::lock_guard<std::recursive_mutex> paramLock(m_bankLock);
+    // What the host posted before it (parameter values, sound changes) is not made over it (taken
+    // first: a save waits for the load, never for what the main thread makes). One bank at a time,
+    // to its end: the bytes kept are those of the state a save is compared with.
+    std::lock_guard<std::recursive_mutex> postedLock(m_postedLock);
+    std::lock_guard<std::recursive_mutex> bankLock(m_bankLock);
     if (!LoadChunkBytes(bytes)) return 0;
     for (int i = 0; i < kNumParams; ++i)
         m_paramWritten[i].store(m_paramSet[i].load(std::memory_order_acquire), std::memory_order_release);
@@ -291,7 +293,7 @@ void QorVst::setParameter(VstInt32 index, float value) {
 void QorVst::ApplyParameters() {
     m_paramPosted.store(false);
     // Not while the host's bank loads: a value set before it is then found written.
-    std::lock_guard<std::recursive_mutex> lock(m_bankLock);
+    std::lock_guard<std::recursive_mutex> lock(m_postedLock);
     for (int i = 0; i < kNumParams; ++i) {
         const uint32_t set = m_paramSet[i].load(std::memory_order_acquire);
         if (set == m_paramWritten[i].load(std::memory_order_relaxed)) continue;
