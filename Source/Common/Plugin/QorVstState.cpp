@@ -149,8 +149,8 @@ VstInt32 QorVst::setChunk(void* data, VstInt32 byteSize, bool isPreset) {
     // The empty state holds nothing: the editor keeps what it shows, and a save is made from that.
     if (IsEmptyState(bytes)) return 1;
     if (isPreset) {
-        // Kept before it loads, and counted after: a sound change made meanwhile on the main thread
-        // and posted before it loads it again.
+        // Loaded, kept and counted under one lock: a sound change posted before it and made on the
+        // main thread meanwhile loads it again once it is in.
         std::lock_guard<std::recursive_mutex> lock(m_presetLock);
         if (!LoadChunkBytes(bytes)) return 0;
         m_lastPreset.swap(bytes);
@@ -169,8 +169,8 @@ VstInt32 QorVst::setChunk(void* data, VstInt32 byteSize, bool isPreset) {
     // made over it.
     m_chunksLoaded.fetch_add(1);
     m_programSet.store(-1);
-    // Kept with what a save is made from now, to tell later whether anything changed since. (A
-    // preset saved is the sound of the mode shown, not always the kind handed over.)
+    // Kept with what a save is made from now, to tell later whether anything changed since. (Only a
+    // bank: a preset saved is the sound of the mode shown, not always the kind handed over.)
     std::shared_ptr<const Handed> last;
     {
         std::lock_guard<std::mutex> lock(m_handedLock);
