@@ -1,14 +1,16 @@
 // What a host's calls cost its thread in every state of the link: a project restored (setChunk of a
-// bank), saved (getChunk of a bank) and closed (effClose), with the instrument connected and idle,
-// in the middle of the connection's paced receive of its whole memory, listening but silent, and
-// absent. No call waits for a transfer, so each should be a few milliseconds at most, whatever the
-// state; the slowest of each is reported as well.
+// bank) and saved (getChunk of a bank, also while another thread restores it), a preset saved and
+// restored, a program chosen, every parameter restored, and the effect closed (effClose), with the
+// instrument connected and idle, in the middle of the connection's paced receive of its whole memory,
+// listening but silent, and absent. No call waits for a transfer, so each should be a few
+// milliseconds at most, whatever the state; the slowest of each is reported as well.
 //
 // The host is the benchmark's thread; the effect runs its own main thread, as in a real host. The
 // simulated instrument is on the in-process loopback.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -262,6 +264,69 @@ void GetChunk(benchmark::State& bench, State state) {
         [](Rig& rig) { return rig.InState(); });
 }
 
+// A preset saved and restored (the current sound as the editor shows it).
+void GetChunkPreset(benchmark::State& bench, State state) {
+    Measure(
+        bench, state, [](Rig& rig) { return TestHost::GetChunk(rig.effect, true).size() > 4; },
+        [](Rig& rig) { return rig.InState(); });
+}
+
+void SetChunkPreset(benchmark::State& bench, State state) {
+    std::string preset;
+    Measure(
+        bench, state,
+        [&](Rig& rig) {
+            if (preset.empty()) preset = TestHost::GetChunk(rig.effect, true);
+            return TestHost::SetChunk(rig.effect, true, preset) == 1;
+        },
+        [](Rig& rig) { return rig.Settle(); });
+}
+
+// A bank saved while another host thread opens the project over and over: the save waits for a load
+// running at the time.
+void GetChunkBankWhileLoading(benchmark::State& bench, State state) {
+    std::atomic<bool> stop{false};
+    std::thread loader;
+    Measure(
+        bench, state,
+        [&](Rig& rig) {
+            if (!loader.joinable())
+                loader = std::thread([&stop, effect = rig.effect] {
+                    while (!stop.load()) TestHost::SetChunk(effect, false, ProjectChunk());
+                });
+            return TestHost::GetChunk(rig.effect, false).size() > 4;
+        },
+        [](Rig& rig) { return rig.InState(); });
+    stop.store(true);
+    if (loader.joinable()) loader.join();
+    if (g_rig) g_rig->Settle();
+}
+
+// A program chosen (posted to the main thread), and the program asked for.
+void SetProgram(benchmark::State& bench, State state) {
+    int program = 0;
+    Measure(
+        bench, state,
+        [&](Rig& rig) {
+            program = (program + 5) % 100;
+            rig.effect->dispatcher(rig.effect, effSetProgram, 0, program, nullptr, 0.0f);
+            return rig.effect->dispatcher(rig.effect, effGetProgram, 0, 0, nullptr, 0.0f) == program;
+        },
+        [](Rig& rig) { return rig.Settle(); });
+}
+
+// Every automation parameter set and read back, as a host restores them after its project.
+void Parameters(benchmark::State& bench, State state) {
+    Measure(
+        bench, state,
+        [](Rig& rig) {
+            for (VstInt32 i = 0; i < rig.effect->numParams; ++i)
+                rig.effect->setParameter(rig.effect, i, rig.effect->getParameter(rig.effect, i));
+            return true;
+        },
+        [](Rig& rig) { return rig.InState(); });
+}
+
 // Each close meets an effect in the state: the one the other calls used, then new ones.
 void Close(benchmark::State& bench, State state) {
     double slowest = 0;
@@ -294,6 +359,11 @@ void Register() {
         int iterations;
     } calls[] = {{"BM_HostSetChunkBank", SetChunk, 5},
                  {"BM_HostGetChunkBank", GetChunk, 5},
+                 {"BM_HostGetChunkPreset", GetChunkPreset, 5},
+                 {"BM_HostSetChunkPreset", SetChunkPreset, 5},
+                 {"BM_HostGetChunkBankWhileLoading", GetChunkBankWhileLoading, 10},
+                 {"BM_HostSetProgram", SetProgram, 5},
+                 {"BM_HostParameters", Parameters, 5},
                  {"BM_HostClose", Close, 3}};
     for (const auto& s : states)
         for (const auto& c : calls)

@@ -6,6 +6,8 @@
 #   2. the test build of the plug-in, whose MIDI reaches the simulated instrument: the scanner again;
 #      a new session saved with the instrument connected holds the instrument's data, and a fresh
 #      process that reopens it sends that state to the instrument and saves the same bytes back.
+# In both, a fresh process that restores every parameter of the plug-in after its chunk (as many
+# sequencers do) saves the same bytes back too.
 # Neither run leaves a file in the folder the host runs in.
 #   bash Tools/ardour-check.sh <build folder>     (default build/default)
 # With ARDOUR_CHECK_INSTALLED=1 only the first run is made, and the plug-in is not copied from the
@@ -108,6 +110,12 @@ session_without_instrument() {
     chunk_of "$xml" | base64 -d >"$T/saved.bin"
     cmp "$T/fixture.bin" "$T/saved.bin" || fail "the chunk changed on reload $pass"
   done
+  # Reopened by a host that restores every parameter after the chunk, at the value it reports.
+  for pass in 1 2; do
+    TOLVA_CHECK_RESTORE_PARAMETERS=1 lua reload.lua "restore-$pass"
+    chunk_of "$xml" | base64 -d >"$T/saved.bin"
+    cmp "$T/fixture.bin" "$T/saved.bin" || fail "the chunk changed on reload $pass with every parameter restored"
+  done
   # With another instance holding the lock the host keeps the project's state as it was.
   flock "$T/$lock" -c "timeout 120 ardour7-lua $repo/Tools/ardour/reload.lua" \
     >"$T/locked.log" 2>&1 || true
@@ -135,6 +143,13 @@ session_with_instrument() {
     [ "${sent:-0}" -ge 500000 ] || { cat "$TOLVA_SIM_REPORT" || true; fail "reload $pass sent the project's state to no instrument"; }
     chunk_of "$xml" | base64 -d >"$T/saved.bin"
     cmp "$T/connected.bin" "$T/saved.bin" || fail "the chunk changed on reload $pass with the instrument"
+  done
+  # Reopened by a host that restores every parameter after the chunk: the instrument hears nothing
+  # of it, and the chunk stays.
+  for pass in 1 2; do
+    TOLVA_CHECK_RESTORE_PARAMETERS=1 lua reload.lua "restore-$pass"
+    chunk_of "$xml" | base64 -d >"$T/saved.bin"
+    cmp "$T/connected.bin" "$T/saved.bin" || fail "the chunk changed on reload $pass with the instrument and every parameter restored"
   done
   unset TOLVA_SIM_REPORT
   echo "session round trip with the instrument: $(stat -c %s "$T/connected.bin") bytes kept byte for byte"

@@ -170,6 +170,28 @@ VstIntPtr TestHost::SetChunk(AEffect* effect, bool preset, const std::string& by
                               const_cast<char*>(bytes.data()), 0.0f);
 }
 
+std::vector<float> TestHost::ReadParameters(AEffect* effect) {
+    std::vector<float> values;
+    for (VstInt32 i = 0; i < effect->numParams; ++i) values.push_back(effect->getParameter(effect, i));
+    return values;
+}
+
+VstIntPtr TestHost::RestoreProject(AEffect* effect, const std::string& bank,
+                                   const std::vector<float>& params) {
+    const VstIntPtr loaded = SetChunk(effect, false, bank);
+    for (size_t i = 0; i < params.size(); ++i)
+        effect->setParameter(effect, static_cast<VstInt32>(i), params[i]);
+    return loaded;
+}
+
+void TestHost::WaitForMainThread(AEffect* effect) {
+    // What was posted before the first call may post once more when it runs.
+    for (int i = 0; i < 2; ++i) {
+        ERect* rect = nullptr;
+        effect->dispatcher(effect, effEditGetRect, 0, 0, &rect, 0.0f);
+    }
+}
+
 bool TestHost::Process(AEffect* effect, const std::vector<VstMidiEvent>& events, int frames) {
     std::vector<VstMidiEvent> copies = events;
     std::vector<char> storage(sizeof(VstEvents) + copies.size() * sizeof(VstEvent*));

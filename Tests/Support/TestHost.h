@@ -64,6 +64,15 @@ public:
     static std::string GetChunk(AEffect* effect, bool preset);
     // The host's restore of a chunk it saved.
     static VstIntPtr SetChunk(AEffect* effect, bool preset, const std::string& bytes);
+    // Every automation parameter as getParameter reports it (what a host saves with its project).
+    static std::vector<float> ReadParameters(AEffect* effect);
+    // What many sequencers do when they open a project: the bank chunk, then every automation
+    // parameter at the value saved with it. setChunk's answer.
+    static VstIntPtr RestoreProject(AEffect* effect, const std::string& bank,
+                                    const std::vector<float>& params);
+    // Returns once the effect's main thread has run what the host's calls posted to it before: a call
+    // the effect hands to its main thread and waits for (the editor's size), twice.
+    static void WaitForMainThread(AEffect* effect);
 
     std::vector<Call> Calls();
     void ClearCalls();

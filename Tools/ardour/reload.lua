@@ -20,5 +20,32 @@ if want then
   -- The send's last reply, and the connection's end.
   ARDOUR.LuaAPI.usleep(1000000)
 end
+-- With TOLVA_CHECK_RESTORE_PARAMETERS set, the host then restores every automation parameter of the
+-- plug-in at the value it reports, as sequencers that keep parameters beside the chunk do.
+if os.getenv("TOLVA_CHECK_RESTORE_PARAMETERS") then
+  local restored = 0
+  for route in Session:get_routes():iter() do
+    local i = 0
+    while true do
+      local proc = route:nth_plugin(i)
+      if proc:isnil() then break end
+      local insert = proc:to_insert()
+      local plugin = insert:plugin(0)
+      for n = 0, plugin:parameter_count() - 1 do
+        local ok = false
+        local value = ARDOUR.LuaAPI.get_plugin_insert_param(insert, n, ok)
+        -- Kept as text to five places, as the session file does: the host hands the plug-in a value
+        -- it does not already hold (one it holds it skips), which stands for the same knob position.
+        ARDOUR.LuaAPI.set_plugin_insert_param(insert, n, tonumber(string.format("%.5f", value)))
+        restored = restored + 1
+      end
+      i = i + 1
+    end
+  end
+  assert(restored >= 12, "the plug-in's parameters were not restored")
+  print("restored " .. restored .. " parameters")
+  -- The plug-in writes them on its own thread.
+  ARDOUR.LuaAPI.usleep(1000000)
+end
 Session:save_state("", false, false, false, false, false)
 close_session()

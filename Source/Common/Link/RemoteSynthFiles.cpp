@@ -244,7 +244,18 @@ bool CRemoteSynthImpl::LoadShown(std::istream& is, unsigned index) {
         return false;
     }
     const std::streamoff length = end - start;
-    if (length <= kEmptyStateBytes) return true;
+    if (length == 0) return true;
+    if (length <= kEmptyStateBytes) {
+        // Only the empty state itself is taken (it changes nothing); other short bytes are no stream
+        // of ours.
+        char bytes[kEmptyStateBytes] = {1};
+        if (length == kEmptyStateBytes) is.read(bytes, kEmptyStateBytes);
+        const bool empty = is && length == kEmptyStateBytes &&
+                           std::all_of(bytes, bytes + kEmptyStateBytes, [](char c) { return c == 0; });
+        is.clear();
+        is.seekg(start);
+        return empty;
+    }
     if (length > kMaxStreamBytes) {
         TRACE("RemoteSynth: LoadStream(), %lld bytes is too large\n", static_cast<long long>(length));
         return false;

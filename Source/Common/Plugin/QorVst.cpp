@@ -562,9 +562,16 @@ void QorVst::OnAsyncEvent(long event, long argument) {
             break;
         case kEventPutCurSound:
         case kEventPutTimbreSound: {
+            // Not while the host's bank loads: one loading now is either counted in below, or loads
+            // after the change.
+            std::lock_guard<std::recursive_mutex> lock(m_postedLock);
             // A sound chosen before the host handed over its state is not made over that state: the
-            // state holds the current sounds the host saved with it.
-            const bool superseded = (argument & kChunkCountMask) != ChunkCountBits();
+            // state holds the current sounds the host saved with it. A preset is one sound: the slot
+            // chosen before it is still chosen, and the preset loaded again over the sound that
+            // choice brought; a timbre's sound is part of the multi a preset replaces.
+            const bool superseded =
+                (argument & kChunkCountMask) != ChunkCountBits() ||
+                (event == kEventPutTimbreSound && (argument & kPresetCountMask) != PresetCountBits());
             if (m_synth != nullptr && !m_closing.load() && !superseded) {
                 const int bank = (argument >> 8) & 0xFF;
                 const int program = argument & 0x7F;
@@ -572,6 +579,7 @@ void QorVst::OnAsyncEvent(long event, long argument) {
                     if (event == kEventPutCurSound) {
                         m_synth->PutCurSound(
                             QorX0::SOUNDINDEX{static_cast<uint8_t>(bank), static_cast<uint8_t>(program)});
+                        ReloadPresetAfter(argument);
                     } else {
                         const int track = (argument >> 16) & 0x0F;
                         if (bank == 0xFF) {

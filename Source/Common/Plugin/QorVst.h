@@ -168,6 +168,11 @@ public:
     // when it was posted. A chunk loaded since supersedes it.
     static constexpr int kChunkCountShift = 32;
     static constexpr long kChunkCountMask = 0xFFFFL << kChunkCountShift;
+    // From this bit up: the count of the host's preset chunks loaded when it was posted. A preset is
+    // one sound: a choice of slot made before it is still made, and the preset is loaded again after
+    // it; it supersedes only a timbre's sound (part of the multi it replaces).
+    static constexpr int kPresetCountShift = 48;
+    static constexpr long kPresetCountMask = 0x7FFFL << kPresetCountShift;
     static_assert(sizeof(long) >= 8, "a sound change's argument carries the chunk count above 32 bits");
 
 private:
@@ -206,6 +211,14 @@ private:
     long ChunkCountBits() const {
         return static_cast<long>(m_chunksLoaded.load() & 0xFFFF) << kChunkCountShift;
     }
+    long PresetCountBits() const {
+        return static_cast<long>(m_presetsLoaded.load() & 0x7FFF) << kPresetCountShift;
+    }
+    // After a sound change posted with argument: loads the last preset the host handed over again
+    // when it came after the change was posted.
+    void ReloadPresetAfter(long argument);
+    // The host's chunk through the synthesizer's stream loading; false when it was refused.
+    bool LoadChunkBytes(const std::string& bytes);
     void ApplyParameters();
     bool ParamRow(VstInt32 index, QorX0::PARAMDESC* desc);
     void ResetBankSelects(int first, int count);
@@ -224,10 +237,27 @@ private:
                    bool* same = nullptr);
 
     // Fields.
-    std::string m_presetBuffer;
-    std::string m_bankBuffer;
-    std::string m_presetSpare;
-    std::string m_bankSpare;
+    // The chunk buffers of one kind. The one handed out stays valid until the next getChunk of its
+    // kind; the one before it too, so that a save on another thread does not free a buffer a host
+    // thread still copies. A new save is made in the spare, whose room serves again.
+    struct ChunkBuffers {
+        std::mutex lock;
+        std::string handed;
+        std::string previous;
+        std::string spare;
+    };
+    ChunkBuffers m_bankBuffers;
+    ChunkBuffers m_presetBuffers;
+    // The last preset chunk the host handed over, loaded again after a sound change posted before it.
+    std::recursive_mutex m_presetLock;
+    std::string m_lastPreset;
+    // Held while the host's bank loads and while a bank save is made: a save is of the state before a
+    // bank or after it, with the host's bytes kept for it.
+    std::recursive_mutex m_bankLock;
+    // Held while the host's bank loads and while what the host posted before (parameter values, sound
+    // changes) is made on the main thread: nothing posted before the bank is made over it. A save
+    // never waits for it.
+    std::recursive_mutex m_postedLock;
     // The last bank chunk the host handed over, as it gave it, and what a save was made from just
     // after it loaded: a save that would give what a save gave then hands it back byte for byte, so
     // that a project nobody changed stays as it was.
@@ -274,6 +304,7 @@ private:
     std::atomic<uint32_t> m_soundChangePostedAt{0};
     // Chunks the host handed over and loaded (kept to 16 bits, as a sound change carries it).
     std::atomic<uint32_t> m_chunksLoaded{0};
+    std::atomic<uint32_t> m_presetsLoaded{0};
     // Parameter values set on other threads, applied on the main thread. Each set counts one more;
     // the count a write covered is noted only once the value is in the row, so until then a read
     // answers with the value set.

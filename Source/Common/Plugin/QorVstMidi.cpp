@@ -151,7 +151,7 @@ void QorVst::PostSoundChange(long event, long argument) {
     if (m_dispatcher == nullptr) return;
     m_soundChangePostedAt.store(GetSysTick(), std::memory_order_relaxed);
     m_soundChangesPending.fetch_add(1);
-    argument |= ChunkCountBits();
+    argument |= ChunkCountBits() | PresetCountBits();
     m_dispatcher->NotifyEvent(this, event, argument, true);
 }
 

@@ -100,67 +100,100 @@ bool QorVst::SaveChunk(bool isPreset, std::string* out, QorX0::IRemoteSynth::Sav
 
 VstInt32 QorVst::getChunk(void** data, bool isPreset) {
     TRACE("GetChunk(%s)\n", isPreset ? "preset" : "bank");
-    std::string& buffer = isPreset ? m_presetBuffer : m_bankBuffer;
+    ChunkBuffers& buffers = isPreset ? m_presetBuffers : m_bankBuffers;
+    std::unique_lock<std::recursive_mutex> bankLock(m_bankLock, std::defer_lock);
     std::shared_ptr<const Handed> handed;
     if (!isPreset) {
+        bankLock.lock();
         std::lock_guard<std::mutex> lock(m_handedLock);
         handed = m_handed;
     }
-    // Made in the spare buffer, which then changes places with the one handed out: both keep their
-    // room from one save to the next.
-    std::string& spare = isPreset ? m_presetSpare : m_bankSpare;
+    // One save of a kind at a time, made in the spare buffer, which then takes the place of the one
+    // handed out before the last: each keeps its room from one save to the next.
+    std::lock_guard<std::mutex> lock(buffers.lock);
     bool same = false;
-    const bool ok = SaveChunk(isPreset, &spare, handed ? handed->source.get() : nullptr, &same);
+    const bool ok = SaveChunk(isPreset, &buffers.spare, handed ? handed->source.get() : nullptr, &same);
     // Nothing changed what a save gives since the host handed its chunk over: its own bytes.
-    if (ok && same)
-        buffer.assign(handed->bytes);
-    else
-        buffer.swap(spare);
-    *data = buffer.data();
-    return static_cast<VstInt32>(buffer.size());
+    if (ok && same) buffers.spare.assign(handed->bytes);
+    buffers.previous.swap(buffers.spare);
+    buffers.handed.swap(buffers.previous);
+    *data = buffers.handed.data();
+    return static_cast<VstInt32>(buffers.handed.size());
+}
+
+namespace {
+// The empty state (what a bank or preset chunk holds when the editor had nothing to save), or no
+// bytes at all: loaded, it changes nothing and supersedes nothing.
+bool IsEmptyState(const std::string& bytes) {
+    return bytes.empty() || (bytes.size() == 4 && bytes == std::string(4, '\0'));
+}
+}  // namespace
+
+bool QorVst::LoadChunkBytes(const std::string& bytes) {
+    BytesInBuf buf(bytes.data(), bytes.size());
+    std::istream is(&buf);
+    try {
+        return m_synth->LoadStream(is, 0);
+    } catch (...) {
+        return false;
+    }
 }
 
 VstInt32 QorVst::setChunk(void* data, VstInt32 byteSize, bool isPreset) {
     TRACE("SetChunk(%s)\n", isPreset ? "preset" : "bank");
     if (byteSize < 0 || byteSize > kMaxChunkBytes || (data == nullptr && byteSize > 0) || m_synth == nullptr)
         return 0;
-    // Our own copy, first: the host may hand back the very buffer a getChunk gave it.
+    // Our own copy, first: the host may hand back the very buffer a getChunk gave it. The buffers
+    // handed out stay as they are: a host thread may still be copying one.
     std::string bytes(static_cast<const char*>(data), static_cast<size_t>(byteSize));
-    bool ok = false;
-    {
-        BytesInBuf buf(bytes.data(), bytes.size());
-        std::istream is(&buf);
-        try {
-            ok = m_synth->LoadStream(is, 0);
-        } catch (...) {
-            ok = false;
-        }
+    // The empty state holds nothing: the editor keeps what it shows, and a save is made from that.
+    if (IsEmptyState(bytes)) return 1;
+    if (isPreset) {
+        // Loaded, kept and counted under one lock: a sound change posted before it and made on the
+        // main thread meanwhile loads it again once it is in.
+        std::lock_guard<std::recursive_mutex> lock(m_presetLock);
+        if (!LoadChunkBytes(bytes)) return 0;
+        m_lastPreset.swap(bytes);
+        m_presetsLoaded.fetch_add(1);
+        return 1;
     }
-    if (!ok) return 0;
+    // What the host posted before it (parameter values, sound changes) is not made over it (taken
+    // first: a save waits for the load, never for what the main thread makes). One bank at a time,
+    // to its end: the bytes kept are those of the state a save is compared with.
+    std::lock_guard<std::recursive_mutex> postedLock(m_postedLock);
+    std::lock_guard<std::recursive_mutex> bankLock(m_bankLock);
+    if (!LoadChunkBytes(bytes)) return 0;
+    for (int i = 0; i < kNumParams; ++i)
+        m_paramWritten[i].store(m_paramSet[i].load(std::memory_order_acquire), std::memory_order_release);
     // Sound changes posted before it (the host's setProgram, program changes it played) are not
     // made over it.
     m_chunksLoaded.fetch_add(1);
     m_programSet.store(-1);
-    // A bank: kept with what a save is made from now, to tell later whether anything changed
-    // since. (A preset saved is the sound of the mode shown, not always the kind handed over.)
-    if (!isPreset) {
-        std::shared_ptr<const Handed> last;
-        {
-            std::lock_guard<std::mutex> lock(m_handedLock);
-            last.swap(m_handed);
-        }
-        // The last one's room serves again when no save holds it now.
-        std::shared_ptr<QorX0::IRemoteSynth::SaveSource> room;
-        if (last && last.use_count() == 1) room = last->source;
-        last.reset();
-        auto kept = std::make_shared<Handed>();
-        kept->bytes = bytes;
-        kept->source = m_synth->TakeSaveSource(std::move(room));
+    // Kept with what a save is made from now, to tell later whether anything changed since. (Only a
+    // bank: a preset saved is the sound of the mode shown, not always the kind handed over.)
+    std::shared_ptr<const Handed> last;
+    {
         std::lock_guard<std::mutex> lock(m_handedLock);
-        m_handed = kept->source ? std::move(kept) : nullptr;
+        last.swap(m_handed);
     }
-    (isPreset ? m_presetBuffer : m_bankBuffer).swap(bytes);
+    // The last one's room serves again when no save holds it now.
+    std::shared_ptr<QorX0::IRemoteSynth::SaveSource> room;
+    if (last && last.use_count() == 1) room = last->source;
+    last.reset();
+    auto kept = std::make_shared<Handed>();
+    kept->bytes = std::move(bytes);
+    kept->source = m_synth->TakeSaveSource(std::move(room));
+    std::lock_guard<std::mutex> lock(m_handedLock);
+    m_handed = kept->source ? std::move(kept) : nullptr;
     return 1;
+}
+
+void QorVst::ReloadPresetAfter(long argument) {
+    // Under the lock a preset loads and is counted in: one loading now is either counted once it is
+    // in, or loads after the sound change just made.
+    std::lock_guard<std::recursive_mutex> lock(m_presetLock);
+    if ((argument & kPresetCountMask) != PresetCountBits() && !m_lastPreset.empty())
+        LoadChunkBytes(m_lastPreset);
 }
 
 // ---- programs
@@ -259,14 +292,21 @@ void QorVst::setParameter(VstInt32 index, float value) {
 
 void QorVst::ApplyParameters() {
     m_paramPosted.store(false);
+    // Not while the host's bank loads: a value set before it is then found written.
+    std::lock_guard<std::recursive_mutex> lock(m_postedLock);
     for (int i = 0; i < kNumParams; ++i) {
         const uint32_t set = m_paramSet[i].load(std::memory_order_acquire);
         if (set == m_paramWritten[i].load(std::memory_order_relaxed)) continue;
         const float value = m_paramValue[i].load(std::memory_order_relaxed);
         QorX0::PARAMDESC desc{};
-        if (ParamRow(i, &desc))
-            m_synth->GetRealtimeControl()->PutParamI(
-                desc.pid, CParameter::QuantizeToInt(value, RangeOf(desc), desc.minval));
+        if (ParamRow(i, &desc)) {
+            QorX0::ISection* rtc = m_synth->GetRealtimeControl();
+            const int target = CParameter::QuantizeToInt(value, RangeOf(desc), desc.minval);
+            // A value set to what the row holds (a host restoring what getParameter reported) changes
+            // nothing: a knob written counts as moved, which a save keeps, and goes to the instrument,
+            // which may change its sound with it.
+            if (rtc->GetParamI(desc.pid) != target) rtc->PutParamI(desc.pid, target);
+        }
         // A value set meanwhile stays pending: the event it posted writes it.
         m_paramWritten[i].store(set, std::memory_order_release);
     }
