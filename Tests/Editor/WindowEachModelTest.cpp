@@ -14,7 +14,9 @@
 #include "Editor/WindowFixture.h"
 #include "Hfc/Core/HfcCtrlCharEditText.h"
 #include "Hfc/Core/HfcCtrlKeyboard.h"
+#include "Support/EditorImageDiffs.h"
 #include "Support/KnownStreams.h"
+#include "Support/SimTableLocator.h"
 
 using namespace WindowTest;
 
@@ -82,6 +84,27 @@ protected:
         EXPECT_TRUE(Tab(BackgroundLayer::kTabGlobal)->GetActivePage()->IsVisible()) << when;
     }
     std::string Suffix() const { return std::string("-") + ModelName(model); }
+    // A double click on the field (its whole text selected), text typed, then Return.
+    void TypeInto(CHfcControl* field, const char* text) {
+        ASSERT_NE(field, nullptr);
+        const tagHfcRect r = field->GetRect();
+        const tagHfcRect layer = field->GetParent() != nullptr ? field->GetParent()->GetRect() : tagHfcRect{};
+        m_screen.MoveTo(kHostX + layer.left + (r.left + r.right) / 2,
+                        kHostY + layer.top + (r.top + r.bottom) / 2);
+        Pump(600);  // not taken with the last entry's clicks for one more
+        m_screen.DoubleClick();
+        Pump(60);
+        m_screen.Type(text);
+        int ch = 0, vk = 0;
+        HfcKeysymToKey(0xFF0D, &ch, &vk);  // Return
+        m_screen.Key(ch, vk);
+        Pump(100);
+    }
+    // The Octave row of the program play page: its text field.
+    CHfcControl* OctaveField() {
+        CTabPageLayer* page = Tab(BackgroundLayer::kTabProg)->GetActivePage();
+        return page != nullptr ? page->GetControlById(0x10000, 0) : nullptr;
+    }
 
     UtilityScript::Script script;
     std::vector<std::string> texts;
@@ -184,19 +207,7 @@ TEST_P(WindowEachModel, ATypedTempoOutOfRangeIsRefused) {
     Pump(150);
     int tempo = 0;
     ASSERT_GE(QnUtils::GetTempo(synth, tempo), 0);
-    auto type = [&](const char* text) {
-        CHfcControl* field = Control(BackgroundLayer::kIdTempo);
-        const tagHfcRect r = field->GetRect();
-        m_screen.MoveTo(kHostX + (r.left + r.right) / 2, kHostY + (r.top + r.bottom) / 2);
-        Pump(600);  // not taken with the last entry's clicks for one more
-        m_screen.DoubleClick();
-        Pump(60);
-        m_screen.Type(text);
-        int ch = 0, vk = 0;
-        HfcKeysymToKey(0xFF0D, &ch, &vk);  // Return
-        m_screen.Key(ch, vk);
-        Pump(100);
-    };
+    auto type = [&](const char* text) { TypeInto(Control(BackgroundLayer::kIdTempo), text); };
     char shown[8];
     std::snprintf(shown, sizeof shown, "%03d", tempo);
     for (const char* refused : {"300", "241", "39", "20", "0", "abc"}) {
@@ -257,6 +268,65 @@ TEST_P(WindowEachModel, EveryPixelOfTheKeyboardPlaysTheKeyDrawnThere) {
         for (int x = -1; x <= ArtGeometry::kCtlKeyboardWidth; ++x)
             if (keyboard->KeyAt(x, y) != ArtGeometry::CtlKeyAt(x, y)) ++wrong;
     EXPECT_EQ(wrong, 0);
+}
+
+// The performance rows offset the program on the instrument. Once the mode leaves program play the
+// editor's image holds what the offset moved (what a save is made from), the instrument holds the
+// same, and the rows read +0, the offset being applied.
+TEST_P(WindowEachModel, APerformanceOffsetEndsInTheProgramTheEditorShows) {
+    Start();
+    m_sim->With([](Sim::SimCore& c) { c.SetParamLocator(Sim::MakeTableLocator(c.GetModel(), &c.Image())); });
+    ClickControl(BackgroundLayer::kIdModeSwitch, BackgroundLayer::kTabProg);
+    Settle();
+    QorX0::ISection* edit = synth->GetEditBuffer(QorX0::kModeProgEdit);
+    QorX0::ISection* play = synth->GetEditBuffer(QorX0::kModeProgPlay);
+    // The oscillators' octave at 16', edited on the program's first edit page.
+    ClickMainTab(BackgroundLayer::kTabProg, 1);
+    const int octave = 1;
+    edit->PutParamI(0x0500, octave);
+    Settle();
+    ClickMainTab(BackgroundLayer::kTabProg, 0);
+    Settle();
+    ASSERT_EQ(synth->GetMode(), QorX0::kModeProgPlay);
+    const int offset = 2;
+    TypeInto(OctaveField(), "2");
+    Settle();
+    EXPECT_EQ(play->GetParamI(0x0000), offset);
+    EXPECT_EQ(static_cast<const char*>(OctaveField()->GetPtrValue()), std::string("+2"));
+    Save("performance-offset" + Suffix());
+
+    // To an edit page and back: the program holds the offset, the row reads +0.
+    ClickMainTab(BackgroundLayer::kTabProg, 1);
+    Settle();
+    EXPECT_TRUE(PumpUntil([&] { return edit->GetParamI(0x0500) == octave + offset; }, 5000))
+        << "the editor's program took what the offset moved: " << edit->GetParamI(0x0500);
+    ClickMainTab(BackgroundLayer::kTabProg, 0);
+    Settle();
+    EXPECT_EQ(play->GetParamI(0x0000), 0);
+    EXPECT_EQ(static_cast<const char*>(OctaveField()->GetPtrValue()), std::string("+0"));
+    EXPECT_EQ(edit->GetParamI(0x0500), octave + offset);
+    const std::vector<Sim::ImageDiff> diffs = EditorImageDiffs(*m_sim, synth, model);
+    EXPECT_TRUE(diffs.empty()) << Sim::FormatDiffs(diffs);
+    Save("performance-applied" + Suffix());
+}
+
+// With no instrument nothing would apply an offset: the row refuses it and stays at +0, and the
+// program is unchanged.
+TEST_P(WindowEachModel, WithoutAnInstrumentAPerformanceOffsetIsRefused) {
+    Start(true, false);
+    ClickControl(BackgroundLayer::kIdModeSwitch, BackgroundLayer::kTabProg);
+    Pump(150);
+    QorX0::ISection* edit = synth->GetEditBuffer(QorX0::kModeProgEdit);
+    QorX0::ISection* play = synth->GetEditBuffer(QorX0::kModeProgPlay);
+    const int octave = edit->GetParamI(0x0500);
+    TypeInto(OctaveField(), "2");
+    EXPECT_EQ(play->GetParamI(0x0000), 0);
+    EXPECT_EQ(static_cast<const char*>(OctaveField()->GetPtrValue()), std::string("+0"));
+    ClickMainTab(BackgroundLayer::kTabProg, 1);
+    ClickMainTab(BackgroundLayer::kTabProg, 0);
+    EXPECT_EQ(static_cast<const char*>(OctaveField()->GetPtrValue()), std::string("+0"));
+    EXPECT_EQ(edit->GetParamI(0x0500), octave);
+    Save("performance-offline" + Suffix());
 }
 
 INSTANTIATE_TEST_SUITE_P(Model, WindowEachModel, ::testing::Values(QorX0::kPmidTolva, QorX0::kPmidNerimo),

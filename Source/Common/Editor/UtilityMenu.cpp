@@ -397,11 +397,13 @@ void BackgroundLayer::LoadChosenFile(const std::string& path) {
     // an instrument the editor shows it at once and the instrument is sent it once it answers.
     if (synth != nullptr && QorX0::PersistFindStreamType(path.c_str(), &kind, &model) &&
         kind != QorX0::FTYPE_UNKNOWN) {
-        // The other model's data is translated: that is asked first.
+        // The other model's data is translated: that is asked first (files of other formats carry no
+        // model of ours).
+        const bool otherModel = (model == QorX0::kPmidTolva || model == QorX0::kPmidNerimo) &&
+                                model != EditorParts::EffectModel(m_pEffect);
         std::string question = "File Contains %s data. Are your sure?";
         question.replace(question.find("%s"), 2, model == QorX0::kPmidNerimo ? "Nerimo" : "Tolva");
-        const bool go = model == EditorParts::EffectModel(m_pEffect) ||
-                        Ask(question, GetWindow()) == HFC_MB_RESULT_DEFAULT;
+        const bool go = !otherModel || Ask(question, GetWindow()) == HFC_MB_RESULT_DEFAULT;
         const int index = FileIndexArgument(kind);
         if (go && index >= 0) {
             NestedLoopScope nested(GetWindow());

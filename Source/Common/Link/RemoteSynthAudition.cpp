@@ -33,9 +33,9 @@ unsigned char CRemoteSynthImpl::PutMode(unsigned char mode) {
         return GetMode();
     };
     if (!CanSendNow()) return keep();
-    const QNRESULT r = link->SendModeChange(mode);
-    // Not heard (a refusal from an instrument that answers is not kept: the screen follows it).
-    if (QN_FAILED(r) && (r != QN_FAIL || !m_online.load())) {
+    // Not taken (not heard, or not sent while the link waits for the instrument's next answer): kept
+    // and owed as well, as a sound chosen is.
+    if (!QN_SUCCEEDED(link->SendModeChange(mode))) {
         PollOnce();
         return keep();
     }
