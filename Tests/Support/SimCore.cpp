@@ -593,9 +593,9 @@ uint8_t SimCore::ApplyParam(const ParamChange& c) {
 }
 
 void SimCore::ApplyPerformance(int pid, int offset) {
-    // What each offset moves in the program (edit-view parameters, both oscillators): the octave and
-    // the amplifier level, a step an offset step. The other rows move nothing here.
-    static constexpr int kTargets[8][2] = {{0x0500, 0x1200}, {-1, -1}, {-1, -1}, {0x0B00, 0x1800},
+    // What each offset moves in the program (edit-view parameters): OCTAVE both oscillators' octave, a
+    // step an offset step. The other rows move nothing here.
+    static constexpr int kTargets[8][2] = {{0x0500, 0x1200}, {-1, -1}, {-1, -1}, {-1, -1},
                                            {-1, -1},         {-1, -1}, {-1, -1}, {-1, -1}};
     uint8_t* current = mImage.Record(Area::CurProgram, 0);
     if (mPerformanceBase.empty()) mPerformanceBase.assign(current, current + kProgSize);
