@@ -270,9 +270,10 @@ TEST_P(WindowEachModel, EveryPixelOfTheKeyboardPlaysTheKeyDrawnThere) {
     EXPECT_EQ(wrong, 0);
 }
 
-// The performance rows offset the program on the instrument. Once the mode leaves program play the
-// editor's image holds what the offset moved (what a save is made from), the instrument holds the
-// same, and the rows read +0, the offset being applied.
+// The performance rows offset the program on the instrument, and the editor reads the program back:
+// its image (what a save is made from) holds what the offset moved while the row shows the offset;
+// once the mode leaves program play the rows read +0, the offset being applied, and the instrument
+// holds the same.
 TEST_P(WindowEachModel, APerformanceOffsetEndsInTheProgramTheEditorShows) {
     Start();
     m_sim->With([](Sim::SimCore& c) { c.SetParamLocator(Sim::MakeTableLocator(c.GetModel(), &c.Image())); });
@@ -293,6 +294,14 @@ TEST_P(WindowEachModel, APerformanceOffsetEndsInTheProgramTheEditorShows) {
     Settle();
     EXPECT_EQ(play->GetParamI(0x0000), offset);
     EXPECT_EQ(static_cast<const char*>(OctaveField()->GetPtrValue()), std::string("+2"));
+    // Still on the play page: the editor's program (what a save is made from) already holds what the
+    // offset moved, and the row still shows the offset.
+    EXPECT_TRUE(PumpUntil([&] { return edit->GetParamI(0x0500) == octave + offset; }, 5000))
+        << "the editor's program took what the offset moved: " << edit->GetParamI(0x0500);
+    Settle();
+    EXPECT_EQ(play->GetParamI(0x0000), offset);
+    EXPECT_EQ(static_cast<const char*>(OctaveField()->GetPtrValue()), std::string("+2"));
+    EXPECT_TRUE(EditorImageDiffs(*m_sim, synth, model).empty());
     Save("performance-offset" + Suffix());
 
     // To an edit page and back: the program holds the offset, the row reads +0.
