@@ -113,14 +113,19 @@ Setting& Shared() {
     return setting;
 }
 
-// The host's open returned, the whole panel put to the server and the server done drawing it.
+// The host's open returned, the whole panel put to the server and the server done drawing it. The
+// first open of the process (tables and images made once) and the re-opens after it are reported
+// apart, as counters in milliseconds.
 void BM_X11OpenToFirstFrame(benchmark::State& state) {
     Setting& s = Shared();
     if (!s.Ready()) {
         state.SkipWithError("no private X server");
         return;
     }
+    double first = -1, reopens = 0;
+    int reopenCount = 0;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         if (!s.Open()) {
             state.SkipWithError("no window");
             break;
@@ -128,11 +133,23 @@ void BM_X11OpenToFirstFrame(benchmark::State& state) {
         while (s.Frame() != nullptr && s.Frame()->GetPresentCount() == 0)
             s.loop.RunUntil([] { return false; }, 1);
         s.x11.Sync();
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        if (first < 0) {
+            first = ms;
+        } else {
+            reopens += ms;
+            ++reopenCount;
+        }
         state.PauseTiming();
         s.Close();
         s.loop.RunUntil([] { return false; }, 50);
         state.ResumeTiming();
     }
+    state.counters["first_open_ms"] = first;
+    state.counters["reopen_ms"] = reopenCount > 0 ? reopens / reopenCount : 0;
+    std::printf("editor open to first frame: first %.1f ms, re-open %.1f ms (mean of %d)\n", first,
+                reopenCount > 0 ? reopens / reopenCount : 0.0, reopenCount);
 }
 BENCHMARK(BM_X11OpenToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
 

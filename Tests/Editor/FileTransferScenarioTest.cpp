@@ -15,10 +15,6 @@ using namespace WindowTest;
 
 namespace {
 
-bool IsLinkQuestion(const std::string& text) {
-    return text.rfind("Tolva Hardware is not found.", 0) == 0 || text.find("synchroniz") != std::string::npos;
-}
-
 std::string ReadAll(const std::string& path) {
     std::ifstream is(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(is), std::istreambuf_iterator<char>());
@@ -31,15 +27,8 @@ protected:
     void SetUp() override {
         EditorWindow::SetUp();
         script.Install();
-        // The link's own questions (search every port, retry a synchronisation) are declined and
-        // not kept; the others are answered from the queue, then with OK, and kept.
         boxAnswer = [this](const HfcMessageBoxRequest& r) {
-            if (IsLinkQuestion(r.text)) return static_cast<int>(HFC_MB_RESULT_CANCEL);
-            texts.push_back(r.text);
-            if (answers.empty()) return static_cast<int>(HFC_MB_RESULT_DEFAULT);
-            const int a = answers.front();
-            answers.erase(answers.begin());
-            return a;
+            return UtilityScript::AnswerBox(r.text, texts, answers);
         };
     }
     void TearDown() override {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Hfc/Base/HfcMessageBox.h"
 #include "Hfc/Core/HfcFileDialog.h"
 #include "Hfc/Core/HfcPopupMenu.h"
 
@@ -53,5 +54,19 @@ struct Script {
         return out;
     }
 };
+
+// A message box answered by script: the link's own questions (search every port, retry a
+// synchronisation) are declined and not kept; the others are kept in texts and answered from answers,
+// then with OK.
+inline int AnswerBox(const std::string& text, std::vector<std::string>& texts, std::vector<int>& answers) {
+    if (text.find("Hardware is not found.") != std::string::npos ||
+        text.find("synchroniz") != std::string::npos)
+        return static_cast<int>(HFC_MB_RESULT_CANCEL);
+    texts.push_back(text);
+    if (answers.empty()) return static_cast<int>(HFC_MB_RESULT_DEFAULT);
+    const int a = answers.front();
+    answers.erase(answers.begin());
+    return a;
+}
 
 }  // namespace UtilityScript

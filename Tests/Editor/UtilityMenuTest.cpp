@@ -388,7 +388,7 @@ TEST_F(UtilityMenu, WriteRenameFileAndSoundOffItemsOpenWhatTheyName) {
     const DialogCase dialogs[] = {
         {"Load", HfcFileDialogKind::Open, "", "", native},
         {"Save", HfcFileDialogKind::Save, "", "Untitled.Xall", native},
-        {"Import", HfcFileDialogKind::Open, "Import", "", {"All Files (*.PCG)"}},
+        {"Import", HfcFileDialogKind::Open, "Import", "", {"All Files (*)"}},
         {"Export",
          HfcFileDialogKind::Save,
          "Export",
@@ -513,7 +513,7 @@ TEST(UtilityFileRows, PCGRowsForImportAndExport) {
         std::vector<std::string> rows;
     };
     const Case cases[] = {
-        {true, {"1 All Files (*.PCG) *.PCG"}},
+        {true, {"1 All Files (*) *"}},
         {false,
          {"21 Cendra (*.PCG) *.PCG", "22 Cendra Unit (*.PCG) *.PCG", "23 Cendra Works (*.PCG) *.PCG",
           "24 Cendra Apex (*.PCG) *.PCG", "25 Cendra Mini (*.PCG) *.PCG", "25 Tesk (*.PCG) *.PCG",

@@ -661,6 +661,32 @@ TEST_P(WindowNoAnswer, ASoundSteppedInAnEditModeIsTheOneBothHoldOnceBack) {
     }
 }
 
+// The instrument falls silent or is switched off: the mode switches still work, the mode being the
+// editor's, and once the instrument answers again it takes the mode the window shows.
+TEST_P(WindowNoAnswer, AModeChosenWhileItDoesNotAnswerIsTheInstrumentsOnceBack) {
+    const Inst inst = GetParam();
+    Start();
+    ASSERT_TRUE(Lose(inst));
+    const struct {
+        int tab;
+        unsigned char mode;
+    } clicks[] = {{BackgroundLayer::kTabProg, QorX0::kModeProgPlay},
+                  {BackgroundLayer::kTabGlobal, QorX0::kModeGlobal},
+                  {BackgroundLayer::kTabMulti, QorX0::kModeMulti},
+                  {BackgroundLayer::kTabGlobal, QorX0::kModeGlobal}};
+    for (const auto& c : clicks) {
+        ClickControl(BackgroundLayer::kIdModeSwitch, c.tab);
+        Pump(150);
+        EXPECT_EQ(Root()->GetGUIMode(), c.tab);
+        EXPECT_TRUE(Tab(c.tab)->IsVisible()) << c.tab;
+        EXPECT_EQ(synth->GetMode(), c.mode);
+    }
+    ASSERT_TRUE(Back(inst));
+    EXPECT_EQ(Root()->GetGUIMode(), BackgroundLayer::kTabGlobal);
+    EXPECT_EQ(synth->GetMode(), QorX0::kModeGlobal);
+    EXPECT_EQ(m_sim->With([](Sim::SimCore& c) { return c.State().mode; }), Sim::Mode::Global);
+}
+
 INSTANTIATE_TEST_SUITE_P(Instrument, WindowNoAnswer,
                          ::testing::Values(Inst::Answering, Inst::Silent, Inst::Off),
                          [](const ::testing::TestParamInfo<Inst>& i) {

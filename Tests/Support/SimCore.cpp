@@ -285,6 +285,7 @@ Bytes SimCore::AnswerOwn(const Bytes& msg) {
         case Rx::ModeChange:
             if (msg.size() != 7) return BuildError(Code::FormatError, Reason::BadLength);
             if (!IsValidMode(msg[5])) return BuildError(Code::LoadError, Reason::NotExist);
+            if (mState.mode != msg[5]) EndPerformance();
             mState.mode = msg[5];
             return BuildReply(Code::LoadComplete);
         case Rx::ParamChange:
@@ -466,6 +467,7 @@ Bytes SimCore::HandleDump(const Bytes& msg) {
         for (const Range& r : ranges) {
             size_t n = r.count * GetAreaInfo(r.area).recordSize;
             std::memcpy(mImage.Record(r.area, r.first), p, n);
+            if (r.area == Area::CurProgram) EndPerformance();
             p += n;
         }
     }
@@ -570,6 +572,8 @@ uint8_t SimCore::ApplyParam(const ParamChange& c) {
             break;
         }
     }
+    if (mLocator && c.kind == ParamKind::Sound && c.mode == Mode::ProgPlay && c.pid >= 0 && c.pid < 8)
+        ApplyPerformance(c.pid, c.value);
     if (mLocator) {
         ParamTarget target;
         if (!mLocator(c, &target)) return Reason::NotExist;
@@ -586,6 +590,29 @@ uint8_t SimCore::ApplyParam(const ParamChange& c) {
     }
     mParamChanges.push_back(c);
     return 0xFF;
+}
+
+void SimCore::ApplyPerformance(int pid, int offset) {
+    // What each offset moves in the program (edit-view parameters): OCTAVE both oscillators' octave, a
+    // step an offset step. The other rows move nothing here.
+    static constexpr int kTargets[8][2] = {{0x0500, 0x1200}, {-1, -1}, {-1, -1}, {-1, -1},
+                                           {-1, -1},         {-1, -1}, {-1, -1}, {-1, -1}};
+    uint8_t* current = mImage.Record(Area::CurProgram, 0);
+    if (mPerformanceBase.empty()) mPerformanceBase.assign(current, current + kProgSize);
+    for (int target : kTargets[pid]) {
+        ParamChange edit;
+        edit.kind = ParamKind::Sound;
+        edit.mode = Mode::ProgEdit;
+        edit.pid = target;
+        ParamTarget t;
+        if (target < 0 || !mLocator(edit, &t) || !t.store || t.writer || t.area != Area::CurProgram) continue;
+        const int value = ReadBitField(mPerformanceBase.data(), t.field) + offset;
+        WriteBitField(current, t.field, std::clamp(value, t.minimum, t.maximum));
+    }
+}
+
+void SimCore::EndPerformance() {
+    mPerformanceBase.clear();
 }
 
 void SimCore::HandleShort(const Bytes& msg) {
@@ -628,6 +655,7 @@ void SimCore::ApplyProgramChange(uint8_t number) {
             bank = banks + 1;  // GM drums
         else
             return;
+        EndPerformance();
         mState.progBank = static_cast<uint8_t>(bank);
         mState.progNumber = number;
         if (bank < banks)
@@ -926,6 +954,7 @@ bool SimCore::PanelParamChange(const ParamChange& c) {
 
 bool SimCore::PanelModeChange(uint8_t mode) {
     if (!IsValidMode(mode)) return false;
+    if (mState.mode != mode) EndPerformance();
     mState.mode = mode;
     Send(Frame({Rx::ModeChange, mode}));
     return true;

@@ -250,6 +250,10 @@ private:
     Bytes HandleWrite(const Bytes& msg);
     Bytes HandleParam(const Bytes& msg);
     uint8_t ApplyParam(const ParamChange& change);
+    // The performance editor: an offset of program play's rows 0 to 7 applied to the current program.
+    void ApplyPerformance(int pid, int offset);
+    // A change of mode or program keeps what the offsets made; the rows start again from 0.
+    void EndPerformance();
     void ApplyProgramChange(uint8_t number);
     void CheckMidDumpFault();
 
@@ -266,6 +270,8 @@ private:
     SimState mState;
     SimImage mImage;
     ParamLocator mLocator;
+    // The current program as it stood when the first offset was set (empty: no offset set).
+    Bytes mPerformanceBase;
 
     // input framing
     bool mInSysex = false;

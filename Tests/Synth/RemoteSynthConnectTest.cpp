@@ -931,9 +931,9 @@ TEST_P(SynthConnect, ThePollSeesTheInstrumentGoAndComeBack) {
     EXPECT_EQ(log.Joined(), "");
 }
 
-// While the instrument listens without answering, no mode change is sent (the editor keeps the mode
-// the instrument confirmed), and a sound chosen in global mode, as a host's program change does, is
-// shown at once and chosen on the instrument once it answers again: both then hold the same.
+// While the instrument listens without answering, no mode change is sent: a mode chosen then is the
+// editor's, shown at once and owed; a sound chosen in global mode, as a host's program change does,
+// is shown at once. Once the instrument answers again it takes both: both then hold the same.
 TEST_P(SynthConnect, AModeAndASoundChosenWhileTheInstrumentIsSilentLeaveBothAlike) {
     Make(Model(), true, true);
     Pump();
@@ -945,17 +945,21 @@ TEST_P(SynthConnect, AModeAndASoundChosenWhileTheInstrumentIsSilentLeaveBothAlik
     ASSERT_TRUE(PumpUntil([&] { return log.Has("conn 1 0"); }, 10000)) << log.Joined();
     log.Clear();
     ClearSim();
-    EXPECT_EQ(synth->PutMode(kModeCombiPlay), kModeGlobal);
-    EXPECT_EQ(Received(Sim::Rx::ModeChange), 0);
     const SOUNDINDEX chosen{1, 26};
     const SOUNDINDEX shown = synth->PutCurSound(chosen);
     EXPECT_EQ(shown.bank * 1000 + shown.number, 1026);
+    EXPECT_EQ(synth->PutMode(kModeProgPlay), kModeProgPlay);
+    EXPECT_EQ(synth->GetMode(), kModeProgPlay);
+    EXPECT_EQ(Received(Sim::Rx::ModeChange), 0);
     sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
     ASSERT_TRUE(PumpUntil([&] { return log.Has("conn 1 1"); }, 10000)) << log.Joined();
     ASSERT_TRUE(WaitIdle());
     Settle();
     EXPECT_EQ(synth->GetCurSound().bank * 1000 + synth->GetCurSound().number, 1026);
-    EXPECT_EQ(sim->With([](Sim::SimCore& c) { return c.State().mode; }), Sim::Mode::Global);
+    EXPECT_EQ(synth->GetMode(), kModeProgPlay);
+    EXPECT_EQ(sim->With([](Sim::SimCore& c) { return c.State().mode; }), Sim::Mode::ProgPlay);
+    EXPECT_EQ(sim->With([](Sim::SimCore& c) { return c.State().progBank * 1000 + c.State().progNumber; }),
+              1026);
     auto diffs = Relevant(false);
     EXPECT_TRUE(diffs.empty()) << Sim::FormatDiffs(diffs);
 }

@@ -109,7 +109,7 @@ void DrawAbout(cairo_t* cr, int w, int h) {
     const int bx = 8, by = 110, bw = w - 16, bh = 380;
     Panel(cr, bx, by, bw, bh);
     Glass(cr, bx + 24, by + 24, bw - 48, 72);
-    Caption(cr, "FontHelvB18", bx + 24, by + 30, bw - 48, 30, "Tolva Plug-In Editor", kAccentLight);
+    // The title, the product's name, is the program's: one picture serves both models.
     Caption(cr, "FontGeneva10", bx + 24, by + 62, bw - 48, 20,
             "Editor and librarian for the Tolva and the Nerimo", kCaption);
     // The version line is printed by the program from (596, 210) to (796, 223).

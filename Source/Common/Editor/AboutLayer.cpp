@@ -11,6 +11,11 @@ namespace {
 constexpr char kImageName[] = "Image_About";
 // The version line's right end, in from the image's right edge.
 constexpr int kVersionRight = 20;
+// The title's place on the picture's glass, in image coordinates.
+constexpr int kTitleX = 32;
+constexpr int kTitleY = 140;
+constexpr int kTitleHeight = 30;
+constexpr uint32_t kTitleColour = 0xFF8FA6EC;
 }  // namespace
 
 AboutLayer::AboutLayer(const std::string& productName, const std::string& version)
@@ -20,12 +25,7 @@ AboutLayer::AboutLayer(const std::string& productName, const std::string& versio
 }
 
 AboutLayer::~AboutLayer() {
-    if (m_pText != nullptr) {
-        RemoveControl(m_pText, false);
-        m_pText->Destroy();
-        delete m_pText;
-        m_pText = nullptr;
-    }
+    DropTexts();
     if (m_pImage != nullptr) {
         // The bitmap fonts may still point into the cache's images; only ours goes.
         if (ResourceManager* resources = ResourceManager::GetInstance()) resources->UnloadImage(kImageName);
@@ -43,20 +43,28 @@ bool AboutLayer::OnCreate() {
     // below its top and well inside its right edge, whatever the window's size.
     m_pText = creater.CreateStaticText(iw - kVersionRight - 200, 210, 200, 13, GetVersionLine(),
                                        FontName_HelvB11_Shadow, 0xFFFFFFFF, 2, 0, -1);
-    if (m_pText != nullptr) {
-        AddControl(m_pText, false);
-        m_pText->Show(false);
+    m_pTitle = creater.CreateStaticText(kTitleX, kTitleY, iw - 2 * kTitleX, kTitleHeight, m_productName,
+                                        FontName_HelvB18, kTitleColour, 1, 1, -1);
+    for (QnStaticText* text : {m_pText, m_pTitle}) {
+        if (text == nullptr) continue;
+        AddControl(text, false);
+        text->Show(false);
     }
     return true;
 }
 
-bool AboutLayer::OnDestroy() {
-    if (m_pText != nullptr) {
-        RemoveControl(m_pText, false);
-        m_pText->Destroy();
-        delete m_pText;
-        m_pText = nullptr;
+void AboutLayer::DropTexts() {
+    for (QnStaticText** text : {&m_pText, &m_pTitle}) {
+        if (*text == nullptr) continue;
+        RemoveControl(*text, false);
+        (*text)->Destroy();
+        delete *text;
+        *text = nullptr;
     }
+}
+
+bool AboutLayer::OnDestroy() {
+    DropTexts();
     return ModalLayer::OnDestroy();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The About box: the About picture centred over the dimmed window, with the product name and version;
-// any press closes it.
+// The About box: the About picture centred over the dimmed window, titled with the product name (the
+// picture serves both models), with the product name and version; any press closes it.
 #include <string>
 
 #include "Common/Editor/ModalLayer.h"
@@ -22,6 +22,7 @@ public:
     // The text the box shows: product name + " Ver. " + version.
     std::string GetVersionLine() const { return m_productName + " Ver. " + m_version; }
     QnStaticText* GetVersionText() const { return m_pText; }
+    QnStaticText* GetTitleText() const { return m_pTitle; }
     int GetImageX() const { return m_ox; }
     int GetImageY() const { return m_oy; }
 
@@ -29,7 +30,10 @@ private:
     CHfcBmp* m_pImage = nullptr;
     std::string m_productName;
     std::string m_version;
+    void DropTexts();
+
     QnStaticText* m_pText = nullptr;
+    QnStaticText* m_pTitle = nullptr;
     int m_ox = 0;
     int m_oy = 0;
 };

@@ -131,6 +131,11 @@ std::string ProductString(AudioEffect* effect) {
     return text;
 }
 
+unsigned char EffectModel(AudioEffect* effect) {
+    auto* vst = dynamic_cast<QorVst*>(effect);
+    return vst != nullptr ? vst->GetModel() : QorX0::kPmidTolva;
+}
+
 bool IsStandalone(AudioEffect* effect) {
     auto* vst = dynamic_cast<QorVst*>(effect);
     return vst != nullptr && vst->IsHostStandalone();

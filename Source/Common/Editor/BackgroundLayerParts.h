@@ -50,6 +50,8 @@ void TrackShiftPage(CombiMultiLayerBase* page, int delta);
 bool IsTrackShiftAllowed(CombiMultiLayerBase* page);
 // The plug-in's product string, "" without one; the plug-in as the standalone program runs it.
 std::string ProductString(AudioEffect* effect);
+// The model the effect edits (the Tolva when it is not the editor's effect).
+unsigned char EffectModel(AudioEffect* effect);
 bool IsStandalone(AudioEffect* effect);
 bool MidiInFromGUI(AudioEffect* effect, unsigned char status, unsigned char data1, unsigned char data2);
 

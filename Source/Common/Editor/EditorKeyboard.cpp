@@ -36,9 +36,31 @@ struct KeyboardTables {
             sm_amKeyPair[key * 3 + 1] = k.second;
             sm_amKeyPair[key * 3 + 2] = k.bits;
         }
-        for (int y = 0; y < G::kCtlKeyboardHeight; ++y)
-            for (int x = 0; x < G::kCtlKeyboardWidth; ++x)
-                sm_aiKeyMap[y * G::kCtlKeyboardWidth + x] = static_cast<uint8_t>(G::CtlKeyAt(x, y));
+        BuildKeyMap();
+    }
+    // Each key paints its own rectangle, the white keys first and the black keys over their top rows:
+    // one pass over the pixels (looking the key up for each pixel cost a tenth of a second).
+    void BuildKeyMap() {
+        sm_aiKeyMap.fill(static_cast<uint8_t>(CHfcCtrlKeyboard::kNoKey));
+        auto paint = [this](int left, int width, int height, int key) {
+            const int from = std::max(0, left), to = std::min(G::kCtlKeyboardWidth, left + width);
+            for (int y = 0; y < height; ++y)
+                for (int x = from; x < to; ++x)
+                    sm_aiKeyMap[y * G::kCtlKeyboardWidth + x] = static_cast<uint8_t>(key);
+        };
+        for (int black = 0; black < 2; ++black) {
+            int white = -1;
+            for (int key = 0; key < G::kCtlKeyCount; ++key) {
+                const bool isBlack = G::IsBlackNote(G::kCtlLowestNote + key);
+                if (!isBlack) ++white;
+                if (isBlack != (black == 1)) continue;
+                if (isBlack)
+                    paint((white + 1) * G::kCtlWhiteWidth - G::kCtlBlackWidth / 2, G::kCtlBlackWidth,
+                          G::kCtlBlackHeight, key);
+                else
+                    paint(white * G::kCtlWhiteWidth, G::kCtlWhiteWidth, G::kCtlKeyboardHeight, key);
+            }
+        }
     }
 };
 const KeyboardTables& Tables() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Common/Editor/BackgroundLayer.h"
+#include "Common/Model/Converters.h"
 #include "Common/Editor/BackgroundLayerParts.h"
 #include "Common/Controls/QnSimpleControls.h"
 #include "Common/FontManager/FontManager.h"
@@ -256,10 +257,20 @@ void BackgroundLayer::OnSoundDisplayText(CHfcControl* control, const char* text)
         case kIdSoundName:
             UpdateSoundDisplay();
             break;
-        case kIdTempo:
-            if (!QnUtils::IsClockExternal(synth)) QnUtils::SetTempo(synth, std::atoi(text));
+        case kIdTempo: {
+            // Read as every typed value is: a text that names no tempo of the row's range writes
+            // nothing, and the field shows the tempo again.
+            QorX0::ISection* section = nullptr;
+            const int pid = QnUtils::GetTempoParamId(synth, &section);
+            QorX0::PARAMDESC desc{};
+            int value = 0;
+            if (!QnUtils::IsClockExternal(synth) && section != nullptr && section->GetParamDesc(pid, &desc) &&
+                desc.converter != nullptr && desc.converter->TryParse(text, &value) && value >= desc.minval &&
+                value <= desc.maxval)
+                QnUtils::SetTempo(synth, value);
             UpdateTempoEdit();
             break;
+        }
         default:
             break;
     }

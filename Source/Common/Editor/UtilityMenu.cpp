@@ -28,7 +28,7 @@ const FiletypeInfo kFileTypeInfo_AllDrumKit{11, "All DrumKit (*.Xalldkit)", "*.X
 const FiletypeInfo kFileTypeInfo_AllArpPattern{12, "All Arpeggio Pattern (*.Xallapat)", "*.Xallapat"};
 const FiletypeInfo kFileTypeInfo_OneDrumKit{14, "DrumKit (*.X1dkit)", "*.X1dkit"};
 const FiletypeInfo kFileTypeInfo_OneArpPattern{15, "Arpeggio Pattern (*.X1apat)", "*.X1apat"};
-const FiletypeInfo kTypeInfo_PCGAll{1, "All Files (*.PCG)", "*.PCG"};
+const FiletypeInfo kTypeInfo_PCGAll{1, "All Files (*)", "*"};
 const FiletypeInfo kTypeInfo_PCGCendra{21, "Cendra (*.PCG)", "*.PCG"};
 const FiletypeInfo kTypeInfo_PCGCendraUnit{22, "Cendra Unit (*.PCG)", "*.PCG"};
 const FiletypeInfo kTypeInfo_PCGCendraWorks{23, "Cendra Works (*.PCG)", "*.PCG"};
@@ -397,9 +397,13 @@ void BackgroundLayer::LoadChosenFile(const std::string& path) {
     // an instrument the editor shows it at once and the instrument is sent it once it answers.
     if (synth != nullptr && QorX0::PersistFindStreamType(path.c_str(), &kind, &model) &&
         kind != QorX0::FTYPE_UNKNOWN) {
+        // The other model's data is translated: that is asked first (files of other formats carry no
+        // model of ours).
+        const bool otherModel = (model == QorX0::kPmidTolva || model == QorX0::kPmidNerimo) &&
+                                model != EditorParts::EffectModel(m_pEffect);
         std::string question = "File Contains %s data. Are your sure?";
-        question.replace(question.find("%s"), 2, "Nerimo");
-        const bool go = model != QorX0::kPmidNerimo || Ask(question, GetWindow()) == HFC_MB_RESULT_DEFAULT;
+        question.replace(question.find("%s"), 2, model == QorX0::kPmidNerimo ? "Nerimo" : "Tolva");
+        const bool go = !otherModel || Ask(question, GetWindow()) == HFC_MB_RESULT_DEFAULT;
         const int index = FileIndexArgument(kind);
         if (go && index >= 0) {
             NestedLoopScope nested(GetWindow());

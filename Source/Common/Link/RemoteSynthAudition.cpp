@@ -23,9 +23,23 @@ unsigned CRemoteSynthImpl::PutMasterVolume(unsigned volume) {
 unsigned char CRemoteSynthImpl::PutMode(unsigned char mode) {
     // A mode change ends a running audition without keeping it, then applies.
     if (GetAuditionState()) EndAudition(false);
-    if (!m_link) return GetMode();
-    m_link->SendModeChange(mode);
-    OnRcvModeChange(m_link, m_link->GetMode());
+    IRemoteMIDI* link = m_link;
+    if (!link) return GetMode();
+    // The instrument cannot take it now (none, silent, a transfer running): the mode is the editor's,
+    // shown at once, and the instrument owes it, as it owes an edit.
+    auto keep = [&] {
+        OnRcvModeChange(link, mode);
+        Owe(RecordId{RecArea::Mode, 0});
+        return GetMode();
+    };
+    if (!CanSendNow()) return keep();
+    // Not taken (not heard, or not sent while the link waits for the instrument's next answer): kept
+    // and owed as well, as a sound chosen is.
+    if (!QN_SUCCEEDED(link->SendModeChange(mode))) {
+        PollOnce();
+        return keep();
+    }
+    OnRcvModeChange(link, link->GetMode());
     return GetMode();
 }
 

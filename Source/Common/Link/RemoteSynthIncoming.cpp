@@ -78,7 +78,8 @@ int CRemoteSynthImpl::OnRcvCurProgDump(IRemoteMIDI*, const void* data, unsigned 
     if (GetAuditionState()) return 0;
     if (!data || !CheckSize("PROG", kSizeProgram, size)) return QN_FAIL;
     if (CopyReceived(kAreaCurProgram.offset, data, kSizeProgram)) return 0;
-    ClearProgPlayLocal();
+    // In program play it is the program read back with the performance offsets the rows still show.
+    if (GetMode() != kModeProgPlay) ClearProgPlayLocal();
     m_progPlay.OnReinitialized();
     m_progEdit.OnReinitialized();
     m_patterns.APATUpdateSel();

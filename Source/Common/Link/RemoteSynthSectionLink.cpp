@@ -27,6 +27,9 @@ bool RecordOfParamMode(unsigned char mode, RecordId* id) {
     }
 }
 
+// Program play's performance-editor rows: offsets the instrument applies to its program.
+constexpr int kPerformanceRows = 8;
+
 // A change that did not reach the instrument: not heard, not sent, or cut off by a transfer. A
 // refusal (the instrument answered with an error) is not: the link reads the record back instead.
 bool NotTaken(QNRESULT r, bool answered) {
@@ -62,7 +65,11 @@ QNRESULT CRemoteSynthImpl::SectionLink::Change(RecordId record, Send&& send) {
 QNRESULT CRemoteSynthImpl::SectionLink::SendParamChange(unsigned char mode, int pid, int value) {
     RecordId record{};
     if (!RecordOfParamMode(mode, &record)) return Link().SendParamChange(mode, pid, value);
-    return Change(record, [&] { return Link().SendParamChange(mode, pid, value); });
+    const QNRESULT r = Change(record, [&] { return Link().SendParamChange(mode, pid, value); });
+    // A performance offset the instrument took moved its program: the editor reads it back.
+    if (mode == kModeProgPlay && pid >= 0 && pid < kPerformanceRows && QN_SUCCEEDED(r))
+        m_owner.Post(kEvArmCurProgReq, 0, true);
+    return r;
 }
 
 QNRESULT CRemoteSynthImpl::SectionLink::SendDrumkitParamChange(unsigned kit, unsigned slot, int param,

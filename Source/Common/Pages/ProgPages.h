@@ -14,6 +14,14 @@ public:
     explicit ProgPlayLayer(QorX0::IRemoteSynth* synth);
     bool OnCreate() override;
     void GetMenuItemInfoList(std::list<MenuItemInfo>& items) override;
+    // The performance rows offset the program on the instrument, which the editor reads back once
+    // the mode leaves program play: without an instrument that answers nothing would apply them, so
+    // they are refused (the row shows its value again).
+    void OnHfcCtrlIntValueChanged(CHfcControl* control, int value) override;
+    void OnHfcCtrlPtrValueChanged(CHfcControl* control, void* value) override;
+
+private:
+    bool RefusesPerformanceChange(CHfcControl* control);
 };
 
 // The edit pages' base: watches the synthesizer, and re-applies the page's enable rule whenever it

@@ -14,6 +14,7 @@ namespace {
 // The performance editor: one column per play parameter 0x0000 to 0x0007.
 constexpr const char* kPerformanceNames[] = {"Octave", "Stretch", "OSC\nBalance", "Level",
                                              "Attack", "Decay",   "IFX\nBalance", "MFX\nBalance"};
+constexpr int kPerformanceRows = 8;
 constexpr int kPerformanceX = 18;
 constexpr int kPerformanceStep = 45;
 
@@ -41,7 +42,7 @@ std::vector<Row> PerformanceRows(std::vector<std::string>& names) {
     names.clear();
     names.reserve(16);
     std::vector<Row> rows;
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < kPerformanceRows; ++i) {
         const int x = kPerformanceX + kPerformanceStep * i;
         const int pid = i;
         const std::string name = kPerformanceNames[i];
@@ -71,6 +72,25 @@ bool ProgPlayLayer::OnCreate() {
     Build(this, performance.data(), static_cast<int>(performance.size()));
     Build(this, kArpeggiatorRows);
     return CTabPageLayer::OnCreate();
+}
+
+bool ProgPlayLayer::RefusesPerformanceChange(CHfcControl* control) {
+    const SParamIdInfo link = GetParameterIdByControl(control);
+    if (link.section == nullptr || link.pid < 0 || link.pid >= kPerformanceRows) return false;
+    bool online = false;
+    QorX0::IRemoteSynth* synth = GetSynth();
+    if (synth != nullptr && synth->GetConnectionState(nullptr, nullptr, nullptr, nullptr, &online) && online)
+        return false;
+    SynchronizeControlWithParam(control, false);
+    return true;
+}
+
+void ProgPlayLayer::OnHfcCtrlIntValueChanged(CHfcControl* control, int value) {
+    if (!RefusesPerformanceChange(control)) EditTabPageLayerBase::OnHfcCtrlIntValueChanged(control, value);
+}
+
+void ProgPlayLayer::OnHfcCtrlPtrValueChanged(CHfcControl* control, void* value) {
+    if (!RefusesPerformanceChange(control)) EditTabPageLayerBase::OnHfcCtrlPtrValueChanged(control, value);
 }
 
 void ProgPlayLayer::GetMenuItemInfoList(std::list<MenuItemInfo>& items) {

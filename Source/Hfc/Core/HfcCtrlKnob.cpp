@@ -1,6 +1,7 @@
 #include "Hfc/Core/HfcCtrlKnob.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 
 #include "Hfc/Core/HfcCtrlWheel.h"
@@ -198,6 +199,26 @@ bool CHfcCtrlKnob::OnHfcMouseMove(CHfcMouse* mouse, int x, int y, int modifiers)
 bool CHfcCtrlKnob::OnHfcMouseLButtonUp(CHfcMouse* mouse, int, int, int) {
     if (!mouse || mouse->GetCapture() != this) return false;
     mouse->ReleaseCapture();
+    return true;
+}
+
+bool CHfcCtrlKnob::OnHfcMouseWheelMoved(CHfcMouse* mouse, int x, int y, int modifiers, int axis, int delta) {
+    if (m_pListener && m_pListener->OnHfcCtrlMouseWheelMoved(this, x, y, modifiers, axis, delta)) return true;
+    if (axis != 1 || delta == 0 || !m_bEnabled || (mouse != nullptr && mouse->GetCapture() == this))
+        return false;
+    const int minimum = GetMinIntValue();
+    const int maximum = std::max(minimum, GetMaxIntValue());
+    const int64_t wanted =
+        static_cast<int64_t>(m_iValue) + static_cast<int64_t>(delta) * std::max(1, m_param.step);
+    const int value = static_cast<int>(std::clamp<int64_t>(wanted, minimum, maximum));
+    if (value != m_iValue && m_pListener) {
+        m_pListener->OnHfcCtrlBeginEdit(this);
+        m_pListener->OnHfcCtrlIntValueChanged(this, value);
+        m_pListener->OnHfcCtrlEndEdit(this);
+    }
+    // Shown at once: notches come faster than the listener's idle shows what it took, and each
+    // steps from the last.
+    SetIntValue(value, true);
     return true;
 }
 

@@ -41,6 +41,8 @@ public:
     bool OnHfcMouseRButtonDown(CHfcMouse* mouse, int x, int y, int modifiers) override;
     bool OnHfcMouseMove(CHfcMouse* mouse, int x, int y, int modifiers) override;
     bool OnHfcMouseLostCapture(CHfcMouse* mouse) override;
+    // The wheel under the pointer turns the knob a step a notch (not during a drag), as one short edit.
+    bool OnHfcMouseWheelMoved(CHfcMouse* mouse, int x, int y, int modifiers, int axis, int delta) override;
     bool Destroy() override;
     void Draw(CHfcDrawContext* context) override;
     void SetBackBmp(CHfcBmp* bitmap, bool redraw) override;
