@@ -761,6 +761,11 @@ void CRemoteMIDIImpl::OnMIDILong(IMIDIIn* port, long long, const void* data, uns
     m_rcv.Frame(data, length, *this);
 }
 
+void CRemoteMIDIImpl::OnMIDIStray(IMIDIIn* port, unsigned int count) {
+    // The rest of a dump that began before the port opened: the instrument is busy sending it.
+    if (port != nullptr && port == m_in.load()) m_inputBytes.fetch_add(count);
+}
+
 void CRemoteMIDIImpl::OnMIDILost(IMIDIIn* port) {
     if (port == nullptr || port != m_in.load()) return;
     // What was arriving is broken: the rest of it is dropped, and a transfer waiting for it hears at

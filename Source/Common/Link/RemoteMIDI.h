@@ -111,6 +111,7 @@ public:
     void OnMIDIShort(IMIDIIn* port, long long time, const void* data, unsigned int length) override;
     void OnMIDILong(IMIDIIn* port, long long time, const void* data, unsigned int length) override;
     void OnMIDILost(IMIDIIn* port) override;
+    void OnMIDIStray(IMIDIIn* port, unsigned int count) override;
 
     static constexpr long kEventUnsolicitedDump = 1;
 
