@@ -44,9 +44,14 @@ protected:
         m_sim->WaitIdle();
         m_sim->With([](Sim::SimCore& c) {
             EXPECT_TRUE(c.DiscardedMessages().empty()) << c.DiscardedMessages().size() << " cut message(s)";
+            std::string received;
+            for (const Sim::TimedBytes& m : c.ReceivedMessages())
+                if (m.bytes.size() > 4)
+                    received += " " + std::to_string(m.bytes[4]) + ":" + std::to_string(m.bytes.size());
             for (const Sim::Bytes& m : c.SentMessages())
                 EXPECT_FALSE(m.size() > 4 && m[0] == 0xF0 && m[1] == 0x42 && m[4] == Sim::Code::FormatError)
-                    << "the instrument received a message it could not read";
+                    << "the instrument received a message it could not read; it received (code:size)"
+                    << received;
         });
     }
     // Once the link is idle, in step with the instrument and owing nothing.

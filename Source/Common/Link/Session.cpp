@@ -344,11 +344,15 @@ void SXSessionCtx::End() {
         if (!m_active) return;
         dialogActivated = m_dialogActivated;
     }
+    // A session a job's cancel ended while its message goes out lets the message end whole (no part
+    // of a dump is left on the wire); otherwise the worker stops before its next block (the user
+    // cancelled, the instrument answered already, the link or its owner goes).
+    const bool finish = Result() == QN_ABORT && !m_aborted.load();
     {
-        // The worker stops before its next block; wait until it no longer reads the caller's buffers
-        // (each of its sends is limited in time), and never let it pick this session up later.
+        // Wait until the worker no longer reads the caller's buffers (each of its sends is limited in
+        // time), and never let it pick this session up later.
         std::unique_lock<std::mutex> lock(m_workerLock);
-        m_cancelSend = true;
+        if (!finish) m_cancelSend = true;
         m_taken = true;
         m_workerIdle.wait(lock, [this] { return !m_sending; });
     }
@@ -505,11 +509,12 @@ QNRESULT SXSessionCtx::HandleSendSysex(ISXOutput* output, uint64_t session, cons
     unsigned fill = 0;
     unsigned sent = 0;
     auto flush = [&]() -> QNRESULT {
-        // Already answered (an error reply in the middle of a dump), the link going down or its
-        // owner going away: the rest would only be thrown away by the instrument. A cancel (the
-        // user's, a job's) lets the message end whole: no part of a dump is left on the wire.
+        // Cancelled by the user, already answered (an error reply in the middle of a dump), the link
+        // going down or its owner going away: the rest would only be thrown away by the instrument.
+        // A job's cancel (a suspend, a connect that drops the link) lets the message end whole: no
+        // part of a dump is left on the wire.
         const QNRESULT now = Result();
-        if (m_abortedForGood.load() || TransmitCancelled(session) || (now != SX_PENDING && now != QN_ABORT))
+        if (m_aborted.load() || TransmitCancelled(session) || (now != SX_PENDING && now != QN_ABORT))
             return QN_ABORT;
         const QNRESULT r = output->SendLong(block, fill);
         if (r != QS_OK) return r;
