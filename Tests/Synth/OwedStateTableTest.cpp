@@ -587,9 +587,18 @@ TEST_P(OwedStateTable, Row) {
         const RecordSet lost = Changed(*w.bytes, *Image()) & w.records & InstrumentRecords(pmid);
         EXPECT_TRUE(lost.none()) << "overwritten later: " << Names(lost);
     }
-    // Questions: a failed connection's transfer asks once whether to try again.
-    const bool asks = (row.event == Event::ReceiveFails || row.event == Event::SendRefused) &&
-                      (row.state == State::NoInstrument || row.state == State::Reading);
+    // Questions: a failed connection's receive asks once whether to try again; a refusal is told
+    // once, naming what was refused and why, and asks nothing.
+    if (row.event == Event::SendRefused) {
+        ASSERT_EQ(asked.size(), 1u) << ::testing::PrintToString(asked);
+        EXPECT_NE(asked[0].find("did not take"), std::string::npos) << asked[0];
+        EXPECT_NE(asked[0].find(row.state == State::Sending ? "the current program" : "Drum Kit"),
+                  std::string::npos)
+            << asked[0];
+        return;
+    }
+    const bool asks =
+        row.event == Event::ReceiveFails && (row.state == State::NoInstrument || row.state == State::Reading);
     EXPECT_EQ(asked, asks ? std::vector<std::string>{kSyncFailed} : std::vector<std::string>{});
 }
 

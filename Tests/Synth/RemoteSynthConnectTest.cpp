@@ -333,7 +333,8 @@ TEST_P(SynthConnect, TheHostsStateIsMergedOverTheInstrumentsData) {
     EXPECT_GT(saved.size(), 4u);
 }
 
-// The send at the connection fails: what the project brought stays owed and shown, a file opened
+// The send at the connection is refused: the user is told once what did not go and why (no question
+// of a failed synchronisation), what the project brought stays owed and shown, a file opened
 // afterwards is newer and stays too, and the next connection brings both to the instrument.
 TEST_P(SynthConnect, WhatASendThatFailedOwesGoesAtTheNextConnectUnderWhatCameLater) {
     const unsigned char pmid = Model();
@@ -342,17 +343,18 @@ TEST_P(SynthConnect, WhatASendThatFailedOwesGoesAtTheNextConnectUnderWhatCameLat
     auto project = KnownImage(52);
     const std::string chunk = StreamOf(pmid, *project, FTYPE_VSTBANK);
     ASSERT_TRUE(Load(chunk));
-    // The instrument refuses the programs; the user gives up.
+    // The instrument refuses the programs.
     sim->With([](Sim::SimCore& c) {
         c.AddFault(Sim::Fault::Make(Sim::FaultAction::ErrorReply, Sim::Code::ProgDump).Times(0));
     });
-    Answer({HFC_MB_RESULT_CANCEL});
+    Answer({HFC_MB_RESULT_DEFAULT});
     TraceCapture trace;
     ASSERT_TRUE(synth->Connect(false, true));
+    ASSERT_TRUE(WaitIdle());
     const std::string text = trace.Text();
-    EXPECT_NE(text.find("RemoteSynth: Connect(), HandleSendAll() failed\n"), std::string::npos) << text;
     EXPECT_NE(text.find("RemoteSynth: initial persistence failed"), std::string::npos) << text;
-    EXPECT_EQ(asked, std::vector<std::string>{kSyncFailed});
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_NE(asked[0].find("did not take every program bank"), std::string::npos) << asked[0];
     // Still owed; meanwhile the editor shows the project's programs and a host save hands them over.
     EXPECT_TRUE(impl->OwedRecords().test(RecordNumber({RecArea::Program, 0})));
     auto merged = Image();
@@ -664,6 +666,8 @@ TEST_P(HostChunkWhileConnected, NeverWaitsForTheInstrument) {
         sim->With([](Sim::SimCore& c) {
             c.AddFault(Sim::Fault::Make(Sim::FaultAction::ErrorReply, Sim::Code::AllDump).Times(0));
         });
+        // The refusal is told once.
+        Answer({HFC_MB_RESULT_DEFAULT});
     }
     auto project = KnownImage(91);
     const std::string chunk = StreamOf(pmid, *project, FTYPE_VSTBANK);
@@ -689,6 +693,9 @@ TEST_P(HostChunkWhileConnected, NeverWaitsForTheInstrument) {
     if (row == kSendFails) {
         EXPECT_GT(Received(Sim::Code::AllDump), 0);
         EXPECT_TRUE(impl->OwedRecords().test(RecordNumber({RecArea::Program, 0})));
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_NE(asked[0].find("did not take all of the instrument's memory"), std::string::npos)
+            << asked[0];
     } else {
         EXPECT_EQ(impl->OwedCount(), 0u);
         EXPECT_TRUE(SimRecordIs(Sim::Area::Program, 0, project->Bytes() + kAreaPrograms.offset, programs));

@@ -368,10 +368,20 @@ TEST_P(SynthStreams, AWholeImageIsShownAndStaysOwedWhileTheInstrumentRefusesIt) 
     Make(pmid);
     auto known = KnownImage(21);
     known->mode = Sim::Mode::Global;  // shown as combination play
-    // Refused by the instrument: the editor shows what the user loaded, and owes it.
+    // Refused by the instrument: the editor shows what the user loaded, and owes it; the user is
+    // told once what did not go and why.
+    std::vector<std::string> told;
+    HfcSetMessageBoxHook([&](const HfcMessageBoxRequest& r) {
+        told.push_back(r.text);
+        return static_cast<int>(HFC_MB_RESULT_DEFAULT);
+    });
     sim->With([](Sim::SimCore& c) { c.State().protect = true; });
     ASSERT_TRUE(Load(StreamOf(pmid, *known, FTYPE_ALL)));
     ASSERT_TRUE(WaitIdle());
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find("did not take all of the instrument's memory: memory protect is on"),
+              std::string::npos)
+        << told[0];
     EXPECT_TRUE(SameBytes(*Image(), *known, 0, kAreaCurMulti.offset));
     EXPECT_TRUE(impl->OwedRecords().test(RecordNumber({RecArea::Program, 0})));
     EXPECT_TRUE(impl->OwedRecords().test(RecordNumber({RecArea::Global, 0})));
@@ -396,6 +406,7 @@ TEST_P(SynthStreams, AWholeImageIsShownAndStaysOwedWhileTheInstrumentRefusesIt) 
         if (!(pmid == kPmidTolva && (d.area == Sim::Area::ExtControl || d.label.find("program 4:") == 0)))
             relevant.push_back(d);
     EXPECT_TRUE(relevant.empty()) << Sim::FormatDiffs(relevant);
+    EXPECT_EQ(told.size(), 1u);
 }
 
 TEST_P(SynthStreams, SavingAFileInProgramPlayTakesTheCurrentProgramFreshFirst) {

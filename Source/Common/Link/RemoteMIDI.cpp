@@ -26,6 +26,12 @@ constexpr unsigned kSearchPauseMs = 50;
 // missing instrument, and the answer to an earlier ask counts for a later one. The link's own
 // unseen tries ask once; they come again by themselves.
 constexpr int kSavedInquiryTries = 3;
+// More exclusive bytes than this during an inquiry's wait are a dump arriving, not an echo of the
+// inquiry (a MIDI Through port); the dump has ended once none came for kDrainQuietMs; the inquiry
+// waits for dumps for kDrainMostMs at most (the whole memory at the wire's pace takes minutes).
+constexpr uint64_t kDrainMinBytes = 64;
+constexpr uint32_t kDrainQuietMs = 300;
+constexpr uint32_t kDrainMostMs = 240000;
 constexpr unsigned kUnsolicitedMinimum = 0x3FFF;
 constexpr uint8_t kGlobalMode = 6;  // the mode byte of a global parameter change
 
@@ -258,6 +264,7 @@ QNRESULT CRemoteMIDIImpl::DoSXSession(unsigned flags, unsigned txTotal, const vo
                                       unsigned headerLength, const void* body, unsigned bodyLength,
                                       unsigned replySize, const SXSig& reply, const SXSig& error,
                                       unsigned timeoutMs) {
+    SetLinkLastRefusal(0);
     if (!m_connected.load()) return QN_FAIL;
     if ((flags & SXF_TRANSMIT) && m_out.load() == nullptr) return QN_FAIL;
     // An instrument known not to answer holds nobody's thread for its time-out.
@@ -276,6 +283,7 @@ QNRESULT CRemoteMIDIImpl::DoSXSession(unsigned flags, unsigned txTotal, const vo
         m_worker.Wake();
         const unsigned timeout = timeoutMs != 0 ? timeoutMs : SXDefaultWait(flags);
         const QNRESULT result = m_session.Wait(timeout, (flags & (SXF_TXPROGRESS | SXF_RXPROGRESS)) != 0);
+        SetLinkLastRefusal(result == QN_FAIL ? m_session.Refusal() : 0);
         if (result < 0) TRACE("RemoteMIDI: SX session failed\n");
         // The rest of a dump the user gave up on is dropped, never applied; so is an answer that has not
         // begun yet, for as long as the request would have waited for it.
@@ -309,7 +317,12 @@ QNRESULT CRemoteMIDIImpl::DoMessage(const SXMessage& m, const void* body, unsign
     const QNRESULT r = DoSXSession(m.flags, m.txSize, m.bytes, m.length, body, bodyLength, m.replySize,
                                    m.reply, m.error, m.timeoutMs);
     // Connected, a change that failed was answered with a refusal.
-    if (r == QN_FAIL && m.keyLength != 0 && m_connected.load() && m_out.load() != nullptr) OnChangeRefused(m);
+    if (r == QN_FAIL && m.keyLength != 0 && m_connected.load() && m_out.load() != nullptr) {
+        // The read of the record again tells nothing of this message's refusal.
+        const QNRESULT refusal = LinkLastRefusal();
+        OnChangeRefused(m);
+        SetLinkLastRefusal(refusal);
+    }
     return r;
 }
 
@@ -365,13 +378,35 @@ bool CRemoteMIDIImpl::BeginConnect(IRemoteMIDICallback* callback, bool captionFl
 bool CRemoteMIDIImpl::Inquire(int tries) {
     // Each pair of ports asked is another candidate: a silent one asked before (a MIDI Through port,
     // a cable, a port whose cut name is the instrument's) says nothing of whether this one answers.
-    m_answering.store(true);
-    QNRESULT r = DoMessage(SXDeviceInquiry());
-    // Only silence is asked again; an answer of another model is final.
-    for (int n = 1; n < tries && r == QN_TIMEOUT && !UIIsAborted(); ++n) {
+    // An instrument still sending a dump (asked for by an editor that went away meanwhile) answers
+    // only once the dump is out: while its bytes keep coming the inquiry waits for them to end and
+    // asks again, up to kDrainMostMs in all; that is not silence.
+    const uint32_t start = GetSysTick();
+    auto ask = [&] {
         m_answering.store(true);
-        r = DoMessage(SXDeviceInquiry());
-    }
+        const uint64_t before = m_inputBytes.load();
+        QNRESULT r = DoMessage(SXDeviceInquiry());
+        while (r == QN_TIMEOUT && m_inputBytes.load() - before > kDrainMinBytes && !UIIsAborted() &&
+               !LinkJobCancelled() && GetSysTick() - start < kDrainMostMs) {
+            TRACE("RemoteMIDI: a dump is arriving; the inquiry waits for its end\n");
+            for (uint64_t seen = m_inputBytes.load();;) {
+                SleepCurrentThread(kDrainQuietMs);
+                const uint64_t now = m_inputBytes.load();
+                if (now == seen || UIIsAborted() || LinkJobCancelled() ||
+                    GetSysTick() - start >= kDrainMostMs)
+                    break;
+                seen = now;
+            }
+            m_answering.store(true);
+            const uint64_t again = m_inputBytes.load();
+            r = DoMessage(SXDeviceInquiry());
+            if (r == QN_TIMEOUT && m_inputBytes.load() - again <= kDrainMinBytes) break;
+        }
+        return r;
+    };
+    QNRESULT r = ask();
+    // Only silence is asked again; an answer of another model is final.
+    for (int n = 1; n < tries && r == QN_TIMEOUT && !UIIsAborted(); ++n) r = ask();
     CSLock lock(m_stateLock);
     return r >= 0 && m_inquiry.MemberCode() == m_model;
 }
@@ -722,7 +757,13 @@ void CRemoteMIDIImpl::OnMIDIShort(IMIDIIn* port, long long time, const void* dat
 
 void CRemoteMIDIImpl::OnMIDILong(IMIDIIn* port, long long, const void* data, unsigned int length) {
     if (port == nullptr || port != m_in.load()) return;
+    m_inputBytes.fetch_add(length);
     m_rcv.Frame(data, length, *this);
+}
+
+void CRemoteMIDIImpl::OnMIDIStray(IMIDIIn* port, unsigned int count) {
+    // The rest of a dump that began before the port opened: the instrument is busy sending it.
+    if (port != nullptr && port == m_in.load()) m_inputBytes.fetch_add(count);
 }
 
 void CRemoteMIDIImpl::OnMIDILost(IMIDIIn* port) {
@@ -869,6 +910,8 @@ void CRemoteMIDIImpl::OnSXPiece(bool complete) {
         case SXRcvKind::LoadError:
         case SXRcvKind::FormatError:
             TRACE(SXReasonText(p.code, p.reason), p.reason);
+            // The sender hears what was refused and why.
+            r = QnRefused(p.code, static_cast<uint8_t>(p.reason));
             break;
         case SXRcvKind::ModeAndState: {
             MODEANDSTATE state;

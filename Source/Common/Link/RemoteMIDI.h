@@ -111,6 +111,7 @@ public:
     void OnMIDIShort(IMIDIIn* port, long long time, const void* data, unsigned int length) override;
     void OnMIDILong(IMIDIIn* port, long long time, const void* data, unsigned int length) override;
     void OnMIDILost(IMIDIIn* port) override;
+    void OnMIDIStray(IMIDIIn* port, unsigned int count) override;
 
     static constexpr long kEventUnsolicitedDump = 1;
 
@@ -185,6 +186,8 @@ private:
     // The instrument answers, as far as the link knows (SetAnswering).
     std::atomic<bool> m_answering{true};
     std::atomic<bool> m_ownerTells{false};  // the owner calls SetAnswering
+    // Exclusive bytes received on the input port so far (the inquiry tells a dump in progress by them).
+    std::atomic<uint64_t> m_inputBytes{0};
     CHfcCriticalSection m_refusedLock;
     std::vector<SXMessage> m_refused;  // one change a record (under m_refusedLock)
     std::atomic<bool> m_hasRefused{false};

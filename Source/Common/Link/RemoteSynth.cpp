@@ -220,23 +220,31 @@ void CRemoteSynthImpl::OnConnectEnded(unsigned argument) {
     m_recheck = false;
     if (m_pollTimer != 0) m_dispatch->SetTimerPeriod(m_pollTimer, kPollPeriodMs);
     Post(kEvConnection, (m_connected.load() ? 1 : 0) | (m_online.load() ? 1 : 0) << 8);
-    // What was loaded or edited while the connection ran goes now; the first poll once the jobs are done.
-    QueueSendOwed();
+    // What was loaded or edited while the connection ran goes now (what it refused waits for a load
+    // or the next connection); the first poll once the jobs are done.
+    QueueSendOwed(false, false);
     m_pollWhenIdle.store(true);
     OnJobsIdle();
 }
 
 void CRemoteSynthImpl::OnJobsIdle() {
     if (!m_jobs.IsIdle()) return;
-    // Changes the instrument could not take while a job ran are sent now; records whose send failed
-    // wait for something new (a change, its next answer, the next connection) rather than be tried
-    // again and again.
+    // Changes the instrument could not take while a job ran are sent now; a send that failed is
+    // tried again after its pause, while the instrument answers; what it refused waits for a load or
+    // a connection rather than be refused again and again.
     bool owedNew = false;
     {
         CImageGuard g(this);
         owedNew = m_owed.Any() && m_owed.Marks() != m_marksTried;
     }
-    if (owedNew) QueueSendOwed();
+    if (owedNew) {
+        QueueSendOwed(false, false);
+    } else if (m_retryDue.load() && static_cast<int32_t>(GetSysTick() - m_retryAt.load()) >= 0) {
+        // A send failed without a refusal while the instrument answers: tried again, the pause
+        // before the next try twice this one.
+        TRACE("RemoteSynth: the owed records are tried again\n");
+        QueueSendOwed(false, false);
+    }
     if (m_pollWhenIdle.load() && m_jobs.IsIdle() && m_connected.load()) {
         m_pollWhenIdle.store(false);
         PollOnce();

@@ -4,12 +4,16 @@
 // for its job in the main thread's loop. Whatever goes to the instrument is copied out of the image
 // under the image lock first and sent after the lock is released, so a dump arriving on the read
 // thread never waits for a transfer.
+#include <algorithm>
 #include <cstring>
 #include <exception>
 #include <memory>
 #include <string>
 
 #include "Common/Link/RemoteSynthImpl.h"
+#include "Common/Model/ModelStrings.h"
+#include "Hfc/Base/HfcMessageBox.h"
+#include "Linux/RunLoop.h"
 #include "Linux/SysTick.h"
 #include "Linux/Trace.h"
 
@@ -515,10 +519,15 @@ void CRemoteSynthImpl::TakeReceived(const CHUNK_REMOTESYNTH& scratch, const Reco
 bool CRemoteSynthImpl::SendOwed(const char* text) {
     IRemoteMIDI* link = m_link;
     if (!link) return false;
+    const bool withRefused = m_sendRefused.exchange(false);
+    SendOutcome outcome;
     // Changes made while one round was sent are sent by the next.
     constexpr int kRounds = 3;
-    for (int round = 0; round < kRounds; ++round) {
-        if (m_closing.load() || LinkJobCancelled()) return false;
+    for (int round = 0; round < kRounds && !outcome.failed; ++round) {
+        if (m_closing.load() || m_held.load() || LinkJobCancelled()) {
+            outcome.failed = true;
+            break;
+        }
         auto image = std::make_unique<CHUNK_REMOTESYNTH>();
         RecordSet owed;
         std::vector<uint32_t> changes;
@@ -528,15 +537,66 @@ bool CRemoteSynthImpl::SendOwed(const char* text) {
             owed = m_owed.Owed();
             changes = m_owed.Changes();
             m_marksTried = m_owed.Marks();
+            // What the instrument refused waits, unchanged, for a load or a connection (or, refused
+            // in this job, for the next job).
+            if (m_refusedChanges.size() == kRecordCount)
+                for (unsigned n = 0; n < kRecordCount; ++n)
+                    if (owed.test(n) && m_refused.test(n) && changes[n] == m_refusedChanges[n] &&
+                        (!withRefused || outcome.refused.test(n)))
+                        owed.reset(n);
         }
-        if (owed.none()) return true;
+        if (owed.none()) break;
         TRACE("RemoteSynth: sending %u record(s) the instrument owes\n", static_cast<unsigned>(owed.count()));
-        if (!SendRecords(*image, owed, changes, text)) {
-            TRACE("RemoteSynth: the owed records were not all taken\n");
-            return false;
-        }
+        const RecordSet refusedBefore = outcome.refused;
+        SendRecords(*image, owed, changes, text, &outcome);
+        CImageGuard g(this);
+        // Accepted records are refused no longer; those refused now wait with their change counts.
+        m_refused &= m_owed.Owed();
+        if (m_refusedChanges.size() != kRecordCount) m_refusedChanges.assign(kRecordCount, 0);
+        const RecordSet now = outcome.refused & ~refusedBefore;
+        for (unsigned n = 0; n < kRecordCount; ++n)
+            if (now.test(n)) m_refusedChanges[n] = changes[n];
+        m_refused |= now;
     }
-    return OwedCount() == 0;
+    if (outcome.failed) {
+        // Tried again while the instrument answers, each pause twice the one before.
+        TRACE("RemoteSynth: the owed records were not all taken; tried again in %u ms\n", m_retryPauseMs);
+        m_retryAt.store(GetSysTick() + m_retryPauseMs);
+        m_retryDue.store(true);
+        m_retryPauseMs = std::min(m_retryPauseMs * 2, kSendRetryLongestMs);
+    } else {
+        m_retryDue.store(false);
+        m_retryPauseMs = kSendRetryFirstMs;
+    }
+    if (outcome.refused.any()) TellRefused(outcome);
+    return !outcome.failed;
+}
+
+void CRemoteSynthImpl::TellRefused(const SendOutcome& outcome) {
+    auto joined = [](const std::vector<std::string>& list, size_t most) {
+        std::string text;
+        for (size_t i = 0; i < list.size() && i < most; ++i) text += (i == 0 ? "" : ", ") + list[i];
+        if (list.size() > most)
+            text += formatstring(" and %u more", static_cast<unsigned>(list.size() - most));
+        return text;
+    };
+    const std::string text = "The instrument did not take " + joined(outcome.names, 4) + ": " +
+                             joined(outcome.whys, 3) +
+                             ".\nWhat was refused stays in the editor and is sent again at the next "
+                             "connection or load.";
+    TRACE("RemoteSynth: %s\n", text.c_str());
+    if (m_closing.load()) return;
+    const std::string caption = GetModalCaption(m_model, m_standalone.load());
+    auto tell = [text, caption] {
+        // Unattended (no display and no hook) nobody reads it.
+        if (HfcMessageBoxCanAsk())
+            HfcMessageBox(text.c_str(), caption.c_str(), HFC_MB_OK, HFC_MB_ICONCAUTION);
+    };
+    // Told on the main thread, where the program and the plug-in show their windows; the job goes on.
+    if (m_mainLoop == nullptr || m_mainLoop->IsLoopThread())
+        tell();
+    else
+        m_mainLoop->Post(this, tell);
 }
 
 QNRESULT CRemoteSynthImpl::HandleSendAll(const CHUNK_REMOTESYNTH* image, const char* text) {
@@ -672,17 +732,51 @@ namespace QorX0 {
 namespace {
 // Sends of this many bytes or more show the progress window.
 constexpr size_t kWindowBytes = 16384;
+
+// Why the instrument refused, as its error reply says.
+std::string RefusalText(QNRESULT r) {
+    const uint8_t code = QnRefusedCode(r);
+    const uint8_t reason = QnRefusedReason(r);
+    if (code == SX_FORMATERROR) return "the instrument could not read it";
+    switch (reason) {
+        case 0:
+            return "memory protect is on";
+        case 1:
+            return "the instrument has no such place";
+        case 2:
+            return "the instrument is in a mode that does not take it";
+        case 3:
+            if (code == SX_LOADERROR) return "the instrument's memory is full";
+            [[fallthrough]];
+        default:
+            return formatstring("the instrument reported error %u", reason);
+    }
+}
 }  // namespace
 
-bool CRemoteSynthImpl::SendRecords(const CHUNK_REMOTESYNTH& im, const RecordSet& owed,
-                                   const std::vector<uint32_t>& changes, const char* text) {
+void CRemoteSynthImpl::SendRecords(const CHUNK_REMOTESYNTH& im, const RecordSet& owed,
+                                   const std::vector<uint32_t>& changes, const char* text,
+                                   SendOutcome* outcome) {
     IRemoteMIDI* link = m_link;
     const RecordSet mine = owed & InstrumentRecords(m_model);
-    // A part the instrument accepted is no longer owed, unless it changed since it was taken.
-    auto sent = [&](QNRESULT r, const RecordSet& part) {
-        if (!Ok(r)) return false;
-        CImageGuard g(this);
-        m_owed.ClearIfUnchanged(part, changes);
+    // A part the instrument accepted is no longer owed, unless it changed since it was taken; one it
+    // refused stays owed and the parts after it go on; one that failed otherwise ends the send.
+    auto sent = [&](QNRESULT r, const RecordSet& part, const std::string& name) {
+        if (Ok(r)) {
+            CImageGuard g(this);
+            m_owed.ClearIfUnchanged(part, changes);
+            return true;
+        }
+        const QNRESULT refusal = LinkLastRefusal();
+        if (!QN_IS_REFUSED(refusal) || LinkJobCancelled()) {
+            outcome->failed = true;
+            return false;
+        }
+        outcome->refused |= part;
+        outcome->names.push_back(name);
+        const std::string why = RefusalText(refusal);
+        if (std::find(outcome->whys.begin(), outcome->whys.end(), why) == outcome->whys.end())
+            outcome->whys.push_back(why);
         return true;
     };
     auto one = [](RecArea area, unsigned index) {
@@ -718,30 +812,35 @@ bool CRemoteSynthImpl::SendRecords(const CHUNK_REMOTESYNTH& im, const RecordSet&
         });
         const QNRESULT r = link->SendAllDump(body.data(), static_cast<unsigned>(body.size()));
         link->UIWait(100);
-        if (!sent(r, all)) return false;
+        if (!sent(r, all, "all of the instrument's memory")) return;
         memory &= ~all;
     }
-    auto items = [&](RecArea area, const AREADESC& a, auto&& dump) {
+    auto items = [&](RecArea area, const AREADESC& a, const char* allName, const char* oneName,
+                     unsigned first, auto&& dump) {
         const RecordSet areaAll = AreaRecords(area);
         const RecordSet part = memory & areaAll;
         if (part.none()) return true;
-        if (part == areaAll) return sent(dump(-1, bytes + a.offset, a.Size()), part);
+        if (part == areaAll) return sent(dump(-1, bytes + a.offset, a.Size()), part, allName);
         for (unsigned i = 0; i < a.count; ++i)
-            if (HasRecord(part, {area, i}) &&
-                !sent(dump(static_cast<int>(i), bytes + a.At(i), a.recordSize), one(area, i)))
+            if (HasRecord(part, {area, i}) && !sent(dump(static_cast<int>(i), bytes + a.At(i), a.recordSize),
+                                                    one(area, i), formatstring(oneName, i + first)))
                 return false;
         return true;
     };
-    auto banks = [&](RecArea area, const AREADESC& a, unsigned bankCount, auto&& dump) {
+    auto banks = [&](RecArea area, const AREADESC& a, unsigned bankCount, const char* kind, auto&& dump) {
         const RecordSet areaAll = AreaRecords(area) & InstrumentRecords(m_model);
         const RecordSet part = memory & areaAll;
         if (part.none()) return true;
-        if (part == areaAll) return sent(dump(-1, -1, bytes + a.offset, bankCount * a.BankSize()), part);
+        if (part == areaAll)
+            return sent(dump(-1, -1, bytes + a.offset, bankCount * a.BankSize()), part,
+                        formatstring("every %s bank", kind));
         for (unsigned b = 0; b < bankCount; ++b) {
+            const char letter = static_cast<char>('A' + b);
             RecordSet bank;
             for (unsigned n = 0; n < kSoundsPerBank; ++n) AddRecord(&bank, {area, b * kSoundsPerBank + n});
             if ((part & bank) == bank) {
-                if (!sent(dump(static_cast<int>(b), -1, bytes + a.At(b, 0), a.BankSize()), bank))
+                if (!sent(dump(static_cast<int>(b), -1, bytes + a.At(b, 0), a.BankSize()), bank,
+                          formatstring("%c%s Bank %c", kind[0] - 'a' + 'A', kind + 1, letter)))
                     return false;
                 continue;
             }
@@ -749,33 +848,34 @@ bool CRemoteSynthImpl::SendRecords(const CHUNK_REMOTESYNTH& im, const RecordSet&
                 const unsigned index = b * kSoundsPerBank + n;
                 if (HasRecord(part, {area, index}) &&
                     !sent(dump(static_cast<int>(b), static_cast<int>(n), bytes + a.At(b, n), a.recordSize),
-                          one(area, index)))
+                          one(area, index), formatstring("%s %c%03u", kind, letter, n)))
                     return false;
             }
         }
         return true;
     };
     if (HasRecord(memory, {RecArea::Global, 0}) &&
-        !sent(link->SendGlobalDump(bytes + kAreaGlobal.offset, kSizeGlobal), one(RecArea::Global, 0)))
-        return false;
+        !sent(link->SendGlobalDump(bytes + kAreaGlobal.offset, kSizeGlobal), one(RecArea::Global, 0),
+              "the global data"))
+        return;
     const bool memoryOk =
-        items(RecArea::DrumKit, kAreaDrumKits,
+        items(RecArea::DrumKit, kAreaDrumKits, "every drum kit", "Drum Kit %u", 0,
               [&](int i, const uint8_t* d, unsigned n) { return link->SendDrumkitDump(i, d, n); }) &&
-        items(RecArea::ArpPattern, kAreaArpPatterns,
+        items(RecArea::ArpPattern, kAreaArpPatterns, "every arpeggio pattern", "Arpeggio Pattern U%03u", 0,
               [&](int i, const uint8_t* d, unsigned n) { return link->SendArpPatternDump(i, d, n); }) &&
-        items(RecArea::ExtControl, kAreaExtControls,
-              [&](int i, const uint8_t* d, unsigned n) { return link->SendExtControlDump(i, d, n); }) &&
-        banks(RecArea::Combi, kAreaCombis, kCombiBankCount,
+        items(RecArea::ExtControl, kAreaExtControls, "every external-control set", "External-Control Set %u",
+              0, [&](int i, const uint8_t* d, unsigned n) { return link->SendExtControlDump(i, d, n); }) &&
+        banks(RecArea::Combi, kAreaCombis, kCombiBankCount, "combination",
               [&](int b, int n, const uint8_t* d, unsigned size) {
                   return link->SendCombiDump(b, n, d, size);
               }) &&
-        banks(RecArea::Program, kAreaPrograms, ProgramBankCount(m_model),
+        banks(RecArea::Program, kAreaPrograms, ProgramBankCount(m_model), "program",
               [&](int b, int n, const uint8_t* d, unsigned size) {
                   return link->SendProgDump(b, n, d, size);
               }) &&
-        items(RecArea::Multi, kAreaMultis,
+        items(RecArea::Multi, kAreaMultis, "every multi", "Multi %03u", 0,
               [&](int i, const uint8_t* d, unsigned n) { return link->SendMultiDump(i, d, n); });
-    if (!memoryOk) return false;
+    if (!memoryOk) return;
 
     // The current sounds, each in a mode that takes it, chosen on its slot and sent as the editor
     // shows it; then the editor's mode.
@@ -787,6 +887,7 @@ bool CRemoteSynthImpl::SendRecords(const CHUNK_REMOTESYNTH& im, const RecordSet&
         QNRESULT (IRemoteMIDI::*dump)(const void*, unsigned);
         unsigned pauseMs;
         const char* label;
+        const char* name;
     };
     const Current currents[] = {
         {RecArea::CurProgram,
@@ -795,34 +896,41 @@ bool CRemoteSynthImpl::SendRecords(const CHUNK_REMOTESYNTH& im, const RecordSet&
          {im.curprogramrec[0], im.curprogramrec[1]},
          &IRemoteMIDI::SendCurProgDump,
          100,
-         "CURRENT PROGRAM"},
+         "CURRENT PROGRAM",
+         "the current program"},
         {RecArea::CurCombi,
          kModeCombiPlay,
          kAreaCurCombi,
          {im.curcombirec[0], im.curcombirec[1]},
          &IRemoteMIDI::SendCurCombiDump,
          200,
-         "CURRENT COMBINATION"},
+         "CURRENT COMBINATION",
+         "the current combination"},
         {RecArea::CurMulti,
          kModeMulti,
          kAreaCurMulti,
          {0, im.curmultirec[1]},
          &IRemoteMIDI::SendCurMultiDump,
          200,
-         "CURRENT MULTI"},
+         "CURRENT MULTI",
+         "the current multi"},
     };
     bool switched = false;
     for (const Current& c : currents) {
         if (!HasRecord(mine, {c.area, 0})) continue;
         if (activated) link->UIProgress(100, 100, c.label);
         if (!TakesSoundOf(link->GetMode(), c.soundMode)) {
-            if (!Ok(link->SendModeChange(c.soundMode))) return false;
+            const QNRESULT r = link->SendModeChange(c.soundMode);
+            if (!Ok(r)) {
+                if (!sent(r, one(c.area, 0), c.name)) return;
+                continue;
+            }
             switched = true;
         }
         link->SendProgramChange(c.slot.bank, c.slot.number);
         const QNRESULT r = (link->*c.dump)(bytes + c.buffer.offset, c.buffer.Size());
         link->UIWait(c.pauseMs);
-        if (!sent(r, one(c.area, 0))) return false;
+        if (!sent(r, one(c.area, 0), c.name)) return;
     }
     if (switched || HasRecord(mine, {RecArea::Mode, 0})) {
         const unsigned char mode = im.mode <= kModeMulti || im.mode == kModeGlobal
@@ -833,14 +941,13 @@ bool CRemoteSynthImpl::SendRecords(const CHUNK_REMOTESYNTH& im, const RecordSet&
             r = link->SendModeChange(mode);
             link->UIWait(200);
         }
-        if (!sent(r, one(RecArea::Mode, 0))) return false;
+        if (!sent(r, one(RecArea::Mode, 0), "the mode")) return;
     }
     if (HasRecord(mine, {RecArea::Realtime, 0})) {
         // The knobs where the editor has them (a multi keeps its own per track).
         if (m_virtualMode.load() != kModeMulti) m_rtc.RestoreStat(m_rtc.GetStat(), kPutSend);
-        sent(QS_OK, one(RecArea::Realtime, 0));
+        sent(QS_OK, one(RecArea::Realtime, 0), std::string());
     }
-    return true;
 }
 
 }  // namespace QorX0

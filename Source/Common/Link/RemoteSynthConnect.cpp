@@ -81,9 +81,15 @@ void CRemoteSynthImpl::CancelTransfer() {
     m_jobs.Cancel(true);
 }
 
+void CRemoteSynthImpl::Hold(bool held) {
+    m_held.store(held);
+    if (held) m_jobs.Cancel(true);
+}
+
 bool CRemoteSynthImpl::Connect(bool standalone, bool synchronise) {
     IRemoteMIDI* link = m_link;
     if (!link) return false;
+    m_held.store(false);
     m_wanted.store(true);
     m_wantStandalone.store(standalone);
     m_wantSynchronise.store(synchronise);
@@ -98,6 +104,7 @@ bool CRemoteSynthImpl::Connect(bool standalone, bool synchronise) {
 
 void CRemoteSynthImpl::StartConnect(bool standalone, bool synchronise) {
     if (!m_link || m_closing.load()) return;
+    m_held.store(false);
     m_wanted.store(true);
     m_wantStandalone.store(standalone);
     m_wantSynchronise.store(synchronise);
@@ -117,9 +124,17 @@ void CRemoteSynthImpl::StartConnect(bool standalone, bool synchronise) {
 
 bool CRemoteSynthImpl::QueueConnect(bool standalone, bool synchronise, bool quiet, bool savedOnly,
                                     bool dropFirst, bool wait) {
-    if (dropFirst) DropLink(false);
+    if (dropFirst) {
+        // The link goes down through the jobs: what runs is cancelled (its message ends whole) and
+        // has ended before the drop, which the connection job makes itself.
+        m_jobs.Cancel(true);
+    }
     return RunJob(
-        kJobConnect, [=, this] { return Establish(standalone, synchronise, quiet, savedOnly, dropFirst); },
+        kJobConnect,
+        [=, this] {
+            if (dropFirst) DropLink(false);
+            return Establish(standalone, synchronise, quiet, savedOnly, dropFirst);
+        },
         wait);
 }
 
@@ -211,9 +226,11 @@ bool CRemoteSynthImpl::Establish(bool standalone, bool synchronise, bool quiet, 
     }
     // Then what the instrument owes: loads and edits made while it could not take them.
     bool sent = true;
-    if (received && OwedCount() > 0) {
+    if (received && OwedCount() > 0 && !m_held.load()) {
         sent = false;
         while (!sent) {
+            // A connection sends what the instrument refused before, too.
+            m_sendRefused.store(true);
             sent = SendOwed("Restoring song data...");
             if (!sent && !AskRetry(kTextSyncFailed)) break;
         }
@@ -221,7 +238,8 @@ bool CRemoteSynthImpl::Establish(bool standalone, bool synchronise, bool quiet, 
         if (!sent) TRACE("RemoteSynth: Connect(), HandleSendAll() failed\n");
     }
     if (synchronise)
-        TRACE("RemoteSynth: initial persistence %s\n", received && sent ? "succeeded" : "failed");
+        TRACE("RemoteSynth: initial persistence %s\n",
+              received && sent && OwedCount() == 0 ? "succeeded" : "failed");
     m_patterns.APATUpdateSel();
     if (activated) link->UIDeactivate();
     Post(kEvConnectEnded, 1, true);
@@ -248,16 +266,21 @@ void CRemoteSynthImpl::DropLink(bool restoreLocalControl) {
         SendLocalControl(false);
     }
     if (m_link) m_link->Disconnect();
-    // A poll's wait ends with the link.
+    // A poll's wait ends with the link (a wait timer that still fires finds no poll waiting).
     m_pollWaiting.store(false);
-    if (m_pollWaitTimer != 0) m_dispatch->SetTimerPeriod(m_pollWaitTimer, 0);
+    const bool onJobs = m_jobs.OnJobThread();
+    if (m_pollWaitTimer != 0 && !onJobs) m_dispatch->SetTimerPeriod(m_pollWaitTimer, 0);
     m_online.store(false);
     m_connected.store(false);
     m_standalone.store(false);
     const unsigned char mode = GetMode();
     m_virtualMode.store(mode);
     m_soundMode.store(SoundModeOf(mode));
-    m_extCtl = EXTCTLSTATE{};
+    // The external-control state is the main thread's.
+    if (!onJobs || m_mainLoop == nullptr)
+        m_extCtl = EXTCTLSTATE{};
+    else
+        m_mainLoop->Post(this, [this] { m_extCtl = EXTCTLSTATE{}; });
     {
         CImageGuard g(this);
         InitAllChunk(m_syncedImage.get());
@@ -265,16 +288,19 @@ void CRemoteSynthImpl::DropLink(bool restoreLocalControl) {
     m_synced.store(false);
 }
 
-void CRemoteSynthImpl::QueueSendOwed(bool wait) {
-    if (!m_link || !m_connected.load() || !m_online.load() || m_closing.load() || IsConnecting()) return;
+void CRemoteSynthImpl::QueueSendOwed(bool wait, bool withRefused) {
+    if (!m_link || !m_connected.load() || !m_online.load() || m_closing.load() || m_held.load() ||
+        IsConnecting())
+        return;
     if (OwedCount() == 0) return;
+    if (withRefused) m_sendRefused.store(true);
     RunJob(
         kJobSendOwed, [this] { return m_connected.load() && m_online.load() && SendOwed("Transmitting..."); },
         wait);
 }
 
 void CRemoteSynthImpl::QueueRefresh() {
-    if (!m_link || m_closing.load() || IsConnecting()) return;
+    if (!m_link || m_closing.load() || m_held.load() || IsConnecting()) return;
     TRACE("RemoteSynth: the instrument answers again; its current sounds are read\n");
     RunJob(
         kJobRefresh,
@@ -425,7 +451,9 @@ std::vector<uint32_t> CRemoteSynthImpl::ListedPorts(std::vector<MIDIDevKey>* ins
 
 void CRemoteSynthImpl::RetryConnect() {
     IRemoteMIDI* link = m_link;
-    if (!link || m_closing.load() || !m_wanted.load() || m_connected.load() || !m_jobs.IsIdle()) return;
+    if (!link || m_closing.load() || m_held.load() || !m_wanted.load() || m_connected.load() ||
+        !m_jobs.IsIdle())
+        return;
     // The first tries come soon (an answer damaged once); then, with an interface whose instrument
     // stays off, seldom.
     const uint32_t pause = m_connectRetries < kConnectRetriesSoon ? kConnectRetryMs : kConnectRetryLateMs;
@@ -456,6 +484,11 @@ void CRemoteSynthImpl::RetryConnect() {
 void CRemoteSynthImpl::OnPortsChanged() {
     IRemoteMIDI* link = m_link;
     if (!link || m_closing.load() || !m_wanted.load()) return;
+    if (m_held.load()) {
+        // Looked at once the owner goes on.
+        PostPortsChanged();
+        return;
+    }
     if (!m_jobs.IsIdle()) {
         // A job talks to the instrument: looked at once it is over.
         PostPortsChanged();

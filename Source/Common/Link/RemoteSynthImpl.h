@@ -449,18 +449,31 @@ private:
     // The jobs have all run (main thread): the poll that waited for them runs.
     void OnJobsIdle();
     // Queues the send of the owed records, when there is an instrument to take them (any thread);
-    // with wait (main thread), waits for it.
-    void QueueSendOwed(bool wait = false);
+    // with wait (main thread), waits for it. With withRefused (a load, a connection, the user's
+    // connect), the records the instrument refused are sent again too; else they wait for one.
+    void QueueSendOwed(bool wait = false, bool withRefused = true);
     // The instrument answers again after it did not: its current sounds are read again (those owed
     // are sent instead).
     void QueueRefresh();
     // Jobs' thread. Sends every owed record from the working image as it is then, the largest parts
-    // first; each record accepted is no longer owed. True when none is owed afterwards.
+    // first; each record accepted is no longer owed. Records the instrument refused and nobody
+    // changed since are left out unless a load, connection or connect asked for them
+    // (m_sendRefused). A refusal is told to the user once; a failure is tried again later
+    // (m_retryAt). True when nothing failed (every part sent was accepted or refused).
     bool SendOwed(const char* text);
+    // What a send of owed records met: the parts the instrument refused (named, with why), and
+    // whether a part failed without an answer (no answer, a cut, a cancel).
+    struct SendOutcome {
+        RecordSet refused;
+        std::vector<std::string> names;
+        std::vector<std::string> whys;
+        bool failed = false;
+    };
     // Jobs' thread. Sends the owed records of im (owed as changes counted them) the largest parts
-    // first; a window shows a large send when text is given.
-    bool SendRecords(const CHUNK_REMOTESYNTH& im, const RecordSet& owed, const std::vector<uint32_t>& changes,
-                     const char* text);
+    // first; a window shows a large send when text is given. Each part is accepted (no longer owed)
+    // or refused (still owed) on its own: a refusal never stops the parts after it; a failure does.
+    void SendRecords(const CHUNK_REMOTESYNTH& im, const RecordSet& owed, const std::vector<uint32_t>& changes,
+                     const char* text, SendOutcome* outcome);
     // A transfer command, run by ExecCommand (a job, unless it transfers nothing).
     bool RunCommand(int command, int item, int bank, int number, int flags);
     static RecordSet SoundsAndMode();
@@ -634,6 +647,33 @@ private:
     std::atomic<int> m_latencyMs{0};
     std::vector<MIDIDevKey> m_inKeys;
     std::vector<MIDIDevKey> m_outKeys;
+
+    // ---- refusals, retries and holds of the owed records' sends
+public:
+    // The owner is suspended (held) or goes on (any thread): while held, no transfer of the link
+    // starts by itself (no send of what is owed, no read, no retry, no connection); the running
+    // one is cancelled. A connect the owner starts (StartConnect, Connect) ends the hold.
+    void Hold(bool held);
+    bool IsHeld() const { return m_held.load(); }
+    // The first pause before a failed send is tried again, and the longest; each failure doubles it.
+    static constexpr uint32_t kSendRetryFirstMs = 1000;
+    static constexpr uint32_t kSendRetryLongestMs = 30000;
+
+private:
+    // Jobs' thread: tells the user once what the instrument refused, on the main thread.
+    void TellRefused(const SendOutcome& outcome);
+    // The send of owed records that runs next sends the refused ones too.
+    std::atomic<bool> m_sendRefused{false};
+    // Records the instrument refused, and their change counts then (under the image lock): left out
+    // of the sends that come by themselves while nobody changes them.
+    RecordSet m_refused;
+    std::vector<uint32_t> m_refusedChanges;
+    // A send failed without a refusal: tried again once the instrument answers and m_retryAt (a
+    // GetSysTick time) has come; the pause doubles with each failure (jobs' thread).
+    std::atomic<bool> m_retryDue{false};
+    std::atomic<uint32_t> m_retryAt{0};
+    uint32_t m_retryPauseMs = kSendRetryFirstMs;
+    std::atomic<bool> m_held{false};
 };
 
 }  // namespace QorX0

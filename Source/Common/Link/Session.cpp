@@ -29,6 +29,7 @@ const char* ResultName(QNRESULT r) {
 
 thread_local const std::atomic<bool>* t_jobCancelled = nullptr;
 thread_local bool t_inJob = false;
+thread_local QNRESULT t_lastRefusal = 0;
 
 }  // namespace
 
@@ -49,6 +50,14 @@ bool InLinkJob() {
 
 bool LinkJobCancelled() {
     return t_jobCancelled != nullptr && t_jobCancelled->load();
+}
+
+QNRESULT LinkLastRefusal() {
+    return t_lastRefusal;
+}
+
+void SetLinkLastRefusal(QNRESULT refusal) {
+    t_lastRefusal = refusal;
 }
 
 // ---- ProgressWithUI
@@ -300,6 +309,10 @@ QNRESULT SXSessionCtx::Begin(unsigned flags, unsigned txTotal, const void* heade
         m_dialogActivated = false;
     }
     ResetResult();
+    {
+        CSLock lock(m_lock);
+        m_refusal = 0;
+    }
     // An abort for good that came while the session was being set up still ends it.
     if (m_abortedForGood.load()) NotifyEnd(QN_ABORT);
     {
@@ -331,11 +344,15 @@ void SXSessionCtx::End() {
         if (!m_active) return;
         dialogActivated = m_dialogActivated;
     }
+    // A session a job's cancel ended while its message goes out lets the message end whole (no part
+    // of a dump is left on the wire); otherwise the worker stops before its next block (the user
+    // cancelled, the instrument answered already, the link or its owner goes).
+    const bool finish = Result() == QN_ABORT && !m_aborted.load();
     {
-        // The worker stops before its next block; wait until it no longer reads the caller's buffers
-        // (each of its sends is limited in time), and never let it pick this session up later.
+        // Wait until the worker no longer reads the caller's buffers (each of its sends is limited in
+        // time), and never let it pick this session up later.
         std::unique_lock<std::mutex> lock(m_workerLock);
-        m_cancelSend = true;
+        if (!finish) m_cancelSend = true;
         m_taken = true;
         m_workerIdle.wait(lock, [this] { return !m_sending; });
     }
@@ -375,8 +392,18 @@ void SXSessionCtx::NotifyEndRX(const void* bytes, size_t length, QNRESULT result
             end = QN_FAIL;
         else
             return;
+        // An error reply: the session fails, and tells why (Refusal).
+        if (QN_IS_REFUSED(result)) {
+            if (m_refusal == 0) m_refusal = result;
+            end = QN_FAIL;
+        }
     }
     NotifyEnd(end);
+}
+
+QNRESULT SXSessionCtx::Refusal() {
+    CSLock lock(m_lock);
+    return m_refusal;
 }
 
 void SXSessionCtx::NotifyPosRX(const void* bytes, size_t length, unsigned received) {
@@ -423,10 +450,7 @@ void SXSessionCtx::CancelTransmit() {
 }
 
 void SXSessionCtx::CancelRunning() {
-    {
-        std::lock_guard<std::mutex> lock(m_workerLock);
-        m_cancelSend = true;
-    }
+    // The message on its way goes out whole (End waits for it); nothing after it.
     if (IsActive()) NotifyEnd(QN_ABORT);
 }
 
@@ -485,9 +509,13 @@ QNRESULT SXSessionCtx::HandleSendSysex(ISXOutput* output, uint64_t session, cons
     unsigned fill = 0;
     unsigned sent = 0;
     auto flush = [&]() -> QNRESULT {
-        // Cancelled, ended, or already answered (an error reply in the middle of a dump): the rest
-        // would only be thrown away by the instrument.
-        if (m_aborted.load() || TransmitCancelled(session) || Result() != SX_PENDING) return QN_ABORT;
+        // Cancelled by the user, already answered (an error reply in the middle of a dump), the link
+        // going down or its owner going away: the rest would only be thrown away by the instrument.
+        // A job's cancel (a suspend, a connect that drops the link) lets the message end whole: no
+        // part of a dump is left on the wire.
+        const QNRESULT now = Result();
+        if (m_aborted.load() || TransmitCancelled(session) || (now != SX_PENDING && now != QN_ABORT))
+            return QN_ABORT;
         const QNRESULT r = output->SendLong(block, fill);
         if (r != QS_OK) return r;
         sent += fill;

@@ -51,6 +51,10 @@ private:
 };
 bool InLinkJob();
 bool LinkJobCancelled();
+// The refusal (QnRefused: the instrument's error code and reason) that the calling thread's last
+// transfer session met, 0 when it met none: the session's result says only that it failed.
+QNRESULT LinkLastRefusal();
+void SetLinkLastRefusal(QNRESULT refusal);
 
 // The progress display of the link and the waiting of the main thread.
 class ProgressWithUI : public IAsyncDispatchHandler, public IAsyncProgressHandler {
@@ -156,6 +160,8 @@ public:
     void End();
     bool IsActive();
     unsigned Flags();
+    // The error reply that ended the session (QnRefused), 0 for none.
+    QNRESULT Refusal();
 
     // MIDI read thread: a complete message (reply, error reply) and every piece of a dump.
     void NotifyEndRX(const void* bytes, size_t length, QNRESULT result);
@@ -167,8 +173,8 @@ public:
     void Transmit(ISXOutput* output);
     // Any thread: stops the transmission before its next block and fails the running session.
     void CancelTransmit();
-    // Any thread: the running session ends as cancelled (its transmission stops before its next
-    // block); later sessions run as usual.
+    // Any thread: the running session ends as cancelled; the message on its way still goes out
+    // whole (End waits for it), so no part of a dump is left on the wire. Later sessions run as usual.
     void CancelRunning();
     // Any thread: AbortForGood, and the transmission of the running session stops before its next
     // block.
@@ -191,6 +197,7 @@ private:
     unsigned m_replySize = 0;
     SXSig m_reply;
     SXSig m_error;
+    QNRESULT m_refusal = 0;  // under m_lock
 
     // The worker's hold on the session's buffers.
     std::mutex m_workerLock;

@@ -308,7 +308,12 @@ void QorVst::close() {
 void QorVst::suspend() {
     // A transfer under way ends now: the host waits for nothing of ours. What it had not brought
     // to the instrument goes at the next resume.
-    if (m_synth != nullptr) m_synth->CancelTransfer();
+    // Nor does a suspended effect start one (the end of a cancelled connection would send the whole
+    // project): the next resume or editor open starts the connection again.
+    if (auto* impl = dynamic_cast<QorX0::CRemoteSynthImpl*>(m_synth))
+        impl->Hold(true);
+    else if (m_synth != nullptr)
+        m_synth->CancelTransfer();
 }
 
 void QorVst::StartConnection() {

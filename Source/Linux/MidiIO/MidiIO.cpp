@@ -82,6 +82,7 @@ void CMidiPacketSplitter::Split(const uint8_t* bytes, size_t length, IMIDIIn* po
                                 IMIDIInCallback* callback) {
     if (!bytes || !callback) return;
     size_t i = 0;
+    unsigned stray = 0;
     while (i < length) {
         size_t k = i;
         if (!m_inExclusive) {
@@ -89,8 +90,10 @@ void CMidiPacketSplitter::Split(const uint8_t* bytes, size_t length, IMIDIIn* po
             if (status != 0xF0) {
                 const unsigned need = MidiShortLength(status);
                 if (need == 0) {
-                    ++i;  // a data byte where a status belongs (no running status), or a status we do not
-                          // pass on
+                    // A data byte where a status belongs (no running status), or a status we do not
+                    // pass on.
+                    if (status < 0x80) ++stray;
+                    ++i;
                     continue;
                 }
                 size_t have = 1;
@@ -113,7 +116,7 @@ void CMidiPacketSplitter::Split(const uint8_t* bytes, size_t length, IMIDIIn* po
         }
         if (k == length || bytes[k] >= 0xF8) {
             if (k > i) callback->OnMIDILong(port, 0, bytes + i, static_cast<unsigned>(k - i));
-            if (k == length) return;
+            if (k == length) break;
             if (MidiShortLength(bytes[k]) == 1) callback->OnMIDIShort(port, 0, bytes + k, 1);
             i = k + 1;
             continue;
@@ -126,6 +129,7 @@ void CMidiPacketSplitter::Split(const uint8_t* bytes, size_t length, IMIDIIn* po
         m_inExclusive = false;
         i = k;
     }
+    if (stray > 0) callback->OnMIDIStray(port, stray);
 }
 
 // ---- Ports

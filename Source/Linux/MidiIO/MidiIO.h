@@ -30,6 +30,12 @@ public:
     virtual void OnMIDILong(IMIDIIn* port, long long time, const void* data, unsigned int length) = 0;
     // Bytes were lost between the calls before and after this one: what was open is broken.
     virtual void OnMIDILost(IMIDIIn* port) { (void)port; }
+    // Data bytes came outside any message (the rest of one that began before the port opened); they
+    // are not passed on.
+    virtual void OnMIDIStray(IMIDIIn* port, unsigned int count) {
+        (void)port;
+        (void)count;
+    }
 
 protected:
     ~IMIDIInCallback() = default;
