@@ -497,14 +497,15 @@ bool CRemoteSynthImpl::ReceiveThrough(CHUNK_REMOTESYNTH* scratch, const std::fun
     return answered && !LinkJobCancelled();
 }
 
-void CRemoteSynthImpl::TakeReceived(const CHUNK_REMOTESYNTH& scratch, const RecordSet& received, bool whole) {
+void CRemoteSynthImpl::TakeReceived(const CHUNK_REMOTESYNTH& scratch, const RecordSet& received, bool whole,
+                                    const RecordSet& read) {
     RecordSet taken;
     unsigned char mode = 0;
     {
         CImageGuard g(this);
         // What the instrument sent as the editor has it is no longer owed; what else waits for the
         // instrument is newer than what it sent: it stays.
-        m_owed.Settle(SameRecords(received & m_owed.Owed(), scratch, *m_image));
+        m_owed.Settle(SameRecords(read & received & m_owed.Owed(), scratch, *m_image));
         taken = received & ~m_owed.Owed();
         CopyRecords(taken, scratch, m_image.get());
         mode = m_image->mode;

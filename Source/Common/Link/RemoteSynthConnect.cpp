@@ -219,10 +219,15 @@ bool CRemoteSynthImpl::Establish(bool standalone, bool synchronise, bool quiet, 
                 std::memcpy(m_syncedImage.get(), scratch.get(), sizeof(CHUNK_REMOTESYNTH));
             }
             m_synced.store(true);
-            TakeReceived(*scratch, AllDumpRecords(m_model) | SoundsAndMode(), true);
+            const RecordSet all = AllDumpRecords(m_model) | SoundsAndMode();
+            TakeReceived(*scratch, all, true, all);
         }
     } else {
-        TakeReceived(*scratch, SoundsAndMode(), false);
+        // Only the mode and the current sounds' numbers were read: the sounds' bytes in the scratch
+        // are the editor's own, and tell nothing of what the instrument holds.
+        RecordSet mode;
+        AddRecord(&mode, {RecArea::Mode, 0});
+        TakeReceived(*scratch, SoundsAndMode(), false, mode);
     }
     // Then what the instrument owes: loads and edits made while it could not take them.
     bool sent = true;
@@ -314,7 +319,11 @@ void CRemoteSynthImpl::QueueRefresh() {
             CopyImage(scratch.get());
             const unsigned char mode = state.Mode() > kModeMulti ? scratch->mode : state.Mode();
             TakeState(state, mode, scratch.get());
-            if (ReceiveInto(scratch.get(), false, nullptr)) TakeReceived(*scratch, SoundsAndMode(), false);
+            // In global mode it told no mode of its own: the scratch holds the editor's.
+            RecordSet read = SoundsAndMode();
+            if (state.Mode() > kModeMulti) read.reset(RecordNumber({RecArea::Mode, 0}));
+            if (ReceiveInto(scratch.get(), false, nullptr))
+                TakeReceived(*scratch, SoundsAndMode(), false, read);
             return OwedCount() == 0 || SendOwed(nullptr);
         },
         false);

@@ -481,8 +481,10 @@ private:
     // sounds); true when every request was answered whole.
     bool ReceiveInto(CHUNK_REMOTESYNTH* scratch, bool whole, const char* text);
     // Puts the records of received that the scratch holds and that are not owed into the working
-    // image, and tells the screen.
-    void TakeReceived(const CHUNK_REMOTESYNTH& scratch, const RecordSet& received, bool paced);
+    // image, and tells the screen. Of the records read (those whose bytes the instrument sent into
+    // the scratch), an owed one that the instrument holds as the editor does is owed no longer.
+    void TakeReceived(const CHUNK_REMOTESYNTH& scratch, const RecordSet& received, bool paced,
+                      const RecordSet& read);
     // Jobs' thread. Runs request with its answers going into scratch; true when it was answered whole
     // and not cancelled.
     bool ReceiveThrough(CHUNK_REMOTESYNTH* scratch, const std::function<bool()>& request);
