@@ -14,6 +14,7 @@
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -518,8 +519,64 @@ INSTANTIATE_TEST_SUITE_P(Lists, SoakThreadedRegressions, ::testing::Range<size_t
 // kNotYetMended.
 namespace {
 
+// Each list as found, and the same on the other model.
+std::vector<Regression> OnBothModels(const std::vector<Regression>& found) {
+    static std::deque<std::string> names;
+    std::vector<Regression> out;
+    for (const Regression& r : found) {
+        out.push_back(r);
+        names.push_back(std::string(r.name) + " on the other model");
+        out.push_back(
+            {names.back().c_str(), static_cast<unsigned char>(r.model == 1 ? 9 : 1), r.steps, r.pending});
+    }
+    return out;
+}
+
 const std::vector<Regression>& Unmended() {
-    static const std::vector<Regression> list = {};
+    static const std::vector<Regression> list = OnBothModels({
+        // A bank received while the editor owes it (a file of everything loaded while memory protect
+        // refused it): the editor put its own bytes back over what the user received (seed 1015).
+        {"bank received while the editor owes it", 9, {{Act::UserReceiveItem, 0x23ae2dfc}}, false},
+        // A host project restored while memory protect is on: the refusal of its banks kept the current
+        // program from the instrument, and no box said what did not take (seed 1005; a host thread's
+        // parameters set as read had changed the current program first).
+        {"host project refused by memory protect",
+         9,
+         {{Act::InstPanel, 0xd8b158a0},
+          {Act::UserWheelRelease, 0xd6e1b82e},
+          {Act::UserKeyRelease, 0xadf007f5},
+          {Act::HostTwoThreads, 0x17c5a8b7},
+          {Act::InstProtect, 0xc79c10ed},
+          {Act::HostRestore, 0x2aaddcc0}},
+         false},
+        // The same, shortest: a project holding another current program, refused as a whole.
+        {"host project refused by memory protect, its current program held back",
+         1,
+         {{Act::UserSound, 0x1},
+          {Act::HostSaveBank, 0x0},
+          {Act::UserSound, 0x0},
+          {Act::InstProtect, 0x0},
+          {Act::HostRestore, 0x1}},
+         false},
+        // A kit file whose dump was lost once, the instrument answering on: never sent again (seed 1000).
+        {"kit dump lost once", 1, {{Act::InstLoseSend, 0xc7a5c30b}}, false},
+        // Receive All after the instrument changed its mode and current sounds unheard: the editor kept
+        // its current program (seed 1006).
+        {"receive all after the sounds changed unheard", 1, {{Act::UserReceiveAll, 0x8a915139}}, false},
+        // A host preset handed over while Restore Data ran: gone from the editor after it (seed 1016).
+        {"host preset during restore data", 1, {{Act::UserCommandBeside, 0xce061ae5}}, false},
+        // A host chunk of one byte of junk was taken as loaded (seed 1001).
+        {"junk chunk of one byte", 9, {{Act::HostRestoreTiny, 0x94a54cc0}}, false},
+        // Automation posted by a host thread right before the project's chunk was made over it
+        // (seed 1003).
+        {"automation posted before a chunk", 9, {{Act::HostPostThenChunk, 0x7201e1e0}}, false},
+        // A project restored as some hosts do, the chunk and then every parameter at the value
+        // getParameter read when it was saved: its next save differs (seed 1003).
+        {"parameters restored after the project",
+         9,
+         {{Act::HostSaveWhileReading, 0x8b9dc2fa}, {Act::HostRestoreParams, 0xd54897d2}},
+         false},
+    });
     return list;
 }
 

@@ -387,7 +387,10 @@ private:
         return m_synth != nullptr &&
                m_synth->GetConnectionState(nullptr, nullptr, nullptr, nullptr, &online) && online;
     }
-    bool Healthy() const { return m_powered && m_silentSteps == 0 && m_faultSteps == 0; }
+    // Switched on, answering, and taking what it is sent.
+    bool Healthy() const {
+        return m_powered && m_silentSteps == 0 && m_faultSteps == 0 && m_protectSteps == 0;
+    }
     // No job of the link is queued or runs.
     bool LinkIdle() const {
 #if SOAK_LINK_JOBS
@@ -984,7 +987,10 @@ void Rig::Do(const Step& step) {
     const bool loads = step.act == Act::UserOpenFile || step.act == Act::UserImport ||
                        step.act == Act::HostRestore || step.act == Act::HostRestoreDamaged ||
                        step.act == Act::HostPostThenChunk || step.act == Act::HostRestoreParams;
-    const bool changes = edit || loads;
+    // Steps that load inside them too (a file or a chunk beside a command, one whose send is lost).
+    const bool changes = edit || loads || step.act == Act::UserReceiveItem ||
+                         step.act == Act::UserCommandBeside || step.act == Act::InstLoseSend ||
+                         step.act == Act::HostRestoreTiny;
     std::unique_ptr<Image> beforeChange =
         changes && !m_pendingRecords.empty() && Connected() && Online() ? Shown() : nullptr;
     // A load after memory protect went off again, while what it refused may still be owed.
@@ -2094,7 +2100,7 @@ std::string Rig::CurrentStateDiffers() {
 }
 
 void Rig::InstProtect(uint32_t arg) {
-    if (!m_powered || !Healthy() || m_protectSteps > 0) return;
+    if (!m_powered || !Healthy()) return;
     m_protectSteps = static_cast<int>(2 + arg % 3);  // this step and the next one to three
     m_refusalSinceSync = true;
     m_sim->With([](Sim::SimCore& c) { c.State().protect = true; });
@@ -2105,7 +2111,7 @@ void Rig::InstLoseSend(uint32_t arg) {
     const SavedFile* kit = nullptr;
     for (const SavedFile& f : m_files)
         if (f.kind == QorX0::FTYPE_DKIT) kit = &f;
-    if (kit == nullptr || !Healthy() || m_protectSteps > 0 || !(Connected() && Online())) return;
+    if (kit == nullptr || !Healthy() || !(Connected() && Online())) return;
     Settle();
     const int index = static_cast<int>(arg % 20);
     // The dump goes unanswered, and the instrument never took it: lost on its way.
@@ -2169,7 +2175,7 @@ void Rig::UserReceiveAll(uint32_t arg) {
 
 void Rig::UserReceiveItem(uint32_t arg) {
     EndGestures();
-    if (!Healthy() || m_protectSteps > 0 || !(Connected() && Online())) return;
+    if (!Healthy() || !(Connected() && Online())) return;
     Settle();
     // A program bank, a combination bank, a drum kit, an arpeggio pattern, an external-control set
     // (the Tolva has none: a kit).
@@ -2250,7 +2256,7 @@ void Rig::UserReceiveItem(uint32_t arg) {
 
 void Rig::UserCommandBeside(uint32_t arg) {
     EndGestures();
-    if (!Healthy() || m_protectSteps > 0 || !(Connected() && Online()) || m_effect == nullptr) return;
+    if (!Healthy() || !(Connected() && Online()) || m_effect == nullptr) return;
     Settle();
     const bool restore = arg % 3 != 0;
     // Beside it: a file the user opens, a host preset, or the host's whole project.
