@@ -82,7 +82,7 @@ struct Options {
     bool trace = false;         // each step on stderr as it runs
     bool productTrace = false;  // and the product's own trace
     // Failure keys that are noted and not treated as failures (a developer's run past a known fault);
-    // "*" goes on past every one.
+    // "*" goes on past every one, and a key ending in "*" past every key it begins.
     std::vector<std::string> tolerate;
 };
 
