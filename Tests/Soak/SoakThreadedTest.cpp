@@ -5,7 +5,8 @@
 // For a developer: TOLVA_SOAK_SEEDS=<n> runs n more seeds from TOLVA_SOAK_FIRST (default 1000),
 // TOLVA_SOAK_SECONDS=<s> runs seeds until s seconds have passed, TOLVA_SOAK_STEPS=<n> sets the steps
 // of a seed, TOLVA_SOAK_TRACE=1 prints each step, TOLVA_SOAK_PENDING=1 runs the pending lists too,
-// TOLVA_SOAK_TOLERATE=<key,key> notes those failures and goes on (to look past a known fault),
+// TOLVA_SOAK_TOLERATE=<key,key> notes those failures and goes on (to look past a known fault; a key
+// ending in * stands for every key it begins),
 // TOLVA_SOAK_SHRINK_SECONDS=<s> gives a failing seed's shrinking longer (default 120).
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -57,7 +59,22 @@ constexpr int kSeedSteps = 30;
 // Faults the soak found whose mends are not in yet. The fixed seeds and the other lists note them
 // and go on, so that they still guard everything else; each has its shrunk list below, pending. Remove a key
 // here (and set its lists' pending to false) once its mend is in.
-const std::vector<std::string> kNotYetMended = {};
+// The lists of these faults are in SoakThreadedUnmended below.
+const std::vector<std::string> kNotYetMended = {
+    // A receive of one item, Receive All, Restore Data, refusals and lost sends.
+    "user-wins/received-item-not-shown:*",
+    "told/refusal-untold:*",
+    "in-sync/later-record-held-by-refusal:*",
+    "in-sync/lost-send-never-retried:*",
+    "in-sync/receive-all-missed-current-sounds:*",
+    "nothing-lost/change-beside-command-lost:*",
+    // The host's hand-over: tiny chunks, automation posted before a chunk, parameters set after it.
+    "host-chunk/damaged-chunk-taken",
+    "host-chunk/tiny-chunk-saved",
+    "host-chunk/automation-made-over-chunk",
+    "host-project/not-byte-for-byte-after-parameters",
+    "host-project/parameter-set-as-read-changed-image",
+};
 
 // Runs a seed; on failure shrinks it and reports the seed and the list to keep.
 void RunSeed(uint32_t seed, int steps, bool fixed) {
@@ -136,6 +153,22 @@ struct Regression {
     // Fails until its mend is in; run with TOLVA_SOAK_PENDING=1.
     bool pending;
 };
+
+// A list's name in words, as one identifier: "modal window" is ModalWindow.
+std::string ListId(const char* name) {
+    std::string id;
+    bool upper = true;
+    for (const char c : std::string(name)) {
+        if (c == '\'') continue;
+        if (std::isalnum(static_cast<unsigned char>(c)) == 0) {
+            upper = true;
+            continue;
+        }
+        id += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+        upper = false;
+    }
+    return id;
+}
 
 const std::vector<Regression>& Regressions() {
     // Each list as the shrinker left it; pending: true until the mend it waits for is in.
@@ -476,18 +509,88 @@ TEST_P(SoakThreadedRegressions, ShrunkListHoldsEveryInvariant) {
 
 INSTANTIATE_TEST_SUITE_P(Lists, SoakThreadedRegressions, ::testing::Range<size_t>(0, Regressions().size()),
                          [](const ::testing::TestParamInfo<size_t>& info) {
-                             // The list's name in words, as one identifier: "modal window" is ModalWindow.
-                             std::string id;
-                             bool upper = true;
-                             for (const char c : std::string(Regressions()[info.param].name)) {
-                                 if (c == '\'') continue;
-                                 if (std::isalnum(static_cast<unsigned char>(c)) == 0) {
-                                     upper = true;
-                                     continue;
-                                 }
-                                 id += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c)))
-                                             : c;
-                                 upper = false;
-                             }
-                             return id;
+                             return ListId(Regressions()[info.param].name);
+                         });
+
+// ---- shrunk lists of faults whose mends are not in yet
+
+// The soak's commands, refusals and host hand-over found these on the link and the effect as they
+// were; each fails until its mend is in, and then guards it. Once all pass, their keys leave
+// kNotYetMended.
+namespace {
+
+// Each list as found, and the same on the other model.
+std::vector<Regression> OnBothModels(const std::vector<Regression>& found) {
+    static std::deque<std::string> names;
+    std::vector<Regression> out;
+    for (const Regression& r : found) {
+        out.push_back(r);
+        names.push_back(std::string(r.name) + " on the other model");
+        out.push_back(
+            {names.back().c_str(), static_cast<unsigned char>(r.model == 1 ? 9 : 1), r.steps, r.pending});
+    }
+    return out;
+}
+
+const std::vector<Regression>& Unmended() {
+    static const std::vector<Regression> list = OnBothModels({
+        // A bank received while the editor owes it (a file of everything loaded while memory protect
+        // refused it): the editor put its own bytes back over what the user received (seed 1015).
+        {"bank received while the editor owes it", 9, {{Act::UserReceiveItem, 0x23ae2dfc}}, false},
+        // A host project restored while memory protect is on: the refusal of its banks kept the current
+        // program from the instrument, and no box said what did not take (seed 1005; a host thread's
+        // parameters set as read had changed the current program first).
+        {"host project refused by memory protect",
+         9,
+         {{Act::InstPanel, 0xd8b158a0},
+          {Act::UserWheelRelease, 0xd6e1b82e},
+          {Act::UserKeyRelease, 0xadf007f5},
+          {Act::HostTwoThreads, 0x17c5a8b7},
+          {Act::InstProtect, 0xc79c10ed},
+          {Act::HostRestore, 0x2aaddcc0}},
+         false},
+        // The same, shortest: a project holding another current program, refused as a whole.
+        {"host project refused by memory protect, its current program held back",
+         1,
+         {{Act::UserSound, 0x1},
+          {Act::HostSaveBank, 0x0},
+          {Act::UserSound, 0x0},
+          {Act::InstProtect, 0x0},
+          {Act::HostRestore, 0x1}},
+         false},
+        // A kit file whose dump was lost once, the instrument answering on: never sent again (seed 1000).
+        {"kit dump lost once", 1, {{Act::InstLoseSend, 0xc7a5c30b}}, false},
+        // Receive All after the instrument changed its mode and current sounds unheard: the editor kept
+        // its current program (seed 1006).
+        {"receive all after the sounds changed unheard", 1, {{Act::UserReceiveAll, 0x8a915139}}, false},
+        // A host preset handed over while Restore Data ran: gone from the editor after it (seed 1016).
+        {"host preset during restore data", 1, {{Act::UserCommandBeside, 0xce061ae5}}, false},
+        // A host chunk of one byte of junk was taken as loaded (seed 1001).
+        {"junk chunk of one byte", 9, {{Act::HostRestoreTiny, 0x94a54cc0}}, false},
+        // Automation posted by a host thread right before the project's chunk was made over it
+        // (seed 1003).
+        {"automation posted before a chunk", 9, {{Act::HostPostThenChunk, 0x7201e1e0}}, false},
+        // A project restored as some hosts do, the chunk and then every parameter at the value
+        // getParameter read when it was saved: its next save differs (seed 1003).
+        {"parameters restored after the project",
+         9,
+         {{Act::HostSaveWhileReading, 0x8b9dc2fa}, {Act::HostRestoreParams, 0xd54897d2}},
+         false},
+    });
+    return list;
+}
+
+}  // namespace
+
+class SoakThreadedUnmended : public ::testing::TestWithParam<size_t> {};
+
+TEST_P(SoakThreadedUnmended, ShrunkListHoldsEveryInvariant) {
+    const Regression& r = Unmended()[GetParam()];
+    const Soak::Verdict v = Soak::Run(OptionsFor(r.model), r.steps);
+    EXPECT_TRUE(v.Ok()) << r.name << ": " << v.key << " after step " << v.step << ": " << v.detail;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, SoakThreadedUnmended, ::testing::Range<size_t>(0, Unmended().size()),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                             return ListId(Unmended()[info.param].name);
                          });

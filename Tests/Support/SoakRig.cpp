@@ -103,6 +103,17 @@ constexpr ActInfo kActs[] = {
     {"InstSyncFails", 1},
     {"InstSendFails", 1},
     {"InstCycleListed", 1},
+    {"InstProtect", 2},
+    {"InstLoseSend", 1},
+    {"InstOffChanged", 1},
+    {"UserReceiveItem", 2},
+    {"UserReceiveAll", 1},
+    {"UserCommandBeside", 2},
+    {"HostRestoreTiny", 2},
+    {"HostPostThenChunk", 2},
+    {"HostRestoreParams", 2},
+    {"HostTwoThreads", 1},
+    {"HostSuspendInRead", 1},
 };
 static_assert(sizeof kActs / sizeof kActs[0] == static_cast<size_t>(Act::kCount));
 
@@ -118,6 +129,8 @@ constexpr uint32_t kFoundLaterMs = QorX0::CRemoteSynthImpl::kConnectRetryLateMs 
 // "A while" of an instrument switched off or silent: longer than the link's poll period and the wait
 // for its answer together, so that a poll has found it.
 constexpr uint32_t kWhileMs = 3400;
+// How long a send that must reach the instrument gets (retries wait pauses that grow up to about 30 s).
+constexpr long kRetryPatienceMs = 45000;
 
 // ---- blocking waits, counted by thread
 
@@ -165,6 +178,8 @@ std::string HeldWhy(long ms, long waits, bool transfer, bool cancels) {
 }
 
 // A preset is one sound: anything near a bank's size is the whole memory.
+// A host chunk no bigger than this holds no sounds.
+constexpr size_t kTinyChunkBytes = 16;
 constexpr size_t kPresetMaxBytes = 64 * 1024;
 
 const char* CallName(VstInt32 op, VstIntPtr value) {
@@ -274,7 +289,11 @@ struct SavedChunk {
     std::string bytes;
     bool preset = false;
     std::unique_ptr<Image> shown;  // what the editor showed when it was saved
+    std::vector<float> params;     // what getParameter read then, as a host stores it beside the chunk
 };
+
+// Records by area and index, as the simulated instrument names them.
+using RecordKeys = std::set<std::pair<int, int>>;
 
 struct SavedFile {
     std::string path;
@@ -368,7 +387,10 @@ private:
         return m_synth != nullptr &&
                m_synth->GetConnectionState(nullptr, nullptr, nullptr, nullptr, &online) && online;
     }
-    bool Healthy() const { return m_powered && m_silentSteps == 0 && m_faultSteps == 0; }
+    // Switched on, answering, and taking what it is sent.
+    bool Healthy() const {
+        return m_powered && m_silentSteps == 0 && m_faultSteps == 0 && m_protectSteps == 0;
+    }
     // No job of the link is queued or runs.
     bool LinkIdle() const {
 #if SOAK_LINK_JOBS
@@ -404,6 +426,30 @@ private:
     void InstSyncFails(uint32_t arg);
     void InstSendFails(uint32_t arg);
     void InstCycleListed(uint32_t arg);
+    void InstProtect(uint32_t arg);
+    void InstLoseSend(uint32_t arg);
+    void InstOffChanged(uint32_t arg);
+    void UserReceiveItem(uint32_t arg);
+    void UserReceiveAll(uint32_t arg);
+    void UserCommandBeside(uint32_t arg);
+    void HostRestoreTiny(uint32_t arg);
+    void HostPostThenChunk(uint32_t arg);
+    void HostRestoreParams(uint32_t arg);
+    void HostTwoThreads(uint32_t arg);
+    void HostSuspendInRead(uint32_t arg);
+    // The instrument's mode and current sounds changed where the editor does not hear it.
+    void ChangeStateUnheard(uint32_t arg);
+    // Its mode and current sounds as the editor shows them, or the first that differs (empty: none).
+    std::string CurrentStateDiffers();
+    // Records of keys the editor shows otherwise than the instrument holds them.
+    std::vector<Sim::ImageDiff> Unequal(const RecordKeys& keys);
+    // A transfer command as the Utility menu runs it; a failed one is told as the menu does.
+    bool Command(int command, int item, int bank, int number, int flags);
+    float GetParam(VstInt32 index);
+    void SetParam(VstInt32 index, float value);
+    std::vector<float> ReadParams();
+    // The host's bank save now, or empty.
+    std::string SaveBankBytes();
     // A data file of the instrument's own (not an export), chosen by arg, loaded as the File menu
     // does; its records that changed go into 'records' (with their bytes). Null when none loaded.
     const SavedFile* LoadLibraryFile(uint32_t arg,
@@ -428,6 +474,11 @@ private:
     bool AtRest() const;
     void CheckNotes();
     void CheckWaits();
+    // A fault just reported leaves the two sides apart: a run that goes on past it does not report the
+    // same records again until they agree.
+    void Reported() {
+        m_toldSinceSync = m_refusalTold = true;
+    }
     void Note(const char* what) {
         if (m_options.trace) std::fprintf(stderr, "  . %s\n", what);
     }
@@ -506,6 +557,19 @@ private:
     std::unique_ptr<Image> m_beforeFailedSync;
     // The instrument was switched off and on behind ports that stayed listed, this step.
     bool m_cycledListed = false;
+
+    // Memory protect on for this many more steps.
+    int m_protectSteps = 0;
+    // Since the two sides last agreed: memory protect was on (a send may have been refused), a box
+    // said that something "did not take", a dump was lost on its way.
+    bool m_refusalSinceSync = false;
+    bool m_refusalTold = false;
+    bool m_lostSendSinceSync = false;
+    // Records changed by a load or a host chunk after memory protect went off again, while what it
+    // refused may still be owed: they go to the instrument whatever became of the refused ones.
+    RecordKeys m_afterRefusal;
+    // Records whose dump was lost on its way while the instrument went on answering.
+    RecordKeys m_lostRecords;
 
     // Notes and bends the instrument heard from the editor and the host.
     std::map<int, int> m_noteBalance;  // channel << 8 | note -> ons minus offs
@@ -659,6 +723,7 @@ bool Rig::SetUp() {
         if (RunLoop::Current() != owner) return 0;
         m_boxes.push_back(request.caption + " / " + request.text);
         m_toldSinceSync = true;
+        if (m_boxes.back().find("did not take") != std::string::npos) m_refusalTold = true;
         if (m_options.trace) std::fprintf(stderr, "  . box: %s\n", m_boxes.back().c_str());
         if (m_keyHeld || m_wheelHeld) m_modalInGesture = true;
         const int key = m_answerYes ? 13 : 27;
@@ -919,10 +984,19 @@ void Rig::Do(const Step& step) {
     std::unique_ptr<Image> beforeEdit = edit && !(Connected() && Online()) ? Shown() : nullptr;
     // A load or an edit made while the instrument answers is newer than what was loaded while it
     // did not: it is what the records must hold from now on.
-    const bool changes = edit || step.act == Act::UserOpenFile || step.act == Act::UserImport ||
-                         step.act == Act::HostRestore || step.act == Act::HostRestoreDamaged;
+    const bool loads = step.act == Act::UserOpenFile || step.act == Act::UserImport ||
+                       step.act == Act::HostRestore || step.act == Act::HostRestoreDamaged ||
+                       step.act == Act::HostPostThenChunk || step.act == Act::HostRestoreParams;
+    // Steps that load inside them too (a file or a chunk beside a command, one whose send is lost).
+    const bool changes = edit || loads || step.act == Act::UserReceiveItem ||
+                         step.act == Act::UserCommandBeside || step.act == Act::InstLoseSend ||
+                         step.act == Act::HostRestoreTiny;
     std::unique_ptr<Image> beforeChange =
         changes && !m_pendingRecords.empty() && Connected() && Online() ? Shown() : nullptr;
+    // A load after memory protect went off again, while what it refused may still be owed.
+    std::unique_ptr<Image> beforeLoadAfterRefusal =
+        loads && m_refusalSinceSync && m_protectSteps == 0 && Healthy() && Connected() && Online() ? Shown()
+                                                                                                   : nullptr;
     switch (step.act) {
         case Act::HostSaveBank:
             HostSave(false);
@@ -1065,6 +1139,39 @@ void Rig::Do(const Step& step) {
         case Act::InstCycleListed:
             InstCycleListed(a);
             break;
+        case Act::InstProtect:
+            InstProtect(a);
+            break;
+        case Act::InstLoseSend:
+            InstLoseSend(a);
+            break;
+        case Act::InstOffChanged:
+            InstOffChanged(a);
+            break;
+        case Act::UserReceiveItem:
+            UserReceiveItem(a);
+            break;
+        case Act::UserReceiveAll:
+            UserReceiveAll(a);
+            break;
+        case Act::UserCommandBeside:
+            UserCommandBeside(a);
+            break;
+        case Act::HostRestoreTiny:
+            HostRestoreTiny(a);
+            break;
+        case Act::HostPostThenChunk:
+            HostPostThenChunk(a);
+            break;
+        case Act::HostRestoreParams:
+            HostRestoreParams(a);
+            break;
+        case Act::HostTwoThreads:
+            HostTwoThreads(a);
+            break;
+        case Act::HostSuspendInRead:
+            HostSuspendInRead(a);
+            break;
         case Act::kCount:
             break;
     }
@@ -1079,6 +1186,9 @@ void Rig::Do(const Step& step) {
         for (auto& [where, bytes] : newer)
             if (m_pendingRecords.count(where) != 0) m_pendingRecords[where] = std::move(bytes);
     }
+    if (beforeLoadAfterRefusal && m_effect != nullptr)
+        for (const Sim::ImageDiff& d : Diff(m_model, *beforeLoadAfterRefusal, *Shown(), false))
+            m_afterRefusal.insert({static_cast<int>(d.area), d.index});
     if (m_effect != nullptr) Settle();
 }
 
@@ -1090,6 +1200,10 @@ void Rig::Expire() {
     if (m_silentSteps > 0 && --m_silentSteps == 0) {
         Note("answers again");
         m_sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
+    }
+    if (m_protectSteps > 0 && --m_protectSteps == 0) {
+        Note("memory protect off");
+        m_sim->With([](Sim::SimCore& c) { c.State().protect = false; });
     }
     if (m_faultSteps > 0 && --m_faultSteps == 0) {
         Note("fault over");
@@ -1147,6 +1261,7 @@ void Rig::HostSave(bool preset, bool fromHostThread) {
     SavedChunk saved;
     saved.preset = preset;
     saved.shown = Shown();
+    if (!fromHostThread) saved.params = ReadParams();
     const char* state = m_savingWhileReading ? "while a connection reads the instrument"
                         : Connected()        ? "connected"
                                              : "disconnected";
@@ -1738,9 +1853,10 @@ void Rig::HostCloseInTransfer(uint32_t arg) {
         m_whileTransfer = nullptr;
         if (m_effect != nullptr && !ran) WhileTransfer(close, false, 2000);
     }
-    // The host opens the project again, as it saved it, once the closed effect has gone.
+    // The host opens the project again, as it saved it, once the closed effect has gone (or at once,
+    // while what the instrument was sending the closed one still comes).
     if (m_effect == nullptr) {
-        Pump(300);
+        if ((arg & 8) == 0) Pump(300);
         m_pendingRecords.clear();
         m_offlineEdits.clear();
         MakeEffect(&chunk);
@@ -1898,12 +2014,530 @@ void Rig::InstCycleListed(uint32_t arg) {
     Pump(kWhileMs);
 }
 
+// ---- commands, refusals and the host's hand-over
+
+bool Rig::Command(int command, int item, int bank, int number, int flags) {
+    if (m_synth == nullptr) return false;
+    if (m_options.trace)
+        std::fprintf(stderr, "  . command %d (%d, %d, %d, %d)\n", command, item, bank, number, flags);
+    const bool ok = m_synth->ExecCommand(command, item, bank, number, flags);
+    // The menu tells a command that failed in a box of its own.
+    if (!ok) m_toldSinceSync = true;
+    return ok;
+}
+
+float Rig::GetParam(VstInt32 index) {
+    HostCall call(*this, "getParameter");
+    return m_effect->getParameter(m_effect, index);
+}
+
+void Rig::SetParam(VstInt32 index, float value) {
+    HostCall call(*this, "setParameter");
+    m_effect->setParameter(m_effect, index, value);
+}
+
+std::vector<float> Rig::ReadParams() {
+    std::vector<float> params;
+    if (m_effect == nullptr) return params;
+    for (VstInt32 i = 0; i < m_effect->numParams; ++i) params.push_back(GetParam(i));
+    return params;
+}
+
+std::string Rig::SaveBankBytes() {
+    void* data = nullptr;
+    const VstIntPtr size = Dispatch(effGetChunk, 0, 0, &data);
+    if (size <= 0 || data == nullptr) return std::string();
+    return std::string(static_cast<const char*>(data), static_cast<size_t>(size));
+}
+
+std::vector<Sim::ImageDiff> Rig::Unequal(const RecordKeys& keys) {
+    std::vector<Sim::ImageDiff> out;
+    if (keys.empty() || m_effect == nullptr) return out;
+    auto shown = Shown();
+    const bool audition = m_synth->GetAuditionState();
+    for (const auto& [a, index] : keys) {
+        const Sim::Area area = static_cast<Sim::Area>(a);
+        if (area == Sim::Area::CurMulti || area == Sim::Area::ExtControl) continue;
+        if ((area == Sim::Area::CurProgram || area == Sim::Area::CurCombination) && audition) continue;
+        const Sim::AreaInfo& info = Sim::GetAreaInfo(area);
+        const uint8_t* mine = shown->Bytes() + info.offset + info.recordSize * static_cast<size_t>(index);
+        const bool same = m_sim->With([&](Sim::SimCore& c) {
+            return std::memcmp(c.Image().Record(area, index), mine, info.recordSize) == 0;
+        });
+        if (!same) out.push_back({area, index, Sim::RecordLabel(area, index)});
+    }
+    return out;
+}
+
+void Rig::ChangeStateUnheard(uint32_t arg) {
+    m_sim->With([arg](Sim::SimCore& c) {
+        Sim::SimState& st = c.State();
+        st.mode = st.mode == Sim::Mode::ProgPlay ? Sim::Mode::CombiPlay : Sim::Mode::ProgPlay;
+        st.progBank = static_cast<uint8_t>(1 + arg % 3);
+        st.progNumber = static_cast<uint8_t>((arg >> 2) % 128);
+        st.combiBank = static_cast<uint8_t>(1 + (arg >> 9) % 2);
+        st.combiNumber = static_cast<uint8_t>((arg >> 10) % 128);
+        // What it plays is what its memory holds there: its edit buffers are those sounds.
+        std::memcpy(c.Image().Record(Sim::Area::CurProgram, 0),
+                    c.Image().Record(Sim::Area::Program, st.progBank * 128 + st.progNumber),
+                    Sim::GetAreaInfo(Sim::Area::CurProgram).recordSize);
+        std::memcpy(c.Image().Record(Sim::Area::CurCombination, 0),
+                    c.Image().Record(Sim::Area::Combination, st.combiBank * 128 + st.combiNumber),
+                    Sim::GetAreaInfo(Sim::Area::CurCombination).recordSize);
+    });
+}
+
+std::string Rig::CurrentStateDiffers() {
+    if (m_effect == nullptr || m_synth->GetAuditionState()) return std::string();
+    auto shown = Shown();
+    const auto d = m_sim->With(
+        [&](Sim::SimCore& c) { return c.CompareWithEditor(shown->Bytes(), sizeof *shown, true); });
+    for (const Sim::ImageDiff& x : d)
+        if (x.area == Sim::Area::CurProgram || x.area == Sim::Area::CurCombination ||
+            (x.area == Sim::Area::Global && x.index < 0))
+            return x.label.empty() ? Sim::RecordLabel(x.area, x.index) : x.label;
+    return std::string();
+}
+
+void Rig::InstProtect(uint32_t arg) {
+    if (!m_powered || !Healthy()) return;
+    m_protectSteps = static_cast<int>(2 + arg % 3);  // this step and the next one to three
+    m_refusalSinceSync = true;
+    m_sim->With([](Sim::SimCore& c) { c.State().protect = true; });
+}
+
+void Rig::InstLoseSend(uint32_t arg) {
+    EndGestures();
+    const SavedFile* kit = nullptr;
+    for (const SavedFile& f : m_files)
+        if (f.kind == QorX0::FTYPE_DKIT) kit = &f;
+    if (kit == nullptr || !Healthy() || !(Connected() && Online())) return;
+    Settle();
+    const int index = static_cast<int>(arg % 20);
+    // The dump goes unanswered, and the instrument never took it: lost on its way.
+    const std::vector<uint8_t> held = m_sim->With([index](Sim::SimCore& c) {
+        c.AddFault(Sim::Fault::Make(Sim::FaultAction::NoReply, Sim::Code::DrumKitDump).Times(1));
+        const uint8_t* r = c.Image().Record(Sim::Area::DrumKit, index);
+        return std::vector<uint8_t>(r, r + Sim::GetAreaInfo(Sim::Area::DrumKit).recordSize);
+    });
+    if (m_options.trace)
+        std::fprintf(stderr, "  . open %s into kit %d, its dump lost\n", kit->path.c_str(), index);
+    auto before = Shown();
+    m_synth->LoadFile(kit->path.c_str(), static_cast<unsigned>(index));
+    const bool lost = PumpUntil(
+        [&] {
+            return m_sim->With([&](Sim::SimCore& c) {
+                for (const Sim::TimedBytes& m : c.ReceivedMessages())
+                    if (m.bytes.size() > 5 && m.bytes[0] == 0xF0 && m.bytes[4] == Sim::Code::DrumKitDump) {
+                        std::memcpy(c.Image().Record(Sim::Area::DrumKit, index), held.data(), held.size());
+                        return true;
+                    }
+                return false;
+            });
+        },
+        5000);
+    m_sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
+    if (!lost) return;
+    for (const Sim::ImageDiff& d : Diff(m_model, *before, *Shown(), false))
+        m_lostRecords.insert({static_cast<int>(d.area), d.index});
+}
+
+void Rig::InstOffChanged(uint32_t arg) {
+    EndGestures();
+    if (!m_powered || !Healthy() || !(Connected() && Online())) return;
+    PowerOff();
+    Pump(kWhileMs);
+    ChangeStateUnheard(arg);
+    PowerOn();
+    AwaitInstrument(kComeBackMs);
+    if (m_effect == nullptr || !(Connected() && Online())) return;
+    const std::string differs = CurrentStateDiffers();
+    if (!differs.empty())
+        Fail("in-sync/current-sounds-after-off-and-on:" + differs,
+             "switched off and on with its mode and current sounds changed, the instrument differs from "
+             "the editor in its " +
+                 differs);
+}
+
+void Rig::UserReceiveAll(uint32_t arg) {
+    EndGestures();
+    if (!Healthy() || !(Connected() && Online())) return;
+    Settle();
+    // Switched off and on between two polls: its mode and current sounds changed unheard.
+    if (arg % 2 == 1) ChangeStateUnheard(arg >> 1);
+    if (!Command(2, 0, 0, 0, 0)) return;
+    Settle();
+    const std::string differs = CurrentStateDiffers();
+    if (!differs.empty())
+        Fail("in-sync/receive-all-missed-current-sounds:" + differs,
+             "after Receive All the editor shows another " + differs + " than the instrument's");
+}
+
+void Rig::UserReceiveItem(uint32_t arg) {
+    EndGestures();
+    if (!Healthy() || !(Connected() && Online())) return;
+    Settle();
+    // A program bank, a combination bank, a drum kit, an arpeggio pattern, an external-control set
+    // (the Tolva has none: a kit).
+    int kind = static_cast<int>(arg % 5);
+    if (kind == 4 && m_model == Sim::Model::Tolva) kind = 2;
+    const uint32_t pick = arg >> 8;
+    Sim::Area area = Sim::Area::DrumKit;
+    int first = 0, count = 1;
+    switch (kind) {
+        case 0:
+            area = Sim::Area::Program;
+            first = static_cast<int>(pick % 4) * 128;
+            count = 128;
+            break;
+        case 1:
+            area = Sim::Area::Combination;
+            first = static_cast<int>(pick % 3) * 128;
+            count = 128;
+            break;
+        case 2:
+            first = static_cast<int>(pick % 40);
+            break;
+        case 3:
+            area = Sim::Area::ArpPattern;
+            first = static_cast<int>(pick % 200);
+            break;
+        default:
+            area = Sim::Area::ExtControl;
+            first = static_cast<int>(pick % 64);
+            break;
+    }
+    // The instrument's item edited on its panel and written, unheard: what the user wants to keep.
+    m_sim->With([&](Sim::SimCore& c) {
+        for (int i = first; i < first + count; i += 17) c.Image().Record(area, i)[0] ^= 0x01;
+    });
+    if ((arg & 0x10) != 0) {
+        // The editor owes the item: a file of everything loaded while memory protect refused it.
+        const SavedFile* all = nullptr;
+        for (const SavedFile& f : m_files)
+            if (f.kind == QorX0::FTYPE_ALL) all = &f;
+        if (all != nullptr) {
+            m_sim->With([](Sim::SimCore& c) { c.State().protect = true; });
+            m_refusalSinceSync = true;
+            m_synth->LoadFile(all->path.c_str(), 0);
+            Settle();
+            m_sim->With([](Sim::SimCore& c) { c.State().protect = false; });
+        }
+    }
+    bool ok = false;
+    switch (kind) {
+        case 0:
+            ok = Command(4, QorX0::kModeProgPlay, first / 128, -1, 2);
+            break;
+        case 1:
+            ok = Command(4, QorX0::kModeCombiPlay, first / 128, -1, 2);
+            break;
+        case 2:
+            ok = Command(17, first, 0, 0, 0);
+            break;
+        case 3:
+            ok = Command(21, static_cast<int>(QorX0::kArpPresetCount) + first, 0, 0, 0);
+            break;
+        default:
+            ok = Command(27, first, 0, 0, 0);
+            break;
+    }
+    if (!ok) return;
+    RecordKeys keys;
+    for (int i = first; i < first + count; ++i) keys.insert({static_cast<int>(area), i});
+    PumpUntil([&] { return Unequal(keys).empty(); }, 5000);
+    Settle();
+    const auto differs = Unequal(keys);
+    if (!differs.empty()) Reported();
+    if (!differs.empty())
+        Fail("user-wins/received-item-not-shown:" + differs[0].label,
+             "the user received " + Short(differs) + " from the instrument, but the editor shows its own");
+}
+
+void Rig::UserCommandBeside(uint32_t arg) {
+    EndGestures();
+    if (!Healthy() || !(Connected() && Online()) || m_effect == nullptr) return;
+    Settle();
+    const bool restore = arg % 3 != 0;
+    // Beside it: a file the user opens, a host preset, or the host's whole project.
+    const int way = static_cast<int>((arg >> 2) % 3);
+    if (way == 1) {
+        // The host saved a preset of another sound: the user steps to it and back first.
+        const QorX0::SOUNDINDEX was = m_synth->GetCurSound();
+        QorX0::SOUNDINDEX other = was;
+        other.number = static_cast<uint8_t>((was.number + 1 + (arg >> 5) % 120) % 128);
+        m_synth->PutCurSound(other);
+        Settle();
+        HostSave(true);
+        m_synth->PutCurSound(was);
+        Settle();
+    }
+    const SavedChunk* chunk = nullptr;
+    for (const SavedChunk& c : m_chunks)
+        if (c.preset == (way == 1)) chunk = &c;
+    if (way != 0 && chunk == nullptr) return;
+    std::map<std::pair<int, int>, std::vector<uint8_t>> changed;
+    const char* what = way == 0 ? "a file opened" : way == 1 ? "a host preset" : "a host project";
+    auto beside = [&] {
+        auto before = Shown();
+        if (way == 0) {
+            // A kit into another kit than the one it came from.
+            for (const SavedFile& f : m_files)
+                if (f.kind == QorX0::FTYPE_DKIT) {
+                    const unsigned place = (f.index + 1 + (arg >> 5) % 19) % 20;
+                    const bool loaded = m_synth->LoadFile(f.path.c_str(), place);
+                    if (m_options.trace)
+                        std::fprintf(stderr, "  . open %s into %u: %s\n", f.path.c_str(), place,
+                                     loaded ? "loaded" : "refused");
+                    break;
+                }
+        } else {
+            std::string bytes = chunk->bytes;
+            Dispatch(effSetChunk, way == 1 ? 1 : 0, static_cast<VstIntPtr>(bytes.size()), bytes.data());
+        }
+        NoteChanged(*before, *Shown(), &changed);
+        if (m_options.trace)
+            std::fprintf(stderr, "  . %s while the command ran: %zu records changed\n", what, changed.size());
+    };
+    m_whileTransfer = beside;
+    m_whileReading = false;
+    Command(restore ? 30 : 2, 0, 0, 0, 0);
+    m_whileTransfer = nullptr;
+    if (m_effect == nullptr || changed.empty()) return;
+    Settle();
+    // What it changed is newer than what the command brought: the editor still shows it, and it goes
+    // to the instrument.
+    const char* command = restore ? "Restore Data" : "Receive All";
+    std::vector<Sim::ImageDiff> lost;
+    auto shown = Shown();
+    RecordKeys keys;
+    for (const auto& [where, bytes] : changed) {
+        keys.insert(where);
+        const Sim::Area area = static_cast<Sim::Area>(where.first);
+        const Sim::AreaInfo& info = Sim::GetAreaInfo(area);
+        if (area == Sim::Area::CurMulti || area == Sim::Area::ExtControl) continue;
+        const uint8_t* r = shown->Bytes() + info.offset + info.recordSize * static_cast<size_t>(where.second);
+        if (std::memcmp(r, bytes.data(), bytes.size()) != 0)
+            lost.push_back({area, where.second, Sim::RecordLabel(area, where.second)});
+    }
+    if (!lost.empty()) {
+        Reported();
+        Fail("nothing-lost/change-beside-command-lost:" + lost[0].label,
+             std::string(what) + " while " + command +
+                 " ran is gone from the editor after it: " + Short(lost));
+        return;
+    }
+    PumpUntil([&] { return Unequal(keys).empty(); }, 10000);
+    const auto unsent = Unequal(keys);
+    if (!unsent.empty()) Reported();
+    if (!unsent.empty())
+        Fail("in-sync/change-beside-command-not-sent:" + unsent[0].label,
+             std::string(what) + " while " + command + " ran never reached the instrument: " + Short(unsent));
+}
+
+void Rig::HostRestoreTiny(uint32_t arg) {
+    const size_t size = arg % 5;
+    char junk[4];
+    for (size_t i = 0; i < sizeof junk; ++i) junk[i] = static_cast<char>(arg >> (8 + 6 * i));
+    const VstInt32 preset = (arg >> 7) & 1;
+    auto before = Shown();
+    const VstIntPtr ok = Dispatch(effSetChunk, preset, static_cast<VstIntPtr>(size), junk);
+    Pump(60);
+    const auto diffs = Diff(m_model, *before, *Shown());
+    // The next bank save holds what the editor shows, not what the host handed over.
+    const std::string saved = SaveBankBytes();
+    bool failed = true;
+    if (size > 0 && ok == 1)
+        Fail("host-chunk/damaged-chunk-taken",
+             "a host chunk of " + std::to_string(size) + " bytes of junk was taken as loaded");
+    else if (!diffs.empty())
+        Fail("host-chunk/tiny-chunk-changed-image",
+             "a host chunk of " + std::to_string(size) + " bytes changed " + Short(diffs));
+    else if (saved.size() <= kTinyChunkBytes)
+        Fail("host-chunk/tiny-chunk-saved",
+             "after a host chunk of " + std::to_string(size) + " bytes, the next bank save is " +
+                 std::to_string(saved.size()) + " bytes while the editor shows its sounds");
+    else
+        failed = false;
+    // A run that goes on past it hands the last project over again, as a host would reopen it.
+    if (failed && m_lastBank != nullptr)
+        for (size_t i = 0; i < m_chunks.size(); ++i)
+            if (&m_chunks[i] == m_lastBank) HostRestore(static_cast<uint32_t>(i), false);
+}
+
+void Rig::HostPostThenChunk(uint32_t arg) {
+    if (m_lastBank == nullptr || m_effect == nullptr) return;
+    if (arg % 2 == 0) {
+        // Automation posted by the host's thread right before the project it hands over.
+        const std::string chunk = m_lastBank->bytes;
+        const VstInt32 index =
+            static_cast<VstInt32>((arg >> 4) % static_cast<uint32_t>(std::max(1, m_effect->numParams)));
+        std::string bytes = chunk;
+        if (Dispatch(effSetChunk, 0, static_cast<VstIntPtr>(bytes.size()), bytes.data()) != 1) return;
+        Settle();
+        const float held = GetParam(index);
+        auto expected = Shown();
+        const float posted = held < 0.5f ? 1.0f : 0.0f;
+        AEffect* effect = m_effect;
+        bytes = chunk;
+        FromHostThread("setParameter+effSetChunk", false, [&] {
+            effect->setParameter(effect, index, posted);
+            return effect->dispatcher(effect, effSetChunk, 0, static_cast<VstIntPtr>(bytes.size()),
+                                      bytes.data(), 0);
+        });
+        Settle();
+        const float now = GetParam(index);
+        const auto diffs = Diff(m_model, *expected, *Shown());
+        if (now != held || !diffs.empty())
+            Fail("host-chunk/automation-made-over-chunk",
+                 "parameter " + std::to_string(index) + " set to " + std::to_string(posted) +
+                     " right before the host's chunk ends at " + std::to_string(now) + " (the chunk holds " +
+                     std::to_string(held) + ")" + (diffs.empty() ? std::string() : ", and " + Short(diffs)));
+        return;
+    }
+    // A program chosen right before a preset chunk: the preset replaces the sound, not the choice.
+    const SavedChunk* preset = nullptr;
+    for (const SavedChunk& c : m_chunks)
+        if (c.preset) preset = &c;
+    if (preset == nullptr) return;
+    const VstIntPtr program = static_cast<VstIntPtr>((arg >> 4) % 128);
+    std::string bytes = preset->bytes;
+    AEffect* effect = m_effect;
+    const VstIntPtr ok = FromHostThread("effSetProgram+effSetChunk", false, [&] {
+        effect->dispatcher(effect, effSetProgram, 0, program, nullptr, 0);
+        return effect->dispatcher(effect, effSetChunk, 1, static_cast<VstIntPtr>(bytes.size()), bytes.data(),
+                                  0);
+    });
+    Settle();
+    const VstIntPtr now = Dispatch(effGetProgram);
+    if (ok == 1 && now != program)
+        Fail("host-chunk/program-change-dropped-by-preset",
+             "the host chose program " + std::to_string(program) +
+                 " right before a preset; the effect answers " + std::to_string(now));
+}
+
+void Rig::HostRestoreParams(uint32_t arg) {
+    if (m_lastBank == nullptr || m_effect == nullptr || m_lastBank->params.empty()) return;
+    // The host's project: the chunk and the parameters as getParameter read them when it was saved.
+    const std::string chunk = m_lastBank->bytes;
+    const std::vector<float> params = m_lastBank->params;
+    std::string bytes = chunk;
+    if (Dispatch(effSetChunk, 0, static_cast<VstIntPtr>(bytes.size()), bytes.data()) != 1) return;
+    const bool restoreParams = arg % 4 != 0;
+    if (restoreParams) {
+        if ((arg & 0x10) != 0) {
+            AEffect* effect = m_effect;
+            FromHostThread("setParameter", false, [&] {
+                for (size_t i = 0; i < params.size(); ++i)
+                    effect->setParameter(effect, static_cast<VstInt32>(i), params[i]);
+                return VstIntPtr(0);
+            });
+        } else {
+            for (size_t i = 0; i < params.size(); ++i) SetParam(static_cast<VstInt32>(i), params[i]);
+        }
+    }
+    Settle();
+    // Nobody touched it: the host's next save is the project as it was, byte for byte.
+    const std::string again = SaveBankBytes();
+    if (again == chunk) return;
+    size_t first = 0, count = 0;
+    for (size_t i = 0; i < std::min(again.size(), chunk.size()); ++i)
+        if (again[i] != chunk[i]) {
+            if (count++ == 0) first = i;
+        }
+    char detail[160];
+    std::snprintf(detail, sizeof detail,
+                  "the project's bank chunk (%zu bytes) comes back as %zu bytes, %zu differing from byte %zu "
+                  "(0x%02x, was 0x%02x)",
+                  chunk.size(), again.size(), count, first,
+                  first < again.size() ? static_cast<unsigned char>(again[first]) : 0,
+                  first < chunk.size() ? static_cast<unsigned char>(chunk[first]) : 0);
+    Fail(restoreParams ? "host-project/not-byte-for-byte-after-parameters" : "host-project/not-byte-for-byte",
+         std::string(detail) +
+             (restoreParams ? " after every parameter was set as getParameter read it" : ""));
+}
+
+void Rig::HostTwoThreads(uint32_t arg) {
+    if (m_effect == nullptr) return;
+    // A second host thread reads the parameters, sets them as read (as a host restoring them does)
+    // and asks for the program, while the first saves the project.
+    AEffect* effect = m_effect;
+    const bool setAsRead = (arg & 1) != 0;
+    const bool preset = (arg & 2) != 0;
+    auto before = Shown();
+    std::atomic<bool> stop{false};
+    std::thread other([effect, setAsRead, &stop] {
+        for (int round = 0; round < 3 && !stop.load(); ++round)
+            for (VstInt32 i = 0; i < effect->numParams && !stop.load(); ++i) {
+                const float v = effect->getParameter(effect, i);
+                if (setAsRead) effect->setParameter(effect, i, v);
+                effect->dispatcher(effect, effGetProgram, 0, 0, nullptr, 0);
+            }
+    });
+    std::string bytes;
+    FromHostThread("effGetChunk", false, [&] {
+        void* data = nullptr;
+        const VstIntPtr size = effect->dispatcher(effect, effGetChunk, preset ? 1 : 0, 0, &data, 0);
+        if (size > 0 && data != nullptr)
+            bytes.assign(static_cast<const char*>(data), static_cast<size_t>(size));
+        return size;
+    });
+    stop.store(true);
+    other.join();
+    Settle();
+    auto after = Shown();
+    const auto changed = Diff(m_model, *before, *after);
+    if (setAsRead && !changed.empty()) {
+        Fail("host-project/parameter-set-as-read-changed-image",
+             "parameters set by a host thread to the values getParameter read changed " + Short(changed));
+        return;
+    }
+    if (bytes.empty()) {
+        Fail(preset ? "nothing-lost/host-preset-empty" : "nothing-lost/host-chunk-empty",
+             "the host's save from one thread while another set parameters returned no state");
+        return;
+    }
+    if (preset) {
+        if (bytes.size() > kPresetMaxBytes)
+            Fail("nothing-lost/preset-is-whole-bank", "the host's preset save from a thread of its own is " +
+                                                          std::to_string(bytes.size()) + " bytes");
+        return;
+    }
+    auto fresh = std::make_unique<Image>();
+    bool loaded = false;
+    LoadIntoFresh(bytes, 0, fresh.get(), &loaded);
+    const auto diffs = Diff(m_model, *after, *fresh);
+    if (!loaded || !diffs.empty())
+        Fail("nothing-lost/host-chunk-differs", "the bank chunk (" + std::to_string(bytes.size()) +
+                                                    " bytes) saved from one host thread while another "
+                                                    "set parameters shows " +
+                                                    (loaded ? Short(diffs) : std::string("nothing")) +
+                                                    " otherwise than the editor");
+}
+
+void Rig::HostSuspendInRead(uint32_t arg) {
+    EndGestures();
+    if (m_lastBank == nullptr || !m_powered || !Healthy()) return;
+    const std::string chunk = m_lastBank->bytes;
+    CloseEffect();
+    m_pendingRecords.clear();
+    m_offlineEdits.clear();
+    MakeEffect(&chunk, [this, arg] {
+        m_suspended = true;
+        Dispatch(effMainsChanged, 0, 0);
+        Pump(100 + arg % 900);
+        m_suspended = false;
+        if (m_effect != nullptr) Dispatch(effMainsChanged, 0, 1);
+    });
+}
+
 // ---- invariants
 
 void Rig::Fail(const std::string& key, const std::string& detail) {
     if (!m_verdict.key.empty()) return;
     for (const std::string& t : m_options.tolerate)
-        if (t == key || t == "*") {
+        if (t == key || t == "*" ||
+            (t.size() > 1 && t.back() == '*' && key.compare(0, t.size() - 1, t, 0, t.size() - 1) == 0)) {
             if (m_options.trace) std::fprintf(stderr, "  tolerated %s: %s\n", key.c_str(), detail.c_str());
             return;
         }
@@ -2065,8 +2699,55 @@ void Rig::CheckSync() {
         if (!(Healthy() && Connected() && Online())) return;
         diffs = compare();
     }
+    // What must reach the instrument while it answers (a dump lost on its way, a load after a refusal)
+    // is sent again after a pause that grows: it gets a generous while.
+    RecordKeys due = m_afterRefusal;
+    due.insert(m_lostRecords.begin(), m_lostRecords.end());
+    const bool strict = m_protectSteps == 0 && !due.empty();
+    if (strict && !diffs.empty()) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kRetryPatienceMs);
+        while (!Unequal(due).empty() && std::chrono::steady_clock::now() < until) {
+            Pump(400);
+            Block();
+            if (!(Healthy() && Connected() && Online())) return;
+        }
+        Settle();
+        diffs = compare();
+    }
     if (diffs.empty()) {
         m_toldSinceSync = false;
+        m_refusalSinceSync = m_protectSteps > 0;
+        m_refusalTold = false;
+        m_afterRefusal.clear();
+        m_lostRecords.clear();
+        return;
+    }
+    if (strict) {
+        // Told once: a run that goes on past it does not wait for them again.
+        const auto held = Unequal(m_afterRefusal);
+        const auto lost = Unequal(m_lostRecords);
+        m_afterRefusal.clear();
+        m_lostRecords.clear();
+        if (!held.empty()) {
+            Reported();
+            Fail("in-sync/later-record-held-by-refusal:" + held[0].label,
+                 "what was loaded after memory protect went off again never reached the instrument: " +
+                     Short(held));
+            return;
+        }
+        if (!lost.empty() && !m_refusalTold) {
+            Reported();
+            Fail("in-sync/lost-send-never-retried:" + lost[0].label,
+                 "a dump lost on its way was not sent again while the instrument answered: " + Short(lost));
+            return;
+        }
+    }
+    if (m_refusalSinceSync || m_protectSteps > 0) {
+        // A refusal is told once, saying that something did not take and stays in the editor.
+        if (!m_refusalTold)
+            Fail("told/refusal-untold:" + Sim::RecordLabel(diffs[0].area, diffs[0].index),
+                 "memory protect refused what the editor sent and no box said it did not take: " +
+                     Short(diffs));
         return;
     }
     if (!m_toldSinceSync) {
@@ -2163,6 +2844,7 @@ Verdict Rig::Run(const std::vector<Step>& steps) {
         m_offSteps = std::min(m_offSteps, 1);
         m_silentSteps = std::min(m_silentSteps, 1);
         m_faultSteps = std::min(m_faultSteps, 1);
+        m_protectSteps = std::min(m_protectSteps, 1);
         Expire();
         EndGestures();
         Settle();

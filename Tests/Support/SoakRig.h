@@ -49,6 +49,18 @@ enum class Act : uint8_t {
     InstSyncFails,    // loads while it is off, then a synchronisation that fails or is cut
     InstSendFails,    // a project whose send it refuses, a file loaded, then a reconnection
     InstCycleListed,  // switched off and on while its ports stay listed
+    // Steps of the commands, refusals and the host's hand-over.
+    InstProtect,        // memory protect switched on for a few steps, then off
+    InstLoseSend,       // a kit file whose dump is lost once on its way, then answered polls
+    InstOffChanged,     // switched off, its mode and current sounds changed, switched on
+    UserReceiveItem,    // receives one bank, kit, pattern or set, sometimes one the editor owes
+    UserReceiveAll,     // Receive All, sometimes after the instrument changed its sounds unheard
+    UserCommandBeside,  // Restore Data or Receive All with an edit or a host preset while it runs
+    HostRestoreTiny,    // an empty chunk, or a damaged one of at most 4 bytes
+    HostPostThenChunk,  // automation or a program change posted right before a chunk
+    HostRestoreParams,  // a bank chunk, then every parameter at the value read when it was saved
+    HostTwoThreads,     // a save from one host thread while another reads and sets parameters
+    HostSuspendInRead,  // suspended and resumed while the connection of a project reads
     kCount
 };
 
@@ -70,7 +82,7 @@ struct Options {
     bool trace = false;         // each step on stderr as it runs
     bool productTrace = false;  // and the product's own trace
     // Failure keys that are noted and not treated as failures (a developer's run past a known fault);
-    // "*" goes on past every one.
+    // "*" goes on past every one, and a key ending in "*" past every key it begins.
     std::vector<std::string> tolerate;
 };
 
