@@ -59,22 +59,7 @@ constexpr int kSeedSteps = 30;
 // Faults the soak found whose mends are not in yet. The fixed seeds and the other lists note them
 // and go on, so that they still guard everything else; each has its shrunk list below, pending. Remove a key
 // here (and set its lists' pending to false) once its mend is in.
-// The lists of these faults are in SoakThreadedUnmended below.
-const std::vector<std::string> kNotYetMended = {
-    // A receive of one item, Receive All, Restore Data, refusals and lost sends.
-    "user-wins/received-item-not-shown:*",
-    "told/refusal-untold:*",
-    "in-sync/later-record-held-by-refusal:*",
-    "in-sync/lost-send-never-retried:*",
-    "in-sync/receive-all-missed-current-sounds:*",
-    "nothing-lost/change-beside-command-lost:*",
-    // The host's hand-over: tiny chunks, automation posted before a chunk, parameters set after it.
-    "host-chunk/damaged-chunk-taken",
-    "host-chunk/tiny-chunk-saved",
-    "host-chunk/automation-made-over-chunk",
-    "host-project/not-byte-for-byte-after-parameters",
-    "host-project/parameter-set-as-read-changed-image",
-};
+const std::vector<std::string> kNotYetMended = {};
 
 // Runs a seed; on failure shrinks it and reports the seed and the list to keep.
 void RunSeed(uint32_t seed, int steps, bool fixed) {
@@ -512,11 +497,10 @@ INSTANTIATE_TEST_SUITE_P(Lists, SoakThreadedRegressions, ::testing::Range<size_t
                              return ListId(Regressions()[info.param].name);
                          });
 
-// ---- shrunk lists of faults whose mends are not in yet
+// ---- shrunk lists of the commands, refusals and the host's hand-over
 
-// The soak's commands, refusals and host hand-over found these on the link and the effect as they
-// were; each fails until its mend is in, and then guards it. Once all pass, their keys leave
-// kNotYetMended.
+// The soak's commands, refusals and host hand-over steps found these on the link and the effect as
+// they were; each list failed then and guards its mend now, on both models.
 namespace {
 
 // Each list as found, and the same on the other model.
@@ -532,7 +516,7 @@ std::vector<Regression> OnBothModels(const std::vector<Regression>& found) {
     return out;
 }
 
-const std::vector<Regression>& Unmended() {
+const std::vector<Regression>& CommandsAndHandOver() {
     static const std::vector<Regression> list = OnBothModels({
         // A bank received while the editor owes it (a file of everything loaded while memory protect
         // refused it): the editor put its own bytes back over what the user received (seed 1015).
@@ -582,15 +566,16 @@ const std::vector<Regression>& Unmended() {
 
 }  // namespace
 
-class SoakThreadedUnmended : public ::testing::TestWithParam<size_t> {};
+class SoakThreadedCommandsAndHandOver : public ::testing::TestWithParam<size_t> {};
 
-TEST_P(SoakThreadedUnmended, ShrunkListHoldsEveryInvariant) {
-    const Regression& r = Unmended()[GetParam()];
+TEST_P(SoakThreadedCommandsAndHandOver, ShrunkListHoldsEveryInvariant) {
+    const Regression& r = CommandsAndHandOver()[GetParam()];
     const Soak::Verdict v = Soak::Run(OptionsFor(r.model), r.steps);
     EXPECT_TRUE(v.Ok()) << r.name << ": " << v.key << " after step " << v.step << ": " << v.detail;
 }
 
-INSTANTIATE_TEST_SUITE_P(Lists, SoakThreadedUnmended, ::testing::Range<size_t>(0, Unmended().size()),
+INSTANTIATE_TEST_SUITE_P(Lists, SoakThreadedCommandsAndHandOver,
+                         ::testing::Range<size_t>(0, CommandsAndHandOver().size()),
                          [](const ::testing::TestParamInfo<size_t>& info) {
-                             return ListId(Unmended()[info.param].name);
+                             return ListId(CommandsAndHandOver()[info.param].name);
                          });

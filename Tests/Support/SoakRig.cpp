@@ -2624,7 +2624,9 @@ void Rig::CheckNotes() {
 }
 
 void Rig::CheckSync() {
-    if (m_effect == nullptr) return;
+    // A suspended effect starts no transfer (no connection, no send of what it owes): it looks for
+    // the instrument and sends what it owes once the host resumes it.
+    if (m_effect == nullptr || m_suspended) return;
     // An instrument that answered this effect, switched on and well, comes back by itself.
     if (Healthy() && m_everOnline && !m_gaveUp && !(Connected() && Online())) {
         PumpUntil([&] { return Connected() && Online(); }, kComeBackMs);

@@ -311,8 +311,10 @@ bool CRTCSectionImpl::RestoreStat(const RTCSTAT& state, unsigned flags) {
         CImageGuard g(Host());
         m_state = state;
     }
+    int shownRow = 0;
     if (Host() && Host()->GetRemoteVirtualMode() == kModeMulti && m_multi) {
         const int t0 = m_multi->GetParamI(0xFF16);
+        shownRow = t0 >= 0 && t0 < 16 ? t0 : 0;
         for (int i = 0; i < 16; ++i) {
             m_multi->PutParamIEx(0xFF16, i, 0);
             for (int j = 0; j < 8; ++j) {
@@ -325,6 +327,13 @@ bool CRTCSectionImpl::RestoreStat(const RTCSTAT& state, unsigned flags) {
         for (int j = 0; j < 8; ++j)
             if (state.knob[0][j] & 0x80) PutParamIEx(kPidCutoff + j, state.knob[0][j] & 0x7F, flags);
     }
+    // A knob the state holds as not moved rests: the sound plays as stored, and the knob reads its
+    // resting value rather than whatever the state before left it at (a host that sets a knob, then
+    // hands over a project where it was never moved, reads the project's knob). Nothing is sent:
+    // the instrument's sound has no offset from a knob that did not move.
+    for (int j = 0; j < 8; ++j)
+        if ((state.knob[shownRow][j] & 0x80) == 0)
+            BasePutParamIEx(kPidCutoff + j, kInitImage[1 + j], flags & ~kPutSend);
     return true;
 }
 
