@@ -136,11 +136,14 @@ session_with_instrument() {
     { grep -o '<chunk[^>]*>[^<]\{0,80\}' "$xml" || true; fail "the session saved with the instrument holds no bank chunk"; }
   for pass in 1 2; do
     rm -f "$TOLVA_SIM_REPORT"
-    # The reopened project's state goes to the instrument (about a bank's worth of bytes) first.
-    TOLVA_CHECK_SENT_BYTES=500000 lua reload.lua "reload-$pass"
+    # The reopened project is what the instrument holds (a new simulated instrument has the data the
+    # project was saved from): the connection reads it and sends none of the project again, only its
+    # requests (a bank of programs alone would be over 100,000 bytes).
+    TOLVA_CHECK_SETTLED=1 lua reload.lua "reload-$pass"
     local sent
+    grep -q 'inquiries=[1-9]' "$TOLVA_SIM_REPORT" || { cat "$TOLVA_SIM_REPORT" || true; fail "reload $pass never asked the instrument"; }
     sent=$(sed -n 's/^received_bytes=//p' "$TOLVA_SIM_REPORT" 2>/dev/null || true)
-    [ "${sent:-0}" -ge 500000 ] || { cat "$TOLVA_SIM_REPORT" || true; fail "reload $pass sent the project's state to no instrument"; }
+    [ "${sent:-0}" -lt 20000 ] || { cat "$TOLVA_SIM_REPORT" || true; fail "reload $pass sent the instrument what it already holds ($sent bytes)"; }
     chunk_of "$xml" | base64 -d >"$T/saved.bin"
     cmp "$T/connected.bin" "$T/saved.bin" || fail "the chunk changed on reload $pass with the instrument"
   done

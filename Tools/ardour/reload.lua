@@ -1,24 +1,26 @@
 -- Opens the session in a fresh process, lets the plug-in take its chunk, and saves it again.
--- With TOLVA_CHECK_SENT_BYTES set, the plug-in reaches the simulated instrument: the save waits (for
--- up to 60 s) until the instrument's report ($TOLVA_SIM_REPORT) shows that many bytes received, the
--- session's state sent to it.
+-- With TOLVA_CHECK_SETTLED set, the plug-in reaches the simulated instrument: the save waits (for up
+-- to 60 s) until the instrument's report ($TOLVA_SIM_REPORT) shows it was asked and then nothing more
+-- arrived for three seconds: the connection has read it and sent what the project owed it.
 AudioEngine:set_backend("None (Dummy)", "", "")
 load_session(os.getenv("SESSION_DIR"), "check")
 assert(Session, "the session did not load")
-local want = tonumber(os.getenv("TOLVA_CHECK_SENT_BYTES") or "")
-if want then
+if os.getenv("TOLVA_CHECK_SETTLED") then
+  local last, quiet = -1, 0
   for _ = 1, 120 do
     local f = io.open(os.getenv("TOLVA_SIM_REPORT"), "r")
-    local got = 0
+    local asked, got = 0, -1
     if f then
-      got = tonumber(string.match(f:read("*a"), "received_bytes=(%d+)") or "0")
+      local text = f:read("*a")
       f:close()
+      asked = tonumber(string.match(text, "inquiries=(%d+)") or "0")
+      got = tonumber(string.match(text, "received=(%d+)") or "-1")
     end
-    if got >= want then break end
+    if asked > 0 and got == last then quiet = quiet + 1 else quiet = 0 end
+    last = got
+    if quiet >= 6 then break end
     ARDOUR.LuaAPI.usleep(500000)
   end
-  -- The send's last reply, and the connection's end.
-  ARDOUR.LuaAPI.usleep(1000000)
 end
 -- With TOLVA_CHECK_RESTORE_PARAMETERS set, the host then restores every automation parameter of the
 -- plug-in at the value it reports, as sequencers that keep parameters beside the chunk do.
