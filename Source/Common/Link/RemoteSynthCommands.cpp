@@ -375,16 +375,7 @@ bool CRemoteSynthImpl::RestoreBackup() {
         std::memcpy(backup.get(), m_syncedImage.get(), sizeof *backup);
     }
     if (backup->mode > kModeMulti) backup->mode = kModeCombiPlay;
-    const RecordSet brought = AllDumpRecords(m_model) | SoundsAndMode();
-    unsigned char mode = 0;
-    {
-        CImageGuard g(this);
-        CopyRecords(brought, *backup, m_image.get());
-        m_owed.Mark(brought);
-        mode = m_image->mode;
-        KeepLoadedOverAudition(brought);
-    }
-    SetModes(mode);
+    SetModes(WriteLoaded(*backup, AllDumpRecords(m_model) | SoundsAndMode(), nullptr));
     OnApplyAll();
     return SendOwed("Restoring hardware backup...");
 }

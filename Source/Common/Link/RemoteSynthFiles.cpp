@@ -324,22 +324,12 @@ bool CRemoteSynthImpl::LoadInto(std::istream& is, unsigned index) {
     if (!hasRtc) brought.reset(RecordNumber({RecArea::Realtime, 0}));
     if (HasRecord(brought, {RecArea::Mode, 0}) && scratch->mode > kModeMulti) scratch->mode = kModeCombiPlay;
 
-    unsigned char mode = 0;
-    {
-        CImageGuard g(this);
-        if (IsOneSoundKind(kind)) {
-            // The edit buffer only: the memory slots and the current-sound records stay.
-            const AREADESC& area = (kind == FTYPE_PROG || kind == FTYPE_VSTPROG)     ? kAreaCurProgram
-                                   : (kind == FTYPE_COMBI || kind == FTYPE_VSTCOMBI) ? kAreaCurCombi
-                                                                                     : kAreaCurMulti;
-            std::memcpy(m_image->Bytes() + area.offset, scratch->Bytes() + area.offset, area.Size());
-        } else {
-            CopyRecords(brought, *scratch, m_image.get());
-        }
-        m_owed.Mark(brought);
-        mode = m_image->mode;
-        KeepLoadedOverAudition(brought);
-    }
+    // One sound: the edit buffer only; the memory slots and the current-sound records stay.
+    const AREADESC* editBuffer = !IsOneSoundKind(kind)                             ? nullptr
+                                 : (kind == FTYPE_PROG || kind == FTYPE_VSTPROG)   ? &kAreaCurProgram
+                                 : (kind == FTYPE_COMBI || kind == FTYPE_VSTCOMBI) ? &kAreaCurCombi
+                                                                                   : &kAreaCurMulti;
+    const unsigned char mode = WriteLoaded(*scratch, brought, editBuffer);
     if (HasRecord(brought, {RecArea::Mode, 0})) ShowMode(mode);
     if (hasRtc && m_virtualMode.load() != kModeMulti) m_rtc.RestoreStat(params.rtc, kPutNotify);
     {
@@ -352,6 +342,19 @@ bool CRemoteSynthImpl::LoadInto(std::istream& is, unsigned index) {
         TellRecords(brought);
     }
     return true;
+}
+
+unsigned char CRemoteSynthImpl::WriteLoaded(const CHUNK_REMOTESYNTH& from, const RecordSet& brought,
+                                            const AREADESC* editBuffer) {
+    CImageGuard g(this);
+    if (editBuffer != nullptr)
+        std::memcpy(m_image->Bytes() + editBuffer->offset, from.Bytes() + editBuffer->offset,
+                    editBuffer->Size());
+    else
+        CopyRecords(brought, from, m_image.get());
+    m_owed.Mark(brought);
+    KeepLoadedOverAudition(brought);
+    return m_image->mode;
 }
 
 void CRemoteSynthImpl::KeepLoadedOverAudition(const RecordSet& brought) {

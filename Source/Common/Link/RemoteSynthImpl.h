@@ -534,6 +534,10 @@ private:
     bool LoadInto(std::istream& is, unsigned index);
     // Tells the sections and observers of the records that changed (no pauses).
     void TellRecords(const RecordSet& set);
+    // Writes a load's records from a scratch image into the editor's (one sound's: only its edit
+    // buffer) and marks them owed; returns the mode the image then holds.
+    unsigned char WriteLoaded(const CHUNK_REMOTESYNTH& from, const RecordSet& brought,
+                              const AREADESC* editBuffer);
     void KeepLoadedOverAudition(const RecordSet& brought);  // under the image lock
     // What a save is made from, taken into in (whose image the caller gives).
     void TakeSaveInputs(SaveInputs* in);
