@@ -406,11 +406,14 @@ TEST_P(HostEdgeThreaded, FourHostThreadsForAFewSeconds) {
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }));
-    threads.push_back(until([&](int) {
+    // Saves spread over the run, each loaded back into a fresh effect below (only this thread adds).
+    std::vector<std::string> saves;
+    threads.push_back(until([&](int i) {
         void* data = nullptr;
         const VstIntPtr size = m_effect->dispatcher(m_effect, effGetChunk, 0, 0, &data, 0.0f);
         ASSERT_EQ(static_cast<size_t>(size), one.size());
         EXPECT_EQ(std::memcmp(data, one.data(), 8), 0);
+        if (i % 16 == 0 && saves.size() < 8) saves.emplace_back(static_cast<const char*>(data), one.size());
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }));
     std::this_thread::sleep_for(std::chrono::seconds(3));
@@ -420,6 +423,27 @@ TEST_P(HostEdgeThreaded, FourHostThreadsForAFewSeconds) {
     EXPECT_EQ(OnHostThread([&] { return TestHost::SetChunk(m_effect, false, one); }), 1);
     const std::string saved = Settled(m_effect);
     EXPECT_TRUE(saved == one) << Differences(one, saved);
+    m_host.Close(m_effect);
+    m_effect = nullptr;
+
+    // Every save taken is a whole state: it loads into a fresh effect, and that effect's own save of
+    // it (a knob moved away and back, so it saves what it loaded, not the bytes it was handed) is the
+    // same. A save torn by the other threads' changes does not come back as it was.
+    ASSERT_FALSE(saves.empty());
+    for (size_t n = 0; n < saves.size(); ++n) {
+        SCOPED_TRACE("save " + std::to_string(n));
+        m_effect = OpenBare();
+        ASSERT_NE(m_effect, nullptr);
+        ASSERT_EQ(OnHostThread([&] { return TestHost::SetChunk(m_effect, false, saves[n]); }), 1);
+        ASSERT_TRUE(Settled(m_effect) == saves[n]);
+        const float knob = m_effect->getParameter(m_effect, 0);
+        m_effect->setParameter(m_effect, 0, knob < 0.5f ? 1.0f : 0.0f);
+        m_effect->setParameter(m_effect, 0, knob);
+        const std::string own = Settled(m_effect);
+        EXPECT_TRUE(own == saves[n]) << Differences(saves[n], own);
+        m_host.Close(m_effect);
+        m_effect = nullptr;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModels, HostEdgeThreaded, ::testing::ValuesIn(kModules),
