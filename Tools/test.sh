@@ -144,15 +144,15 @@ fuzz_targets() {
 }
 
 # ---- The lanes. Each runs its stages in order; "after" waits for another lane's stage.
-# Once the normal build is there, about as many cores are kept busy as the machine has: the normal
-# tests, the AddressSanitizer build, the throwaway machine (it mostly emulates) and the host (it
-# mostly waits); then the AddressSanitizer tests beside the ThreadSanitizer build, and the fuzz
-# targets beside the ThreadSanitizer tests.
+# Once the normal build is there (built with every core), the normal tests and both sanitizer
+# builds share the cores, beside the throwaway machine (it emulates on up to 4) and the host checks
+# (they mostly wait); then each sanitizer's tests follow its build, and the fuzz build and targets
+# the normal tests.
 #  main:  format check, normal build, normal tests, benchmarks, fuzz build, each fuzz target
 #  hosts: (after the normal build) Ardour, install
 #  alsa:  (after the normal build) real ALSA in a throwaway machine, Qtractor there too
 #  asan:  (after the normal build) AddressSanitizer build and tests
-#  tsan:  (after the AddressSanitizer build) ThreadSanitizer build and tests
+#  tsan:  (after the normal build) ThreadSanitizer build and tests
 lane_main() {
   stage "format check" format_check &&
     stage "normal build" build default "$cores" &&
@@ -160,7 +160,7 @@ lane_main() {
     stage "benchmarks, once each" benchmarks || return
   ls Fuzz/*.cpp >/dev/null 2>&1 || return 0
   stage "fuzz build" build fuzz "$(share 4)" &&
-    stage "fuzz targets (${fuzz_seconds} s each unless Fuzz/options says)" fuzz_targets
+    stage "fuzz targets, ${fuzz_seconds} s each unless their options say less" fuzz_targets
 }
 lane_hosts() {
   after "normal build" &&
@@ -176,12 +176,12 @@ lane_alsa() {
 }
 lane_asan() {
   after "normal build" &&
-    stage "AddressSanitizer + UndefinedBehaviorSanitizer build" build asan "$(share 4)" &&
+    stage "AddressSanitizer + UndefinedBehaviorSanitizer build" build asan "$(share 3)" &&
     stage "AddressSanitizer + UndefinedBehaviorSanitizer tests" asan_tests
 }
 lane_tsan() {
-  after "AddressSanitizer + UndefinedBehaviorSanitizer build" &&
-    stage "ThreadSanitizer build" build tsan "$(share 4)" &&
+  after "normal build" &&
+    stage "ThreadSanitizer build" build tsan "$(share 3)" &&
     stage "ThreadSanitizer: platform, link, simulated instrument, threaded tests" tsan_tests
 }
 

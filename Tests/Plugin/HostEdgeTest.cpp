@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -426,21 +427,27 @@ TEST_P(HostEdgeThreaded, FourHostThreadsForAFewSeconds) {
     m_host.Close(m_effect);
     m_effect = nullptr;
 
-    // Every save taken is a whole state: it loads into a fresh effect, and that effect's own save of
-    // it (a knob moved away and back, so it saves what it loaded, not the bytes it was handed) is the
-    // same. A save torn by the other threads' changes does not come back as it was.
+    // Every save taken is a whole state: it loads into a fresh effect as it is, and holds one of the
+    // two projects' banks whole (the other threads change only the current sounds and the knobs), not
+    // part of each.
     ASSERT_FALSE(saves.empty());
     for (size_t n = 0; n < saves.size(); ++n) {
         SCOPED_TRACE("save " + std::to_string(n));
+        const std::string& save = saves[n];
+        size_t onlyOne = 0, onlyTwo = 0;
+        for (size_t i = 0; i < save.size(); ++i) {
+            if (save[i] == one[i] && save[i] != two[i]) ++onlyOne;
+            if (save[i] == two[i] && save[i] != one[i]) ++onlyTwo;
+        }
+        // The current sounds and the knobs the other threads change are a few hundred bytes; a save
+        // torn anywhere in the banks holds thousands of bytes of each project.
+        EXPECT_LT(std::min(onlyOne, onlyTwo), save.size() / 100)
+            << onlyOne << " bytes only the first project holds, " << onlyTwo << " only the second";
         m_effect = OpenBare();
         ASSERT_NE(m_effect, nullptr);
-        ASSERT_EQ(OnHostThread([&] { return TestHost::SetChunk(m_effect, false, saves[n]); }), 1);
-        ASSERT_TRUE(Settled(m_effect) == saves[n]);
-        const float knob = m_effect->getParameter(m_effect, 0);
-        m_effect->setParameter(m_effect, 0, knob < 0.5f ? 1.0f : 0.0f);
-        m_effect->setParameter(m_effect, 0, knob);
-        const std::string own = Settled(m_effect);
-        EXPECT_TRUE(own == saves[n]) << Differences(saves[n], own);
+        ASSERT_EQ(OnHostThread([&] { return TestHost::SetChunk(m_effect, false, save); }), 1);
+        const std::string loaded = Settled(m_effect);
+        EXPECT_TRUE(loaded == save) << Differences(save, loaded);
         m_host.Close(m_effect);
         m_effect = nullptr;
     }
