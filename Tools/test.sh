@@ -57,6 +57,12 @@ build() {
   cmake --preset "$1" >/dev/null || return
   cmake --build --preset "$1" -j "$2"
 }
+# A build beside tests: it takes the cores the tests leave. The tests beside it (the throwaway
+# machine's above all, which emulates its processor) wait for answers in real time.
+build_beside() {
+  cmake --preset "$1" >/dev/null || return
+  nice -n 15 cmake --build --preset "$1" -j "$2"
+}
 
 normal_tests() {
   TOLVA_SOAK_STEPS=$soak_steps_short \
@@ -159,7 +165,7 @@ lane_main() {
     stage "normal tests" normal_tests &&
     stage "benchmarks, once each" benchmarks || return
   ls Fuzz/*.cpp >/dev/null 2>&1 || return 0
-  stage "fuzz build" build fuzz "$(share 4)" &&
+  stage "fuzz build" build_beside fuzz "$(share 4)" &&
     stage "fuzz targets, ${fuzz_seconds} s each unless their options say less" fuzz_targets
 }
 lane_hosts() {
@@ -176,12 +182,12 @@ lane_alsa() {
 }
 lane_asan() {
   after "normal build" &&
-    stage "AddressSanitizer + UndefinedBehaviorSanitizer build" build asan "$(share 3)" &&
+    stage "AddressSanitizer + UndefinedBehaviorSanitizer build" build_beside asan "$(share 3)" &&
     stage "AddressSanitizer + UndefinedBehaviorSanitizer tests" asan_tests
 }
 lane_tsan() {
   after "normal build" &&
-    stage "ThreadSanitizer build" build tsan "$(share 3)" &&
+    stage "ThreadSanitizer build" build_beside tsan "$(share 3)" &&
     stage "ThreadSanitizer: platform, link, simulated instrument, threaded tests" tsan_tests
 }
 
