@@ -88,6 +88,7 @@ mount -t devtmpfs dev /dev
 for m in $(cat /modules/order); do insmod /modules/$m || echo "alsa-vm: insmod $m failed"; done
 arg() { sed -n "s/.*tolva\.$1=\([^ ]*\).*/\1/p" /proc/cmdline; }
 build=$(arg build)
+checkout=$(arg checkout)
 run=$(arg run)
 r=/root
 opts=trans=virtio,version=9p2000.L,msize=524288
@@ -95,6 +96,9 @@ if ! mount -t 9p -o ro,$opts,cache=loose root $r; then
   echo "alsa-vm: the root share could not be mounted"
   poweroff -f
 fi
+# The root as it is, also where tmpfs will cover it (a checkout under /tmp).
+mkdir -p /host
+mount -o bind $r /host
 mount -t tmpfs tmp $r/tmp
 mount -t tmpfs run $r/run
 mount -t proc proc $r/proc
@@ -103,7 +107,17 @@ mount -t devtmpfs dev $r/dev
 mkdir -p $r/dev/pts $r/dev/shm
 mount -t devpts pts $r/dev/pts
 mount -t tmpfs shm $r/dev/shm
-mount -t 9p -o $opts build $r$build
+# A checkout the tmpfs covered is bound back read-only, then the build share is mounted writable at
+# its own path (its mount point made where a tmpfs took it away).
+if [ ! -d $r$checkout ]; then
+  mkdir -p $r$checkout
+  mount -o bind /host$checkout $r$checkout
+fi
+mkdir -p $r$build 2>/dev/null
+if ! mount -t 9p -o $opts build $r$build; then
+  echo "alsa-vm: the build share could not be mounted at $build"
+  poweroff -f
+fi
 stty -F /dev/console -onlcr 2>/dev/null
 chroot $r /bin/bash -c "cd / && exec bash $run/command.sh" </dev/null >/dev/console 2>&1
 echo $? >$r$run/status
@@ -149,7 +163,7 @@ timeout -k 10 "$limit" "$qemu" -nodefaults -no-user-config -no-reboot -display n
   -machine q35 -accel "$accel" \
   -cpu max -smp "$cpus" -m 2048 \
   -kernel "$cache/vmlinuz" -initrd "$cache/initrd.gz" \
-  -append "console=ttyS0 quiet loglevel=1 panic=-1 tolva.build=$build tolva.run=$run" \
+  -append "console=ttyS0 quiet loglevel=1 panic=-1 tolva.build=$build tolva.checkout=$checkout tolva.run=$run" \
   -chardev stdio,id=con,signal=off -serial chardev:con \
   -fsdev local,id=root,path=/,security_model=none,readonly=on,multidevs=remap \
   -device virtio-9p-pci,fsdev=root,mount_tag=root \

@@ -7,7 +7,7 @@
 #      a new session saved with the instrument connected holds the instrument's data, and a fresh
 #      process that reopens it sends that state to the instrument and saves the same bytes back.
 # In both, a fresh process that restores every parameter of the plug-in after its chunk (as many
-# sequencers do) saves the same bytes back too.
+# sequencers do) saves the same bytes back, and again after it restores them a second time.
 # Neither run leaves a file in the folder the host runs in.
 #   bash Tools/ardour-check.sh <build folder>     (default build/default)
 # With ARDOUR_CHECK_INSTALLED=1 only the first run is made, and the plug-in is not copied from the
@@ -91,6 +91,21 @@ scan() {
   grep -o '<VST2Info[^>]*>' "$cache"
 }
 
+# A fresh process reopens the session, restores every parameter after the chunk and saves, twice
+# over; each save must hold the chunk in file $1 byte for byte ($2 says how it was reopened).
+restored_twice() {
+  local pass saved
+  rm -f "$SESSION_DIR/check.restore-1.ardour"
+  TOLVA_CHECK_RESTORE_PARAMETERS=2 lua reload.lua restore
+  for pass in 1 2; do
+    saved=$xml
+    [ "$pass" = 2 ] || saved="$SESSION_DIR/check.restore-1.ardour"
+    [ -f "$saved" ] || { cat "$T/restore.log"; fail "the session saved after restore $pass is missing"; }
+    chunk_of "$saved" | base64 -d >"$T/saved.bin"
+    cmp "$1" "$T/saved.bin" || fail "the chunk changed on restore $pass $2"
+  done
+}
+
 # 1. No instrument: the host's state is kept as it was handed over.
 session_without_instrument() {
   echo "-- session, no instrument"
@@ -110,12 +125,9 @@ session_without_instrument() {
     chunk_of "$xml" | base64 -d >"$T/saved.bin"
     cmp "$T/fixture.bin" "$T/saved.bin" || fail "the chunk changed on reload $pass"
   done
-  # Reopened by a host that restores every parameter after the chunk, at the value it reports.
-  for pass in 1 2; do
-    TOLVA_CHECK_RESTORE_PARAMETERS=1 lua reload.lua "restore-$pass"
-    chunk_of "$xml" | base64 -d >"$T/saved.bin"
-    cmp "$T/fixture.bin" "$T/saved.bin" || fail "the chunk changed on reload $pass with every parameter restored"
-  done
+  # Reopened by a host that restores every parameter after the chunk, at the value it reports, and
+  # saves; then restores them again and saves (one session carries both).
+  restored_twice "$T/fixture.bin" "with every parameter restored"
   # With another instance holding the lock the host keeps the project's state as it was.
   flock "$T/$lock" -c "timeout 120 ardour7-lua $repo/Tools/ardour/reload.lua" \
     >"$T/locked.log" 2>&1 || true
@@ -147,13 +159,9 @@ session_with_instrument() {
     chunk_of "$xml" | base64 -d >"$T/saved.bin"
     cmp "$T/connected.bin" "$T/saved.bin" || fail "the chunk changed on reload $pass with the instrument"
   done
-  # Reopened by a host that restores every parameter after the chunk: the instrument hears nothing
-  # of it, and the chunk stays.
-  for pass in 1 2; do
-    TOLVA_CHECK_RESTORE_PARAMETERS=1 lua reload.lua "restore-$pass"
-    chunk_of "$xml" | base64 -d >"$T/saved.bin"
-    cmp "$T/connected.bin" "$T/saved.bin" || fail "the chunk changed on reload $pass with the instrument and every parameter restored"
-  done
+  # Reopened by a host that restores every parameter after the chunk (twice, a save after each): the
+  # instrument hears nothing of it, and the chunk stays.
+  restored_twice "$T/connected.bin" "with the instrument and every parameter restored"
   unset TOLVA_SIM_REPORT
   echo "session round trip with the instrument: $(stat -c %s "$T/connected.bin") bytes kept byte for byte"
 }

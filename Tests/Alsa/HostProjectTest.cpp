@@ -1,8 +1,8 @@
 // A host opens, saves and closes a project while the connection reads the instrument's whole memory
 // over the kernel's sequencer at the pace of the instrument's port: every host call returns within a
-// second (a call that waited for the transfer would take seconds), a save made meanwhile holds the
-// project, and once the link is idle (what was owed sent at the pace of a wire) the instrument holds
-// the project too.
+// few seconds (a call that waited for the transfer would take most of its half minute), a save made meanwhile
+// holds the project, and once the link is idle (what was owed sent at the pace of a wire) the instrument
+// holds the project too.
 //
 // The host is this test's thread; the effect's main thread is the plug-in's own UI thread, as in a
 // real host, so nothing here pumps a loop for the effect.
@@ -36,9 +36,10 @@
 
 namespace {
 
-// A host call that waited for a transfer would take seconds at the port's pace: this bounds the
-// behaviour, it is no performance figure.
-constexpr double kHostCallBoundMs = 1000.0;
+// A host call that waited for the transfer would take most of its half minute at the port's pace:
+// this bounds the behaviour, it is no performance figure. It leaves room for a busy machine, where
+// the emulated machine these tests run in took over a second to create an effect.
+constexpr double kHostCallBoundMs = 3000.0;
 
 class HostProjectOnSequencer : public ::testing::TestWithParam<unsigned char> {
 protected:

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -406,11 +407,14 @@ TEST_P(HostEdgeThreaded, FourHostThreadsForAFewSeconds) {
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }));
-    threads.push_back(until([&](int) {
+    // Saves spread over the run, each loaded back into a fresh effect below (only this thread adds).
+    std::vector<std::string> saves;
+    threads.push_back(until([&](int i) {
         void* data = nullptr;
         const VstIntPtr size = m_effect->dispatcher(m_effect, effGetChunk, 0, 0, &data, 0.0f);
         ASSERT_EQ(static_cast<size_t>(size), one.size());
         EXPECT_EQ(std::memcmp(data, one.data(), 8), 0);
+        if (i % 16 == 0 && saves.size() < 8) saves.emplace_back(static_cast<const char*>(data), one.size());
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }));
     std::this_thread::sleep_for(std::chrono::seconds(3));
@@ -420,6 +424,33 @@ TEST_P(HostEdgeThreaded, FourHostThreadsForAFewSeconds) {
     EXPECT_EQ(OnHostThread([&] { return TestHost::SetChunk(m_effect, false, one); }), 1);
     const std::string saved = Settled(m_effect);
     EXPECT_TRUE(saved == one) << Differences(one, saved);
+    m_host.Close(m_effect);
+    m_effect = nullptr;
+
+    // Every save taken is a whole state: it loads into a fresh effect as it is, and holds one of the
+    // two projects' banks whole (the other threads change only the current sounds and the knobs), not
+    // part of each.
+    ASSERT_FALSE(saves.empty());
+    for (size_t n = 0; n < saves.size(); ++n) {
+        SCOPED_TRACE("save " + std::to_string(n));
+        const std::string& save = saves[n];
+        size_t onlyOne = 0, onlyTwo = 0;
+        for (size_t i = 0; i < save.size(); ++i) {
+            if (save[i] == one[i] && save[i] != two[i]) ++onlyOne;
+            if (save[i] == two[i] && save[i] != one[i]) ++onlyTwo;
+        }
+        // The current sounds and the knobs the other threads change are a few hundred bytes; a save
+        // torn anywhere in the banks holds thousands of bytes of each project.
+        EXPECT_LT(std::min(onlyOne, onlyTwo), save.size() / 100)
+            << onlyOne << " bytes only the first project holds, " << onlyTwo << " only the second";
+        m_effect = OpenBare();
+        ASSERT_NE(m_effect, nullptr);
+        ASSERT_EQ(OnHostThread([&] { return TestHost::SetChunk(m_effect, false, save); }), 1);
+        const std::string loaded = Settled(m_effect);
+        EXPECT_TRUE(loaded == save) << Differences(save, loaded);
+        m_host.Close(m_effect);
+        m_effect = nullptr;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModels, HostEdgeThreaded, ::testing::ValuesIn(kModules),

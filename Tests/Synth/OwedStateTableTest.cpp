@@ -281,7 +281,11 @@ protected:
                 if (state == State::ReceivingAll) sim->SetPacing(Sim::Pacing::Rate(700000, 1024));
                 break;
             case State::Reading:
-                // The whole memory comes in about a second and a half.
+                // The whole memory comes in about a second and a half. The refusal of the current
+                // program asked for after it is in place before the read starts: set later, a busy
+                // machine may let the read end first.
+                if (TheRow().event == Event::ReceiveFails)
+                    AddFault(Sim::Fault::Make(Sim::FaultAction::ErrorReply, Sim::Rx::CurProgReq));
                 sim->SetPacing(Sim::Pacing::Rate(700000, 1024));
                 synth->StartConnect(false, true);
                 ASSERT_TRUE(PumpUntil([&] { return Heard(Sim::Rx::AllReq) > 0; }));
@@ -405,8 +409,8 @@ protected:
                         break;
                     }
                     case State::Reading:
-                        // The current program, asked for after the memory, is refused.
-                        AddFault(Sim::Fault::Make(Sim::FaultAction::ErrorReply, Sim::Rx::CurProgReq));
+                        // The current program, asked for after the memory, is refused (the fault is
+                        // set as the read starts).
                         break;
                     default:
                         break;

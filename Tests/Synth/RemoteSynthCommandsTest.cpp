@@ -126,6 +126,8 @@ TEST_P(SynthCommands, CommandTable) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // A poll still waiting for its answer (late on a busy machine) may ask for more once it has it.
+        ASSERT_TRUE(PumpUntil([&] { return !impl->PollWaiting() && impl->IsIdle(); }, 60000));
         ClearSim();
         EXPECT_EQ(synth->ExecCommand(c.command, c.item, c.bank, c.number, c.flags), c.result);
         EXPECT_EQ(Codes(), c.codes);

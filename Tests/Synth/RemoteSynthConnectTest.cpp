@@ -890,21 +890,38 @@ TEST_P(SynthConnect, AnInstrumentOffBehindAnInterfaceIsTriedUnseenAndFoundWhenOn
         sim->WaitIdle();
         return sim->With([](Sim::SimCore& c) { return static_cast<int>(c.ReceivedOf(Sim::kInquiryCode)); });
     };
+    // The tries' pauses run on a clock the test moves on: one more try after a pause moved on (moved
+    // again while idle and untried: a try that ends after a move starts its pause there).
+    const auto TriedAfter = [&](uint32_t pause) {
+        const int before = Inquiries();
+        return PumpUntil(
+            [&] {
+                if (Inquiries() > before) return true;
+                if (impl->IsIdle()) impl->AdvanceRetryClockForTest(pause);
+                return false;
+            },
+            60000);
+    };
     const int windows = headless.WindowsOpened();
     const int inquiries = Inquiries();
-    Pump(CRemoteSynthImpl::kConnectRetriesSoon * CRemoteSynthImpl::kConnectRetryMs + 2000);
+    for (int i = 0; i < CRemoteSynthImpl::kConnectRetriesSoon; ++i)
+        ASSERT_TRUE(TriedAfter(CRemoteSynthImpl::kConnectRetryMs)) << "no try " << i + 1 << "\n"
+                                                                   << log.Joined();
+    ASSERT_TRUE(WaitIdle());
+    Pump();
     EXPECT_FALSE(impl->IsConnected());
     EXPECT_EQ(headless.WindowsOpened(), windows) << "a try showed a window";
     const int tried = Inquiries() - inquiries;
     EXPECT_GE(tried, CRemoteSynthImpl::kConnectRetriesSoon);
-    // Later tries are seldom.
-    Pump(CRemoteSynthImpl::kConnectRetryLateMs / 2);
-    EXPECT_LE(Inquiries() - inquiries, tried + 1);
-    // Switched on.
+    // Later tries are seldom: an early try's pause brings none.
+    impl->AdvanceRetryClockForTest(CRemoteSynthImpl::kConnectRetryMs);
+    Pump(4 * CRemoteSynthImpl::kPortsLookMs);
+    EXPECT_EQ(Inquiries() - inquiries, tried);
+    // Switched on, it is found at the next late try.
     sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
-    ASSERT_TRUE(
-        PumpUntil([&] { return impl->IsConnected() && Online() && impl->IsSynced() && impl->IsIdle(); },
-                  CRemoteSynthImpl::kConnectRetryLateMs + 5000))
+    ASSERT_TRUE(TriedAfter(CRemoteSynthImpl::kConnectRetryLateMs)) << log.Joined();
+    ASSERT_TRUE(PumpUntil(
+        [&] { return impl->IsConnected() && Online() && impl->IsSynced() && impl->IsIdle(); }, 60000))
         << log.Joined();
     ASSERT_TRUE(WaitIdle());
     Settle();

@@ -377,7 +377,9 @@ TEST_P(SynthStreams, AWholeImageIsShownAndStaysOwedWhileTheInstrumentRefusesIt) 
     });
     sim->With([](Sim::SimCore& c) { c.State().protect = true; });
     ASSERT_TRUE(Load(StreamOf(pmid, *known, FTYPE_ALL)));
-    ASSERT_TRUE(WaitIdle());
+    // Told on the main thread once the send met the refusal.
+    ASSERT_TRUE(PumpUntil([&] { return !told.empty() && impl->IsIdle(); }, 60000));
+    Settle();
     ASSERT_EQ(told.size(), 1u);
     EXPECT_NE(told[0].find("did not take all of the instrument's memory: memory protect is on"),
               std::string::npos)
@@ -391,9 +393,11 @@ TEST_P(SynthStreams, AWholeImageIsShownAndStaysOwedWhileTheInstrumentRefusesIt) 
     sim->With([](Sim::SimCore& c) { c.State().protect = false; });
     log.Clear();
     ASSERT_TRUE(Load(StreamOf(pmid, *known, FTYPE_BANKPROG, 0), 0));
+    // A send whose answer came late on a busy machine is tried again: taken once nothing is owed.
+    EXPECT_TRUE(PumpUntil([&] { return impl->OwedCount() == 0 && impl->IsIdle(); }, 60000))
+        << "owed: " << impl->OwedCount();
     ASSERT_TRUE(WaitIdle());
     Settle();
-    EXPECT_EQ(impl->OwedCount(), 0u);
     auto after = Image();
     // All of it but the current multi's control track, which the poll takes from the instrument.
     const unsigned track = kAreaCurMulti.offset + static_cast<unsigned>(Sim::kMultiControlTrackOffset);

@@ -22,9 +22,11 @@ if os.getenv("TOLVA_CHECK_SETTLED") then
     ARDOUR.LuaAPI.usleep(500000)
   end
 end
--- With TOLVA_CHECK_RESTORE_PARAMETERS set, the host then restores every automation parameter of the
--- plug-in at the value it reports, as sequencers that keep parameters beside the chunk do.
-if os.getenv("TOLVA_CHECK_RESTORE_PARAMETERS") then
+-- With TOLVA_CHECK_RESTORE_PARAMETERS set to n (1 unless a number), the host then restores every
+-- automation parameter of the plug-in at the value it reports, as sequencers that keep parameters
+-- beside the chunk do, and saves, n times over in this one session; each save but the last is kept
+-- beside the session as check.restore-<k>.ardour.
+local function restore_parameters()
   local restored = 0
   for route in Session:get_routes():iter() do
     local i = 0
@@ -49,5 +51,24 @@ if os.getenv("TOLVA_CHECK_RESTORE_PARAMETERS") then
   -- The plug-in writes them on its own thread.
   ARDOUR.LuaAPI.usleep(1000000)
 end
-Session:save_state("", false, false, false, false, false)
+local function save() Session:save_state("", false, false, false, false, false) end
+local restores = os.getenv("TOLVA_CHECK_RESTORE_PARAMETERS")
+if restores then
+  local times = tonumber(restores) or 1
+  local dir = os.getenv("SESSION_DIR")
+  for k = 1, times do
+    restore_parameters()
+    save()
+    if k < times then
+      local from = assert(io.open(dir .. "/check.ardour", "rb"))
+      local text = from:read("*a")
+      from:close()
+      local to = assert(io.open(dir .. "/check.restore-" .. k .. ".ardour", "wb"))
+      to:write(text)
+      to:close()
+    end
+  end
+else
+  save()
+end
 close_session()

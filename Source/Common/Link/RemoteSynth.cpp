@@ -210,7 +210,7 @@ void CRemoteSynthImpl::WaitForJob(uint64_t serial, const std::shared_ptr<JobOutc
 }
 
 void CRemoteSynthImpl::OnConnectEnded(unsigned argument) {
-    m_lastTryEnd.store(GetSysTick());
+    m_lastTryEnd.store(RetryTick());
     if ((argument & 1) == 0) {
         if (argument & 2) Post(kEvConnection, 0);
         return;

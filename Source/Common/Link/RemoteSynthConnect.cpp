@@ -458,6 +458,10 @@ std::vector<uint32_t> CRemoteSynthImpl::ListedPorts(std::vector<MIDIDevKey>* ins
     return handles;
 }
 
+uint32_t CRemoteSynthImpl::RetryTick() const {
+    return GetSysTick() + m_retryClockAhead.load();
+}
+
 void CRemoteSynthImpl::RetryConnect() {
     IRemoteMIDI* link = m_link;
     if (!link || m_closing.load() || m_held.load() || !m_wanted.load() || m_connected.load() ||
@@ -466,7 +470,7 @@ void CRemoteSynthImpl::RetryConnect() {
     // The first tries come soon (an answer damaged once); then, with an interface whose instrument
     // stays off, seldom.
     const uint32_t pause = m_connectRetries < kConnectRetriesSoon ? kConnectRetryMs : kConnectRetryLateMs;
-    if (GetSysTick() - m_lastTryEnd.load() < pause) return;
+    if (RetryTick() - m_lastTryEnd.load() < pause) return;
     // Its ports are there but it did not come up: its answer was damaged or refused (a fault of the
     // instrument, over now or not). Only the saved ports (where it was last found, or the user's
     // choice) are tried, without asking.
@@ -482,7 +486,7 @@ void CRemoteSynthImpl::RetryConnect() {
                            [&](const MIDIDevKey& k) { return Name32Kept(k.name) == name; });
     };
     if (!listed(ins, savedIn) || !listed(outs, savedOut)) {
-        m_lastTryEnd.store(GetSysTick());
+        m_lastTryEnd.store(RetryTick());
         return;
     }
     TRACE("RemoteSynth: the instrument's ports are listed; trying them again\n");

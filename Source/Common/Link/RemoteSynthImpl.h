@@ -270,6 +270,9 @@ public:
     void SetClosing();
     // Any thread: SetClosing, and every session of the link fails at once from now on.
     void AbortSessions();
+    // Tests: moves the clock that paces the quiet tries on listed ports forward by ms, so a test
+    // waits for the tries it counts rather than for their pauses.
+    void AdvanceRetryClockForTest(uint32_t ms) { m_retryClockAhead.fetch_add(ms); }
 
 private:
     // The sections' way to the instrument: every change goes through here, and one the instrument
@@ -638,6 +641,9 @@ private:
 
     // GetSysTick when the last connection job ended, or the last look found the saved ports missing.
     std::atomic<uint32_t> m_lastTryEnd{0};
+    std::atomic<uint32_t> m_retryClockAhead{0};  // added to GetSysTick by RetryTick (tests only)
+    // The clock of the tries' pauses and of m_lastTryEnd.
+    uint32_t RetryTick() const;
     int m_connectRetries = 0;  // tries of RetryConnect since the link was last up
     IMidiBackend* m_portsBackend = nullptr;
     std::atomic<bool> m_portsChanged{false};  // a notice came (any thread)
