@@ -114,15 +114,17 @@ protected:
     VstIntPtr Dispatch(VstInt32 opcode, VstIntPtr value = 0, void* ptr = nullptr) {
         return m_effect->dispatcher(m_effect, opcode, 0, value, ptr, 0.0f);
     }
-    // The host opens a project that keeps every part of the instrument's data, and switches it on.
+    // The host opens a project that keeps the global data and the program banks (with the current
+    // sounds every project keeps), and switches it on: what it owes goes in seconds at the pace of
+    // the kernel's sequencer, while the connection still reads the whole memory.
     void OpenProject(const CHUNK_REMOTESYNTH& project) {
         m_effect = static_cast<AEffect*>(QorVst::CreateInstance(GetParam(), TestHost::QuietCallback));
         ASSERT_NE(m_effect, nullptr);
         Dispatch(effOpen);
         ASSERT_TRUE(UIThread::Call([&] {
             ISection* setup = Synth()->GetSetup();
-            const int rows[][2] = {{0x8200, 1}, {0x8300, -1}, {0x8500, 1}, {0x8600, -1}, {0x8800, 1},
-                                   {0x8A00, 1}, {0x8C00, 1},  {0x8E00, 1}, {0x8100, 1}};
+            const int rows[][2] = {{0x8100, 1}, {0x8200, 1}, {0x8300, -1}, {0x8500, 0},
+                                   {0x8800, 0}, {0x8A00, 0}, {0x8C00, 0},  {0x8E00, 0}};
             for (const auto& row : rows) setup->PutParamIEx(row[0], row[1], kPutForce | kPutNotify);
         }));
         ASSERT_EQ(
@@ -166,15 +168,22 @@ TEST_P(HostNoticeOnSequencer, ARefusalWhileTheEditorIsClosedIsLoggedAndShownOnce
     ASSERT_EQ(Dispatch(effEditOpen, 0, &window), 1);
     ASSERT_TRUE(WaitUntil([&] { return Synth()->IsIdle() && Synth()->NoticesWaiting() == 0; }, 120000));
     ASSERT_TRUE(UIThread::Call([] {}));
+    // Each box's line is in the log (it was written first).
+    EXPECT_TRUE(log.WaitForCount("did not take", static_cast<int>(Boxes().size()), 30000)) << log.Text();
     EXPECT_EQ(static_cast<int>(Boxes().size()), log.Count("did not take")) << log.Text();
     Dispatch(effEditClose);
 }
 
 TEST_P(HostNoticeOnSequencer, TheInstrumentSwitchedOffDuringASendIsFoundAgainAndGetsTheProject) {
     const auto project = SynthTest::KnownImage(634);
+    // The instrument takes its time to answer the programs: it is switched off while the send waits.
+    Sim::Fault slow = Sim::Fault::Make(Sim::FaultAction::Delay, Sim::Code::ProgDump);
+    slow.delayMs = 20000;
+    m_sim->With([&](Sim::SimCore& c) { c.AddFault(slow); });
     OpenProject(*project);
-    // The connection has read the instrument; the project goes out.
-    ASSERT_TRUE(WaitUntil([&] { return Synth()->IsSynced() && !Synth()->IsIdle(); }, 120000));
+    ASSERT_TRUE(WaitUntil(
+        [&] { return m_sim->With([](Sim::SimCore& c) { return c.ReceivedOf(Sim::Code::ProgDump) > 0; }); },
+        120000));
     m_client.reset();
     // The send ends, and the link knows the instrument does not answer.
     ASSERT_TRUE(WaitUntil(
@@ -186,6 +195,7 @@ TEST_P(HostNoticeOnSequencer, TheInstrumentSwitchedOffDuringASendIsFoundAgainAnd
         120000));
     EXPECT_GT(Synth()->OwedCount(), 0u);
     // Switched on again: found, and what it did not get goes to it.
+    m_sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
     m_client = std::make_unique<Sim::SimAlsaClient>(*m_sim);
     ASSERT_TRUE(m_client->Ok()) << m_client->Error();
     ASSERT_TRUE(WaitUntil(

@@ -110,6 +110,8 @@ TEST_P(HostNoticeThreaded, ARefusalWhileTheEditorIsClosedIsLoggedKeptAndShownOnc
     EditClose();
     ASSERT_EQ(EditOpen(), 1);
     ASSERT_TRUE(Settle());
+    // Each box's line is in the log (it was written first).
+    EXPECT_TRUE(log.WaitForCount("did not take", static_cast<int>(Boxes().size()), 30000)) << log.Text();
     EXPECT_EQ(static_cast<int>(Boxes().size()), log.Count("did not take")) << log.Text();
     EXPECT_EQ(Synth()->NoticesWaiting(), 0u);
     EditClose();

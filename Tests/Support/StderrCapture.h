@@ -37,22 +37,28 @@ public:
         return m_text;
     }
     // Waits until what was written holds part, at most ms; true when it does.
-    bool WaitFor(const std::string& part, int ms) {
+    bool WaitFor(const std::string& part, int ms) { return WaitForCount(part, 1, ms); }
+    // Waits until part was written at least n times, at most ms; true when it was (what was written
+    // reaches the capture through a pipe, a moment after the write).
+    bool WaitForCount(const std::string& part, int n, int ms) {
         std::fflush(stderr);
         std::unique_lock<std::mutex> lock(m_lock);
         return m_changed.wait_for(lock, std::chrono::milliseconds(ms),
-                                  [&] { return m_text.find(part) != std::string::npos; });
+                                  [&] { return CountLocked(part) >= n; });
     }
     // How often part occurs in what was written.
     int Count(const std::string& part) const {
         std::lock_guard<std::mutex> lock(m_lock);
+        return CountLocked(part);
+    }
+
+private:
+    int CountLocked(const std::string& part) const {
         int n = 0;
         for (size_t at = m_text.find(part); at != std::string::npos; at = m_text.find(part, at + part.size()))
             ++n;
         return n;
     }
-
-private:
     void Read() {
         char buffer[4096];
         for (;;) {

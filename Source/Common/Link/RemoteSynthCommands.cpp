@@ -648,9 +648,11 @@ QNRESULT CRemoteSynthImpl::HandleSendAll(const CHUNK_REMOTESYNTH* image, const c
 QNRESULT CRemoteSynthImpl::HandleReceiveAll(const char* text) {
     IRemoteMIDI* link = m_link;
     if (!link) return QN_FAIL;
-    // Each request ends once its whole answer is in, so the next can follow at once: the instrument
-    // needs no pause between them, and the user waits only for the wire.
+    // The whole memory is asked for once the wire is quiet (the rest of an earlier answer would be
+    // taken for it). Each request then ends once its whole answer is in, so the next follows at once:
+    // the instrument needs no pause between them, and the user waits only for the wire.
     const bool activated = link->UIActivate();
+    link->UIWait(200);
     link->UIConfigure(text, 1000, 970, 0);
     QNRESULT r = link->SendAllDumpReq();
     struct Step {

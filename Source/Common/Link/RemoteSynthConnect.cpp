@@ -526,11 +526,13 @@ void CRemoteSynthImpl::OnPortsChanged() {
     std::vector<MIDIDevKey> ins, outs;
     if (!m_jobs.IsIdle()) {
         // A job talks to the instrument: looked at once it is over. But if the instrument's ports went
-        // away under it, nothing it sends arrives (the system drops it, or it waits out every answer):
-        // it ends now, its message cut, and the link looks for the instrument again. What it did not
-        // bring stays owed and goes at the next connection.
+        // away under a transfer, nothing it sends arrives (the system drops it, or it waits out every
+        // answer): it ends now, its message cut, and the link looks for the instrument again. What it
+        // did not bring stays owed and goes at the next connection. (A connection that loses its
+        // ports ends by itself and says so.)
         ListedPorts(&ins, &outs);
-        if (m_connected.load() && !m_portsLost && !ConnectedPortsListed(*link, ins, outs, true)) {
+        if (m_connected.load() && !m_portsLost && !m_jobs.Runs(kJobConnect) &&
+            !ConnectedPortsListed(*link, ins, outs, true)) {
             TRACE("RemoteSynth: the instrument's ports went away during a transfer; it ends\n");
             LosePorts();
             m_jobs.Cancel(true);
