@@ -104,6 +104,17 @@ struct Rig {
 
 constexpr double kDinMicrosPerByte = 320.0;
 
+// Bytes on the wire both ways: what the editor sent since the loopback's capture was last taken (it is
+// taken now), and what the instrument sent from its packet packetsBefore on.
+double BothWays(CMidiLoopback& loopback, Sim::SimInstrument& sim, size_t packetsBefore) {
+    double bytes = 0;
+    for (const CMidiLoopback::Sent& s : loopback.TakeSent()) bytes += static_cast<double>(s.bytes.size());
+    const std::vector<Sim::Packet> packets = sim.SentPackets();
+    for (size_t i = packetsBefore; i < packets.size(); ++i)
+        bytes += static_cast<double>(packets[i].bytes.size());
+    return bytes;
+}
+
 void SendAllPaced(benchmark::State& state, unsigned char pmid) {
     const bool full = std::getenv("TOLVA_BENCH_FULL_DIN") != nullptr;
     const unsigned pace = full ? 320u : 4u;  // microseconds per byte on the loopback
@@ -173,12 +184,7 @@ void ConnectSync(benchmark::State& state, unsigned char pmid, bool paced) {
         seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (!ok || !static_cast<CRemoteSynthImpl*>(synth.get())->IsSynced())
             state.SkipWithError("no synchronisation");
-        wireBytes = 0;
-        for (const CMidiLoopback::Sent& s : loopback.TakeSent())
-            wireBytes += static_cast<double>(s.bytes.size());
-        const std::vector<Sim::Packet> packets = sim.SentPackets();
-        for (size_t i = packetsBefore; i < packets.size(); ++i)
-            wireBytes += static_cast<double>(packets[i].bytes.size());
+        wireBytes = BothWays(loopback, sim, packetsBefore);
         synth->Disconnect();
     }
     const double wireAtDin = wireBytes * kDinMicrosPerByte / 1e6;
@@ -248,12 +254,7 @@ void ReceiveAllPaced(benchmark::State& state, unsigned char pmid) {
         const auto start = std::chrono::steady_clock::now();
         if (!synth->ExecCommand(2, 0, 0, 0, 0)) state.SkipWithError("receive all failed");
         seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        wireBytes = 0;
-        for (const CMidiLoopback::Sent& s : loopback.TakeSent())
-            wireBytes += static_cast<double>(s.bytes.size());
-        const std::vector<Sim::Packet> packets = sim.SentPackets();
-        for (size_t i = packetsBefore; i < packets.size(); ++i)
-            wireBytes += static_cast<double>(packets[i].bytes.size());
+        wireBytes = BothWays(loopback, sim, packetsBefore);
     }
     const double wireAtPace = wireBytes * pace / 1e6;
     const double overhead = seconds - wireAtPace;

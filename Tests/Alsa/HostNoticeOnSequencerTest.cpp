@@ -17,7 +17,6 @@
 
 #include "Common/Link/RemoteSynthImpl.h"
 #include "Common/Model/SynthData.h"
-#include "Common/Plugin/PluginEditor.h"
 #include "Common/Plugin/QorVst.h"
 #include "Hfc/Base/HfcMessageBox.h"
 #include "Linux/AsyncProgressHeadless.h"
@@ -27,6 +26,7 @@
 #include "SequencerFixture.h"
 #include "Support/KnownStreams.h"
 #include "Support/SimAlsaClient.h"
+#include "Support/OpeningEditor.h"
 #include "Support/StderrCapture.h"
 #include "Support/TempConfigHome.h"
 #include "Support/TestHost.h"
@@ -34,29 +34,6 @@
 namespace {
 
 using namespace QorX0;
-
-// The headless editor, but its open succeeds as a window's would.
-class OpeningEditor : public CHeadlessVstEditor {
-public:
-    using CHeadlessVstEditor::CHeadlessVstEditor;
-    bool open(void* window) override {
-        AEffEditor::open(window);
-        return true;
-    }
-};
-
-QorVstEditorBase* CreateOpening(QorVst* effect, IRemoteSynth*) {
-    return new OpeningEditor(effect);
-}
-
-const PluginEditorHooks& OpeningHooks() {
-    static const PluginEditorHooks hooks = [] {
-        PluginEditorHooks h = GetHeadlessPluginEditorHooks();
-        h.createEditor = CreateOpening;
-        return h;
-    }();
-    return hooks;
-}
 
 template <class Cond>
 bool WaitUntil(Cond cond, int ms) {
@@ -79,7 +56,7 @@ protected:
         CAtomicInstance::SetFolder(m_dir);
         MidiBackendSet(nullptr);              // the kernel's sequencer
         AlsaMidiListOwnProcessClients(true);  // the instrument's client lives in this process
-        SetPluginEditorHooks(&OpeningHooks());
+        SetPluginEditorHooks(&TestEditor::OpeningEditorHooks());
         HfcSetMessageBoxHook([this](const HfcMessageBoxRequest& r) {
             std::lock_guard<std::mutex> lock(m_boxLock);
             m_boxes.push_back(r.caption + " / " + r.text);

@@ -3,8 +3,8 @@
 // opens; never shown twice.
 #include <gtest/gtest.h>
 
-#include "Common/Plugin/PluginEditor.h"
 #include "Plugin/PluginOnSimulator.h"
+#include "Support/OpeningEditor.h"
 #include "Support/StderrCapture.h"
 
 using PluginSim::PluginOnSimulator;
@@ -13,34 +13,11 @@ namespace {
 
 using namespace QorX0;
 
-// The headless editor, but its open succeeds as a window's would.
-class OpeningEditor : public CHeadlessVstEditor {
-public:
-    using CHeadlessVstEditor::CHeadlessVstEditor;
-    bool open(void* window) override {
-        AEffEditor::open(window);
-        return true;
-    }
-};
-
-QorVstEditorBase* CreateOpening(QorVst* effect, IRemoteSynth*) {
-    return new OpeningEditor(effect);
-}
-
-const PluginEditorHooks& OpeningHooks() {
-    static const PluginEditorHooks hooks = [] {
-        PluginEditorHooks h = GetHeadlessPluginEditorHooks();
-        h.createEditor = CreateOpening;
-        return h;
-    }();
-    return hooks;
-}
-
 class HostNoticeThreaded : public PluginOnSimulator {
 protected:
     void SetUp() override {
         PluginOnSimulator::SetUp();
-        SetPluginEditorHooks(&OpeningHooks());
+        SetPluginEditorHooks(&TestEditor::OpeningEditorHooks());
         HfcSetMessageBoxHook([this](const HfcMessageBoxRequest& r) {
             std::lock_guard<std::mutex> lock(m_boxLock);
             m_boxes.push_back(r.caption + " / " + r.text);
