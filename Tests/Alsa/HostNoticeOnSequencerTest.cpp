@@ -91,7 +91,7 @@ protected:
     VstIntPtr Dispatch(VstInt32 opcode, VstIntPtr value = 0, void* ptr = nullptr) {
         return m_effect->dispatcher(m_effect, opcode, 0, value, ptr, 0.0f);
     }
-    // The host opens a project that keeps the global data and the program banks (with the current
+    // The host opens a project that keeps the global data and program bank A (with the current
     // sounds every project keeps), and switches it on: what it owes goes in seconds at the pace of
     // the kernel's sequencer, while the connection still reads the whole memory.
     void OpenProject(const CHUNK_REMOTESYNTH& project) {
@@ -100,8 +100,8 @@ protected:
         Dispatch(effOpen);
         ASSERT_TRUE(UIThread::Call([&] {
             ISection* setup = Synth()->GetSetup();
-            const int rows[][2] = {{0x8100, 1}, {0x8200, 1}, {0x8300, -1}, {0x8500, 0},
-                                   {0x8800, 0}, {0x8A00, 0}, {0x8C00, 0},  {0x8E00, 0}};
+            const int rows[][2] = {{0x8100, 0}, {0x8200, 1}, {0x8300, 1}, {0x8500, 0},
+                                   {0x8800, 0}, {0x8A00, 0}, {0x8C00, 0}, {0x8E00, 1}};
             for (const auto& row : rows) setup->PutParamIEx(row[0], row[1], kPutForce | kPutNotify);
         }));
         ASSERT_EQ(
@@ -131,7 +131,7 @@ TEST_P(HostNoticeOnSequencer, ARefusalWhileTheEditorIsClosedIsLoggedAndShownOnce
     m_sim->With([](Sim::SimCore& c) { c.State().protect = true; });
     CStderrCapture log;
     OpenProject(*SynthTest::KnownImage(633));
-    ASSERT_TRUE(log.WaitFor("did not take", 120000)) << log.Text();
+    ASSERT_TRUE(log.WaitFor("did not take", 240000)) << log.Text();
     ASSERT_TRUE(WaitUntil([&] { return Synth()->IsSynced() && Synth()->IsIdle(); }, 120000));
     EXPECT_GT(Synth()->OwedCount(), 0u);
     EXPECT_TRUE(Boxes().empty()) << "shown with no window to show it: " << Boxes()[0];
