@@ -104,6 +104,17 @@ struct Rig {
 
 constexpr double kDinMicrosPerByte = 320.0;
 
+// Bytes on the wire both ways: what the editor sent since the loopback's capture was last taken (it is
+// taken now), and what the instrument sent from its packet packetsBefore on.
+double BothWays(CMidiLoopback& loopback, Sim::SimInstrument& sim, size_t packetsBefore) {
+    double bytes = 0;
+    for (const CMidiLoopback::Sent& s : loopback.TakeSent()) bytes += static_cast<double>(s.bytes.size());
+    const std::vector<Sim::Packet> packets = sim.SentPackets();
+    for (size_t i = packetsBefore; i < packets.size(); ++i)
+        bytes += static_cast<double>(packets[i].bytes.size());
+    return bytes;
+}
+
 void SendAllPaced(benchmark::State& state, unsigned char pmid) {
     const bool full = std::getenv("TOLVA_BENCH_FULL_DIN") != nullptr;
     const unsigned pace = full ? 320u : 4u;  // microseconds per byte on the loopback
@@ -173,12 +184,7 @@ void ConnectSync(benchmark::State& state, unsigned char pmid, bool paced) {
         seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (!ok || !static_cast<CRemoteSynthImpl*>(synth.get())->IsSynced())
             state.SkipWithError("no synchronisation");
-        wireBytes = 0;
-        for (const CMidiLoopback::Sent& s : loopback.TakeSent())
-            wireBytes += static_cast<double>(s.bytes.size());
-        const std::vector<Sim::Packet> packets = sim.SentPackets();
-        for (size_t i = packetsBefore; i < packets.size(); ++i)
-            wireBytes += static_cast<double>(packets[i].bytes.size());
+        wireBytes = BothWays(loopback, sim, packetsBefore);
         synth->Disconnect();
     }
     const double wireAtDin = wireBytes * kDinMicrosPerByte / 1e6;
@@ -217,6 +223,63 @@ void BM_ConnectSyncPacedNerimo(benchmark::State& state) {
     ConnectSync(state, kPmidNerimo, true);
 }
 BENCHMARK(BM_ConnectSyncPacedNerimo)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// Receive All against the time its bytes need on the wire (the requests and the instrument's dumps),
+// both directions paced; the overhead over the wire time is also projected onto a USB-MIDI line's pace
+// (32 us a byte), where fixed pauses weigh most, and onto the DIN wire.
+void ReceiveAllPaced(benchmark::State& state, unsigned char pmid) {
+    const bool full = std::getenv("TOLVA_BENCH_FULL_DIN") != nullptr;
+    const unsigned pace = full ? 320u : 4u;  // microseconds per byte
+    constexpr double kUsbMicrosPerByte = 32.0;
+    Sim::TempConfigHome config;
+    RunLoop loop;
+    CMidiLoopback loopback;
+    loopback.SetExclusivePauseMicrosPerByte(pace);
+    MidiBackendSet(&loopback);
+    Sim::SimInstrument sim(pmid == kPmidTolva ? Sim::Model::Tolva : Sim::Model::Nerimo, 0);
+    sim.SetPacing(Sim::Pacing::Rate(1000000u / pace, 256));
+    auto port = std::make_unique<Sim::SimLoopbackPort>(loopback, sim);
+    sim.With([](Sim::SimCore& c) { c.Image().FillFactory(5); });
+    std::unique_ptr<IRemoteSynth> synth(RemoteSynthCreate(pmid));
+    synth->SetMIDIInPortName(port->KeyName().c_str());
+    synth->SetMIDIOutPortName(port->KeyName().c_str());
+    if (!synth->Connect(false, false)) state.SkipWithError("no connection");
+    auto* impl = static_cast<CRemoteSynthImpl*>(synth.get());
+    double seconds = 0, wireBytes = 0;
+    for (auto _ : state) {
+        loop.RunUntil([&] { return impl->IsIdle(); }, 60000);
+        sim.WaitIdle();
+        loopback.TakeSent();
+        const size_t packetsBefore = sim.SentPackets().size();
+        const auto start = std::chrono::steady_clock::now();
+        if (!synth->ExecCommand(2, 0, 0, 0, 0)) state.SkipWithError("receive all failed");
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        wireBytes = BothWays(loopback, sim, packetsBefore);
+    }
+    const double wireAtPace = wireBytes * pace / 1e6;
+    const double overhead = seconds - wireAtPace;
+    const double wireAtUsb = wireBytes * kUsbMicrosPerByte / 1e6;
+    const double wireAtDin = wireBytes * kDinMicrosPerByte / 1e6;
+    state.counters["wire_bytes"] = wireBytes;
+    state.counters["pace_us_per_byte"] = pace;
+    state.counters["ratio_at_pace"] = seconds / wireAtPace;
+    state.counters["overhead_ms"] = overhead * 1000.0;
+    state.counters["ratio_at_usb"] = (wireAtUsb + overhead) / wireAtUsb;
+    state.counters["ratio_at_din"] = (wireAtDin + overhead) / wireAtDin;
+    synth.reset();
+    port.reset();
+    MidiBackendSet(nullptr);
+}
+
+void BM_ReceiveAllPacedTolva(benchmark::State& state) {
+    ReceiveAllPaced(state, kPmidTolva);
+}
+BENCHMARK(BM_ReceiveAllPacedTolva)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+void BM_ReceiveAllPacedNerimo(benchmark::State& state) {
+    ReceiveAllPaced(state, kPmidNerimo);
+}
+BENCHMARK(BM_ReceiveAllPacedNerimo)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 // Short messages through RTMIDIOut on the calling thread (the host's audio thread), due now, in
 // blocks of 64 as a host's audio block brings them; between blocks the output's own thread empties

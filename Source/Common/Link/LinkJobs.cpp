@@ -47,6 +47,11 @@ bool CLinkJobs::Has(int kind) const {
     return std::any_of(m_queue.begin(), m_queue.end(), [kind](const Entry& e) { return e.kind == kind; });
 }
 
+bool CLinkJobs::Runs(int kind) const {
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_running && m_runningKind == kind;
+}
+
 bool CLinkJobs::Ended(uint64_t serial) const {
     std::lock_guard<std::mutex> lock(m_lock);
     if (m_running && m_runningSerial == serial) return false;

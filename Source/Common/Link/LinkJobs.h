@@ -35,6 +35,8 @@ public:
     bool IsIdle() const;
     // A job of this kind is queued or running.
     bool Has(int kind) const;
+    // A job of this kind runs now.
+    bool Runs(int kind) const;
     // The job of this number has ended (or was replaced or dropped).
     bool Ended(uint64_t serial) const;
     // The calling thread is the jobs' thread.

@@ -41,6 +41,8 @@ public:
     void AbortSessions() { m_session.AbortSessions(); }
     // Any thread: the running session ends as cancelled; later ones run.
     void CancelSession() { m_session.CancelRunning(); }
+    // Any thread: as CancelSession, but the message on the wire is cut short and closed.
+    void CutSession() { m_session.CutRunning(); }
     bool UIConfigure(const char* text, unsigned total, unsigned scale, unsigned offset) override;
     void UIProgress(unsigned total, unsigned position, const char* text) override;
     int UIWait(unsigned ms) override;

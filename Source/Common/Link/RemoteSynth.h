@@ -197,6 +197,24 @@ public:
     // Any thread. The transfer that runs now ends as cancelled, at once; what it did not bring to
     // the instrument is sent the next time it can be.
     virtual void CancelTransfer() {}
+    // Main thread. Whether a window can show what the link tells the user (a plug-in's editor is
+    // open); until it opens, what the user must hear of is kept (and written to standard error), and
+    // it is shown once when it opens. A new synthesizer's window can show it.
+    virtual void SetNoticeWindow(bool open) { (void)open; }
+    // Any thread. The owner is suspended (held) or goes on: while held, no transfer starts by itself
+    // and the running one is cancelled.
+    virtual void Hold(bool held) {
+        if (held) CancelTransfer();
+    }
+    // Any thread. The owner is going: nothing is asked of the user from now on and the running
+    // transfer ends at once.
+    virtual void SetClosing() {}
+    // Waits (without the main thread's loop) until no transfer runs or ms have passed; true when none
+    // runs.
+    virtual bool WaitIdleFor(uint32_t ms) {
+        (void)ms;
+        return true;
+    }
 };
 
 // Creates the remote synthesizer of a model byte (1 Tolva, 9 Nerimo) on the calling thread, whose

@@ -21,7 +21,6 @@ namespace QorX0 {
 
 namespace {
 
-constexpr unsigned kApplyStepPauseMs = 30;
 constexpr unsigned kRequestPauseMs = 100;
 constexpr int kPidProgName = 0xFF00;
 constexpr int kPidProgCategory = 0xFF01;
@@ -577,18 +576,7 @@ void CRemoteSynthImpl::TellRefused(const SendOutcome& outcome) {
                              ".\nWhat was refused stays in the editor and is sent again at the next "
                              "connection or load.";
     TRACE("RemoteSynth: %s\n", text.c_str());
-    if (m_closing.load()) return;
-    const std::string caption = GetModalCaption(m_model, m_standalone.load());
-    auto tell = [text, caption] {
-        // Unattended (no display and no hook) nobody reads it.
-        if (HfcMessageBoxCanAsk())
-            HfcMessageBox(text.c_str(), caption.c_str(), HFC_MB_OK, HFC_MB_ICONCAUTION);
-    };
-    // Told on the main thread, where the program and the plug-in show their windows; the job goes on.
-    if (m_mainLoop == nullptr || m_mainLoop->IsLoopThread())
-        tell();
-    else
-        m_mainLoop->Post(this, tell);
+    TellUser(text);
 }
 
 QNRESULT CRemoteSynthImpl::HandleSendAll(const CHUNK_REMOTESYNTH* image, const char* text) {
@@ -660,11 +648,13 @@ QNRESULT CRemoteSynthImpl::HandleSendAll(const CHUNK_REMOTESYNTH* image, const c
 QNRESULT CRemoteSynthImpl::HandleReceiveAll(const char* text) {
     IRemoteMIDI* link = m_link;
     if (!link) return QN_FAIL;
+    // The whole memory is asked for once the wire is quiet (the rest of an earlier answer would be
+    // taken for it). Each request then ends once its whole answer is in, so the next follows at once:
+    // the instrument needs no pause between them, and the user waits only for the wire.
     const bool activated = link->UIActivate();
     link->UIWait(200);
     link->UIConfigure(text, 1000, 970, 0);
     QNRESULT r = link->SendAllDumpReq();
-    link->UIWait(100);
     struct Step {
         unsigned offset;
         const char* label;
@@ -678,40 +668,33 @@ QNRESULT CRemoteSynthImpl::HandleReceiveAll(const char* text) {
         link->UIConfigure(text, 1000, 1, s.offset);
         link->UIProgress(100, 100, s.label);
         r = (link->*s.request)();
-        link->UIWait(100);
     }
     if (!Ok(r)) TRACE("RemoteSynth: ReceiveAll failed\n");
     if (activated) link->UIDeactivate();
     return r;
 }
 
-void CRemoteSynthImpl::OnApplyAll(bool paced) {
+void CRemoteSynthImpl::OnApplyAll() {
     ClearProgPlayLocal();
     // The pattern the arpeggio pages show follows the new image before anyone hears of it: a page that
     // re-selects its pattern on the news would otherwise write the old one into the current sound.
     m_patterns.APATUpdateSel();
     try {
-        auto step = [paced](auto&& f) {
-            if (paced) SleepCurrentThread(kApplyStepPauseMs);
-            f();
-        };
-        step([&] { m_global.OnReinitialized(); });
-        step([&] { m_kits.FireOnSectionReinitialized(); });
-        step([&] { m_patterns.FireOnSectionReinitialized(); });
-        step([&] { m_exts.FireOnSectionReinitialized(); });
-        step([&] { m_progPlay.OnReinitialized(); });
-        step([&] { m_progEdit.OnReinitialized(); });
-        step([&] { m_combiPlay.OnReinitialized(); });
-        step([&] { m_combiEdit.OnReinitialized(); });
-        step([&] { m_multi.OnReinitialized(); });
-        step([&] { PostBankList(kModeProgPlay, 0xFF, 0xFF); });
-        step([&] { PostBankList(kModeCombiPlay, 0xFF, 0xFF); });
-        step([&] { PostBankList(kModeMulti, 0xFF, 0xFF); });
-        step([&] { Post(kEvMode, GetMode()); });
-        step([&] {
-            const SOUNDINDEX s = GetCurSound();
-            Post(kEvCurSound, static_cast<long>(s.bank << 8 | s.number));
-        });
+        m_global.OnReinitialized();
+        m_kits.FireOnSectionReinitialized();
+        m_patterns.FireOnSectionReinitialized();
+        m_exts.FireOnSectionReinitialized();
+        m_progPlay.OnReinitialized();
+        m_progEdit.OnReinitialized();
+        m_combiPlay.OnReinitialized();
+        m_combiEdit.OnReinitialized();
+        m_multi.OnReinitialized();
+        PostBankList(kModeProgPlay, 0xFF, 0xFF);
+        PostBankList(kModeCombiPlay, 0xFF, 0xFF);
+        PostBankList(kModeMulti, 0xFF, 0xFF);
+        Post(kEvMode, GetMode());
+        const SOUNDINDEX s = GetCurSound();
+        Post(kEvCurSound, static_cast<long>(s.bank << 8 | s.number));
     } catch (const std::exception&) {
         TRACE("OnApplyAll() Exception occared!\n");
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Common/Link/RemoteMIDI.h"
 #include "Common/Link/RemoteSynthImpl.h"
 #include "Common/Model/ModelStrings.h"
 #include "Common/Model/ParamDesc.h"
@@ -254,8 +255,11 @@ bool CRemoteSynthImpl::Establish(bool standalone, bool synchronise, bool quiet, 
 void CRemoteSynthImpl::Disconnect() {
     m_wanted.store(false);
     if (m_portsTimer != 0) m_dispatch->SetTimerPeriod(m_portsTimer, 0);
-    // Whatever runs ends at once: the link goes down under it otherwise.
+    // Whatever runs ends at once: the link goes down under it otherwise. The message on the wire is
+    // cut and closed (the instrument drops it) rather than waited for: at a DIN interface's pace a
+    // dump takes minutes, and the owner's window waits here. What it carried stays owed.
     m_jobs.Cancel(true);
+    if (auto* link = dynamic_cast<CRemoteMIDIImpl*>(m_link)) link->CutSession();
     m_jobs.WaitIdle();
     DropLink(true);
     Post(kEvConnection, 0);
@@ -494,6 +498,27 @@ void CRemoteSynthImpl::RetryConnect() {
     QueueConnect(m_wantStandalone.load(), m_wantSynchronise.load(), true, true, false, false);
 }
 
+bool CRemoteSynthImpl::ConnectedPortsListed(IRemoteMIDI& link, const std::vector<MIDIDevKey>& ins,
+                                            const std::vector<MIDIDevKey>& outs, bool byHandle) {
+    MIDIDevKey outKey, inKey;
+    link.GetConnectionState(&outKey, &inKey, nullptr, nullptr);
+    auto listed = [byHandle](const std::vector<MIDIDevKey>& keys, const MIDIDevKey& key) {
+        for (const MIDIDevKey& k : keys)
+            if (byHandle ? k.Handle() == key.Handle() : k.name == key.name) return true;
+        return false;
+    };
+    return listed(ins, inKey) && listed(outs, outKey);
+}
+
+void CRemoteSynthImpl::LosePorts() {
+    // Unplugged or switched off: it cannot answer until its ports come back.
+    m_portsLost = true;
+    if (m_online.load()) {
+        m_online.store(false);
+        Post(kEvConnection, 1);
+    }
+}
+
 void CRemoteSynthImpl::OnPortsChanged() {
     IRemoteMIDI* link = m_link;
     if (!link || m_closing.load() || !m_wanted.load()) return;
@@ -502,12 +527,24 @@ void CRemoteSynthImpl::OnPortsChanged() {
         PostPortsChanged();
         return;
     }
+    std::vector<MIDIDevKey> ins, outs;
     if (!m_jobs.IsIdle()) {
-        // A job talks to the instrument: looked at once it is over.
+        // A job talks to the instrument: looked at once it is over. But if the instrument's ports went
+        // away under a transfer, nothing it sends arrives (the system drops it, or it waits out every
+        // answer): it ends now, its message cut, and the link looks for the instrument again. What it
+        // did not bring stays owed and goes at the next connection. (A connection that loses its
+        // ports ends by itself and says so.)
+        ListedPorts(&ins, &outs);
+        if (m_connected.load() && !m_portsLost && !m_jobs.Runs(kJobConnect) &&
+            !ConnectedPortsListed(*link, ins, outs, true)) {
+            TRACE("RemoteSynth: the instrument's ports went away during a transfer; it ends\n");
+            LosePorts();
+            m_jobs.Cancel(true);
+            if (auto* impl = dynamic_cast<CRemoteMIDIImpl*>(link)) impl->CutSession();
+        }
         PostPortsChanged();
         return;
     }
-    std::vector<MIDIDevKey> ins, outs;
     const std::vector<uint32_t> now = ListedPorts(&ins, &outs);
     bool appeared = false;
     for (uint32_t h : now)
@@ -520,23 +557,9 @@ void CRemoteSynthImpl::OnPortsChanged() {
             QueueConnect(m_wantStandalone.load(), m_wantSynchronise.load(), true, false, false, false);
         return;
     }
-    MIDIDevKey outKey, inKey;
-    link->GetConnectionState(&outKey, &inKey, nullptr, nullptr);
-    auto listed = [](const std::vector<MIDIDevKey>& keys, const MIDIDevKey& key, bool byHandle) {
-        for (const MIDIDevKey& k : keys)
-            if (byHandle ? k.Handle() == key.Handle() : k.name == key.name) return true;
-        return false;
-    };
-    const bool same = listed(ins, inKey, true) && listed(outs, outKey, true);
-    const bool named = listed(ins, inKey, false) && listed(outs, outKey, false);
-    if (!same && !m_portsLost) {
-        // Unplugged or switched off: it cannot answer until its ports come back.
-        m_portsLost = true;
-        if (m_online.load()) {
-            m_online.store(false);
-            Post(kEvConnection, 1);
-        }
-    }
+    const bool same = ConnectedPortsListed(*link, ins, outs, true);
+    const bool named = ConnectedPortsListed(*link, ins, outs, false);
+    if (!same && !m_portsLost) LosePorts();
     if (!named) return;
     if (m_portsLost || !m_online.load()) {
         // Back (under the same names): the link is brought up again on them, as Connect does.

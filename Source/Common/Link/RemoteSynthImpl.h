@@ -33,6 +33,7 @@
 #include "Common/Link/OwedRecords.h"
 #include "Common/Link/RemoteSynth.h"
 #include "Common/Link/Session.h"
+#include "Common/Link/UserNotices.h"
 #include "Common/Model/Banks.h"
 #include "Common/Model/GlobalSections.h"
 #include "Common/Model/RealtimeSection.h"
@@ -244,9 +245,8 @@ public:
     QNRESULT HandleSendAll(const CHUNK_REMOTESYNTH* image, const char* text);
     // Requests the all-dump and the three current sounds; the callbacks write the receive target.
     QNRESULT HandleReceiveAll(const char* text);
-    // Tells every section and observer that the whole image changed; paced, the steps are 30 ms
-    // apart (never on a thread that a host or the window waits on).
-    void OnApplyAll(bool paced = true);
+    // Tells every section and observer that the whole image changed.
+    void OnApplyAll();
 
     // Sound mode of a mode: 0, 1 -> 0; 2, 3 -> 2; 4 -> 4; else 255.
     static unsigned char SoundModeOf(unsigned char mode);
@@ -261,13 +261,13 @@ public:
     // No job of the link is queued or runs (any thread).
     bool IsIdle() const { return m_jobs.IsIdle(); }
     // Waits (without the main thread's loop) until idle or ms have passed; true when idle.
-    bool WaitIdleFor(uint32_t ms);
+    bool WaitIdleFor(uint32_t ms) override;
     // Records the instrument has not yet accepted.
     size_t OwedCount();
     RecordSet OwedRecords();
     // Any thread: the owner is going. Every retry question from now on is answered no, and the job
     // that runs ends at once.
-    void SetClosing();
+    void SetClosing() override;
     // Any thread: SetClosing, and every session of the link fails at once from now on.
     void AbortSessions();
     // Tests: moves the clock that paces the quiet tries on listed ports forward by ms, so a test
@@ -520,6 +520,11 @@ private:
     void OnPortsChanged();
     void OnMidiSetupChanged() override;
     void PostPortsChanged();
+    // Whether the ports the link is on are among those listed (by handle, or by name only).
+    static bool ConnectedPortsListed(IRemoteMIDI& link, const std::vector<MIDIDevKey>& ins,
+                                     const std::vector<MIDIDevKey>& outs, bool byHandle);
+    // Main thread: the instrument's ports vanished; it answers no more until they are back.
+    void LosePorts();
     void ListenToPorts(bool on);
     // Handles of every listed source and destination (destinations with the top bit set).
     static std::vector<uint32_t> ListedPorts(std::vector<MIDIDevKey>* ins, std::vector<MIDIDevKey>* outs);
@@ -665,15 +670,25 @@ public:
     // The owner is suspended (held) or goes on (any thread): while held, no transfer of the link
     // starts by itself (no send of what is owed, no read, no retry, no connection); the running
     // one is cancelled. A connect the owner starts (StartConnect, Connect) ends the hold.
-    void Hold(bool held);
+    void Hold(bool held) override;
     bool IsHeld() const { return m_held.load(); }
     // The first pause before a failed send is tried again, and the longest; each failure doubles it.
     static constexpr uint32_t kSendRetryFirstMs = 1000;
     static constexpr uint32_t kSendRetryLongestMs = 30000;
 
+    // Any thread: tells the user text. It is written to standard error at once and kept until a
+    // window can show it (see CUserNotices); shown on the main thread.
+    void TellUser(const std::string& text);
+    void SetNoticeWindow(bool open) override;
+    // What was told and not yet shown (any thread).
+    size_t NoticesWaiting() const { return m_notices.Waiting(); }
+
 private:
     // Jobs' thread: tells the user once what the instrument refused, on the main thread.
     void TellRefused(const SendOutcome& outcome);
+    // Main thread: shows what waits, when a window can.
+    void ShowNotices();
+    CUserNotices m_notices;
     // The send of owed records that runs next sends the refused ones too.
     std::atomic<bool> m_sendRefused{false};
     // Records the instrument refused, and their change counts then (under the image lock): left out

@@ -454,6 +454,14 @@ void SXSessionCtx::CancelRunning() {
     if (IsActive()) NotifyEnd(QN_ABORT);
 }
 
+void SXSessionCtx::CutRunning() {
+    {
+        std::lock_guard<std::mutex> lock(m_workerLock);
+        m_cancelSend = true;
+    }
+    if (IsActive()) NotifyEnd(QN_ABORT);
+}
+
 void SXSessionCtx::AbortSessions() {
     AbortForGood();
     std::lock_guard<std::mutex> lock(m_workerLock);

@@ -176,6 +176,10 @@ public:
     // Any thread: the running session ends as cancelled; the message on its way still goes out
     // whole (End waits for it), so no part of a dump is left on the wire. Later sessions run as usual.
     void CancelRunning();
+    // Any thread: the running session ends as cancelled, and the message on its way is cut short before
+    // its next block and closed with its end byte, so that the instrument drops it (as the user's
+    // Cancel does). Later sessions run as usual.
+    void CutRunning();
     // Any thread: AbortForGood, and the transmission of the running session stops before its next
     // block.
     void AbortSessions();

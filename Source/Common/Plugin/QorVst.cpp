@@ -8,9 +8,9 @@
 #include <new>
 #include <set>
 
-#include "Common/Link/RemoteSynthImpl.h"
+#include "Common/Link/RemoteSynth.h"
 #include "Hfc/Base/HfcUtil.h"
-#include "Linux/MidiIO/Alsa/AlsaBackend.h"
+#include "Linux/MidiIO/MidiBackend.h"
 #include "Linux/MidiIO/MidiFifo.h"
 #include "Linux/RunLoop.h"
 #include "Linux/Trace.h"
@@ -220,8 +220,8 @@ bool QorVst::InitializeOnMain() {
         for (auto& n : row) n.store(0, std::memory_order_relaxed);
 
     // Other programs list our sequencer client by the model it edits (named when it first opens).
-    AlsaMidiSetClientName(m_model == QorX0::kPmidNerimo ? QorX0::SZTITLE_Qor40_PLUGIN
-                                                        : QorX0::SZTITLE_Qor30_PLUGIN);
+    MidiSetClientName(m_model == QorX0::kPmidNerimo ? QorX0::SZTITLE_Qor40_PLUGIN
+                                                    : QorX0::SZTITLE_Qor30_PLUGIN);
     SynthFactory factory = g_synthFactory.load();
     m_synth = factory != nullptr ? factory(m_model) : QorX0::RemoteSynthCreate(m_model);
     // The host-facing operations use the synthesizer without a test: no synthesizer, no effect.
@@ -229,6 +229,8 @@ bool QorVst::InitializeOnMain() {
     SetAbortable(m_synth);
     m_synth->AdviseSink(this);
     m_synth->SetRTMIDISink(this);
+    // The editor is closed: what the link must tell the user waits for its open.
+    m_synth->SetNoticeWindow(false);
 
     m_dispatcher = AsyncDispatchCreate();
 
@@ -297,7 +299,7 @@ void QorVst::close() {
     // brought to the instrument is in the host's project, saved from the editor's image.
     m_closing.store(true);
     AbortSessions();
-    if (auto* impl = dynamic_cast<QorX0::CRemoteSynthImpl*>(m_synth)) impl->WaitIdleFor(kCloseWaitMs);
+    if (m_synth != nullptr) m_synth->WaitIdleFor(kCloseWaitMs);
     // An editor the host left open ends its gestures as it closes (held keys, a bent wheel), and
     // their ends leave before the effect goes. It closes on the main thread, as the host's own
     // editor close does: the window's platform is the main thread's.
@@ -310,10 +312,7 @@ void QorVst::suspend() {
     // to the instrument goes at the next resume.
     // Nor does a suspended effect start one (the end of a cancelled connection would send the whole
     // project): the next resume or editor open starts the connection again.
-    if (auto* impl = dynamic_cast<QorX0::CRemoteSynthImpl*>(m_synth))
-        impl->Hold(true);
-    else if (m_synth != nullptr)
-        m_synth->CancelTransfer();
+    if (m_synth != nullptr) m_synth->Hold(true);
 }
 
 void QorVst::StartConnection() {
@@ -331,7 +330,7 @@ namespace {
 // would otherwise ask whether to look on every port, as the process ends), and what it waits for ends.
 void EndConnection(QorX0::IRemoteSynth* synth) {
     if (synth == nullptr) return;
-    if (auto* impl = dynamic_cast<QorX0::CRemoteSynthImpl*>(synth)) impl->SetClosing();
+    synth->SetClosing();
     QorX0::RemoteSynthAbortSessions(synth);
 }
 }  // namespace
@@ -350,8 +349,7 @@ void QorVst::AbortEveryEffect() {
     // The process ends: the link's transfer thread leaves what it runs before static destruction
     // takes the ports and the trace from under it.
     for (QorVst* effect : Live().effects)
-        if (auto* impl = dynamic_cast<QorX0::CRemoteSynthImpl*>(effect->m_abortable))
-            impl->WaitIdleFor(kExitWaitMs);
+        if (effect->m_abortable != nullptr) effect->m_abortable->WaitIdleFor(kExitWaitMs);
 }
 
 // ---- threads
@@ -434,7 +432,7 @@ VstIntPtr QorVst::dispatcher(VstInt32 opcode, VstInt32 index, VstIntPtr value, v
     }
     // A window shown is an instrument looked for (as a resume would).
     if (opcode == effEditOpen) StartConnection();
-    if (OnMainThread()) return AudioEffectX::dispatcher(opcode, index, value, ptr, opt);
+    if (OnMainThread()) return DispatchHere(opcode, index, value, ptr, opt);
     if (!NeedsMainThread(opcode)) {
         const VstIntPtr result = AudioEffectX::dispatcher(opcode, index, value, ptr, opt);
         // A host's thread that comes to us (not the audio thread's events) takes with it the calls the
@@ -443,7 +441,15 @@ VstIntPtr QorVst::dispatcher(VstInt32 opcode, VstInt32 index, VstIntPtr value, v
         return result;
     }
     VstIntPtr result = 0;
-    CallOnMain([&] { result = AudioEffectX::dispatcher(opcode, index, value, ptr, opt); });
+    CallOnMain([&] { result = DispatchHere(opcode, index, value, ptr, opt); });
+    return result;
+}
+
+VstIntPtr QorVst::DispatchHere(VstInt32 opcode, VstInt32 index, VstIntPtr value, void* ptr, float opt) {
+    const VstIntPtr result = AudioEffectX::dispatcher(opcode, index, value, ptr, opt);
+    // What the link kept for the user while no window could show it is shown once the editor is open.
+    if (m_synth != nullptr && opcode == effEditOpen && result == 1) m_synth->SetNoticeWindow(true);
+    if (m_synth != nullptr && opcode == effEditClose) m_synth->SetNoticeWindow(false);
     return result;
 }
 

@@ -193,6 +193,8 @@ private:
 
     bool OnMainThread() const;
     bool NeedsMainThread(VstInt32 opcode) const;
+    // The base dispatcher on the main thread; an editor opened or closed tells the synthesizer.
+    VstIntPtr DispatchHere(VstInt32 opcode, VstInt32 index, VstIntPtr value, void* ptr, float opt);
     // Looks for the instrument on the main thread (the first resume or editor open; later ones send
     // what a cancelled transfer left undone).
     void StartConnection();

@@ -132,3 +132,6 @@ private:
 IMidiBackend* MidiBackendGet();
 // Makes the given backend (not owned; null: the ALSA sequencer again) the process's backend.
 void MidiBackendSet(IMidiBackend* backend);
+// The name under which the system lists this process's MIDI client to other programs (the model it
+// edits); call it before the first port opens (later calls change nothing).
+void MidiSetClientName(const char* name);

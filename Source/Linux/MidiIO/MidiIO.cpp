@@ -23,6 +23,10 @@ void MidiBackendSet(IMidiBackend* backend) {
     g_backend.store(backend);
 }
 
+void MidiSetClientName(const char* name) {
+    AlsaMidiSetClientName(name);
+}
+
 // ---- Keys
 
 MIDIDevKey::MIDIDevKey(std::string keyName, uint32_t handle) : name(std::move(keyName)), data(4) {

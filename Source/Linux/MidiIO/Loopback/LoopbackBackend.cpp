@@ -409,6 +409,14 @@ MidiSendResult CMidiLoopback::Send(uint32_t destination, const uint8_t* bytes, s
     for (;;) {
         m_lock.Lock();
         auto it = m_endpoints.find(destination);
+        if (it != m_endpoints.end() && it->second.removed && !it->second.sendFails &&
+            m_vanishedTakeSends.load()) {
+            m_sent.push_back(Sent{destination, exclusive, std::vector<uint8_t>(bytes, bytes + length),
+                                  MonotonicMicroseconds()});
+            m_lock.Unlock();
+            m_progress.Set();
+            return MidiSendResult::Ok;
+        }
         if (it == m_endpoints.end() || it->second.removed || it->second.sendFails) {
             m_lock.Unlock();
             return MidiSendResult::Refused;

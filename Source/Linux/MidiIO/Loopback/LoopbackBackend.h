@@ -104,6 +104,9 @@ public:
     // ---- Faults, per destination.
     void SetSendFails(uint32_t destination, bool fail);              // every send is refused
     void SetExclusiveNeverCompletes(uint32_t destination, bool on);  // exclusive sends time out
+    // Sends to a destination that vanished are taken (and captured) but reach nothing, as the kernel's
+    // sequencer takes events for a port's subscribers after the subscriber went; by default they fail.
+    void SetVanishedTakeSends(bool on) { m_vanishedTakeSends.store(on); }
     // Pause the port layer makes after a long exclusive send (0 by default, so tests run fast).
     void SetExclusivePauseMicrosPerByte(unsigned us) { m_pausePerByte = us; }
 
@@ -127,6 +130,7 @@ private:
     friend class Output;
     friend class Port;
 
+    std::atomic<bool> m_vanishedTakeSends{false};
     struct Endpoint {
         MidiEndpoint info;
         bool isSource = false;

@@ -1,0 +1,35 @@
+// What the link tells the user: logged at once, shown when a window can show it.
+#include "Common/Link/RemoteSynthImpl.h"
+#include "Common/Model/ModelStrings.h"
+#include "Hfc/Base/HfcMessageBox.h"
+#include "Linux/RunLoop.h"
+
+namespace QorX0 {
+
+void CRemoteSynthImpl::TellUser(const std::string& text) {
+    m_notices.Tell(GetModalCaption(m_model, m_standalone.load()), text);
+    if (m_closing.load()) return;
+    // Shown on the main thread, where the program and the plug-in show their windows; the job goes on.
+    if (m_mainLoop == nullptr || m_mainLoop->IsLoopThread())
+        ShowNotices();
+    else
+        m_mainLoop->Post(this, [this] { ShowNotices(); });
+}
+
+void CRemoteSynthImpl::SetNoticeWindow(bool open) {
+    m_notices.SetCanShow(open);
+    // After the call that opened the window has returned: the box shows over it.
+    if (open && m_mainLoop != nullptr)
+        m_mainLoop->Post(this, [this] { ShowNotices(); });
+    else if (open)
+        ShowNotices();
+}
+
+void CRemoteSynthImpl::ShowNotices() {
+    // Unattended (no display and no hook) nobody could read a box: the notices wait, already logged.
+    if (m_closing.load() || !m_notices.CanShow() || !HfcMessageBoxCanAsk()) return;
+    for (const CUserNotices::Notice& n : m_notices.Take())
+        HfcMessageBox(n.text.c_str(), n.caption.c_str(), HFC_MB_OK, HFC_MB_ICONCAUTION);
+}
+
+}  // namespace QorX0
