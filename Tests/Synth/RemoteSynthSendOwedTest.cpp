@@ -261,7 +261,7 @@ TEST_P(SynthSendOwedThreaded, ADumpNeverAcknowledgedIsToldOnceAfterAFewTriesAndW
     ASSERT_TRUE(RetryUntil([&] { return Told("did not answer") > 0 && impl->IsIdle(); }))
         << impl->TriesOf({RecArea::Program, 2 * kSoundsPerBank + 9}) << " tries";
     EXPECT_EQ(Told("did not answer"), 1);
-    EXPECT_NE(told.back().find("Program C009"), std::string::npos) << told.back();
+    EXPECT_NE(told.back().find("program C009"), std::string::npos) << told.back();
     EXPECT_EQ(impl->OwedRecords() & program, program);
     EXPECT_EQ(impl->HoldOf({RecArea::Program, 2 * kSoundsPerBank + 9}), CSendLedger::Hold::GaveUp);
     EXPECT_EQ(Received(Sim::Code::ProgDump), CSendLedger::kTries);
@@ -327,7 +327,7 @@ TEST_P(SynthSendOwedThreaded, AnEditOfARefusedRecordSendsItWhole) {
     PARAMDESC d{};
     ASSERT_TRUE(kits->GetParamDesc(pid, &d));
     const int value = kits->GetParamI(pid) == d.minval ? d.minval + 1 : d.minval;
-    kits->PutParamIEx(pid, value, 0);
+    kits->PutParamIEx(pid, value, kPutSend);
     ASSERT_TRUE(PumpUntil([&] { return impl->OwedCount() == 0 && impl->IsIdle(); }, 20000))
         << impl->OwedCount() << " record(s) still owed";
     Settle();
@@ -400,7 +400,7 @@ TEST_P(SynthSendOwedThreaded, AWriteThatDoesNotReachTheInstrumentStaysOwed) {
         auto im = Image();
         EXPECT_EQ(std::memcmp(im->program[1][17], im->curprogram, kSizeProgram), 0);
         EXPECT_EQ(impl->OwedRecords() & slot, slot);
-        EXPECT_EQ(Told("Program B017"), refused ? 1 : 0);
+        EXPECT_EQ(Told("program B017"), refused ? 1 : 0);
         if (refused) Protect(false);
         ASSERT_TRUE(synth->Connect(false, true));
         ASSERT_TRUE(WaitIdle());
