@@ -412,6 +412,62 @@ TEST_P(SynthSendOwedThreaded, AWriteThatDoesNotReachTheInstrumentStaysOwed) {
     }
 }
 
+// A Rename made with no instrument (a drum kit, an arpeggio pattern, an external-control set), as
+// the rename window makes it: the name is owed, and the connection's read does not take it back.
+TEST_P(SynthSendOwedThreaded, ARenameWithNoInstrumentReachesItOnceItAnswers) {
+    const unsigned char pmid = GetParam();
+    struct Case {
+        const char* name;
+        IGlobalArraySection* (IRemoteSynth::*section)();
+        int command;
+        int item;  // the section's item, as the command names it
+
+        Sim::Area area;
+        int index;
+        RecordId record;
+    };
+    std::vector<Case> cases = {
+        {"drum kit", &IRemoteSynth::GetDrumKits, 16, 11, Sim::Area::DrumKit, 11, {RecArea::DrumKit, 11}},
+        {"arpeggio pattern",
+         &IRemoteSynth::GetArpPatterns,
+         20,
+         7 + static_cast<int>(kArpPresetCount),
+         Sim::Area::ArpPattern,
+         7,
+         {RecArea::ArpPattern, 7}},
+    };
+    if (pmid == kPmidNerimo)
+        cases.push_back({"external-control set",
+                         &IRemoteSynth::GetExtControls,
+                         26,
+                         9,
+                         Sim::Area::ExtControl,
+                         9,
+                         {RecArea::ExtControl, 9}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Make(pmid, false);
+        IGlobalArraySection* section = (synth.get()->*c.section)();
+        section->Select(static_cast<unsigned>(c.item), 0);
+        section->PutParamS(0xFF00, "Renamed Offline");
+        EXPECT_FALSE(synth->ExecCommand(c.command, c.item, 0, 0, 0));
+        EXPECT_TRUE(HasRecord(impl->OwedRecords(), c.record));
+        ASSERT_TRUE(synth->Connect(false, true));
+        ASSERT_TRUE(WaitIdle());
+        Settle();
+        EXPECT_FALSE(HasRecord(impl->OwedRecords(), c.record));
+        // The editor still shows the new name.
+        auto im = Image();
+        RecordPlaces(c.record, [&](unsigned offset, unsigned) {
+            EXPECT_EQ(std::memcmp(im->Bytes() + offset, "Renamed Offline", 15), 0);
+        });
+        EXPECT_TRUE(sim->With([&](Sim::SimCore& core) {
+            return std::memcmp(core.Image().Record(c.area, c.index), "Renamed Offline", 15) == 0;
+        }));
+        Drop();
+    }
+}
+
 // Send All and the sends of one kind go part by part: memory protect refuses the memory, the
 // current sounds still go, and the user is told once what was refused.
 TEST_P(SynthSendOwedThreaded, SendAllGoesPartByPartAndTellsWhatWasRefused) {
