@@ -144,10 +144,7 @@ TEST_P(SynthSendOwedThreaded, ARefusedBankKeepsNoLaterRecordFromTheInstrument) {
                                 kAreaPrograms.BankSize()));
         EXPECT_TRUE(SimRecordIs(Sim::Area::DrumKit, 4, kit->Bytes() + kAreaDrumKits.At(4), kSizeDrumKit));
         EXPECT_EQ(told.size(), toldBefore);
-        synth->UnadviseSink(&log);
-        synth.reset();
-        port.reset();
-        sim.reset();
+        Drop();
     }
 }
 
@@ -203,10 +200,7 @@ TEST_P(SynthSendOwedThreaded, AFailedSendIsTriedAgainWhileTheInstrumentAnswers) 
             EXPECT_TRUE(
                 SimRecordIs(Sim::Area::DrumKit, 3, file->Bytes() + kAreaDrumKits.At(3), kSizeDrumKit));
         EXPECT_EQ(told.size(), afterFailedSync ? 1u : 0u);
-        synth->UnadviseSink(&log);
-        synth.reset();
-        port.reset();
-        sim.reset();
+        Drop();
         HfcSetMessageBoxHook([this](const HfcMessageBoxRequest& r) {
             told.push_back(r.text);
             return static_cast<int>(HFC_MB_RESULT_DEFAULT);
