@@ -286,7 +286,11 @@ TEST_F(FileTransferScenario, ARefusedTransmitSaysTransmitAllError) {
         c.AddFault(Sim::Fault::Make(Sim::FaultAction::ErrorReply, Sim::Code::AllDump));
     });
     Use("Transmit All");
-    EXPECT_EQ(texts, (std::vector<std::string>{"Transmit All?", "Transmit All Error"}));
+    // What was refused is named, and stays owed; then the command's own error.
+    ASSERT_EQ(texts.size(), 3u) << ::testing::PrintToString(texts);
+    EXPECT_EQ(texts[0], "Transmit All?");
+    EXPECT_NE(texts[1].find("did not take all of the instrument's memory"), std::string::npos) << texts[1];
+    EXPECT_EQ(texts[2], "Transmit All Error");
 }
 
 TEST_F(FileTransferScenario, SaveDefaultWritesThePreferences) {

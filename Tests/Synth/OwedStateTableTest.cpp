@@ -565,8 +565,8 @@ TEST_P(OwedStateTable, Row) {
         EXPECT_TRUE((impl->OwedRecords() & refused) == refused) << "owed: " << Names(impl->OwedRecords());
         OnSim([](Sim::SimCore& c) { c.ClearFaults(); });
         Protect(false);
-        // Tried again when the user or the host connects again.
-        synth->StartConnect(false, true);
+        // Tried again when the user connects again (an editor opened is no connection).
+        EXPECT_TRUE(synth->Connect(false, true));
     }
     if (row.event == Event::ReceiveFails) {
         // (While sending, the send it waited for has ended meanwhile.)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -218,9 +219,20 @@ TEST_P(SynthCommands, WritingTheEditBufferStoresItInTheSlot) {
     std::memcpy(other.data(), "Protected Multi ", 16);
     ASSERT_EQ(impl->OnRcvCurMultiDump(nullptr, other.data(), kSizeMulti), 0);
     log.Clear();
+    auto toldList = std::make_shared<std::vector<std::string>>();
+    HfcSetMessageBoxHook([toldList](const HfcMessageBoxRequest& r) {
+        toldList->push_back(r.text);
+        return static_cast<int>(HFC_MB_RESULT_DEFAULT);
+    });
     EXPECT_FALSE(synth->ExecCommand(5, 4, 0, 10, 0));
+    Settle();
     EXPECT_EQ(std::memcmp(Image()->multi[10], other.data(), kSizeMulti), 0);
     EXPECT_TRUE(log.Has("bank 4 0:10")) << log.Joined();
+    // The slot stays owed, and the user is told once.
+    EXPECT_TRUE(HasRecord(impl->OwedRecords(), {RecArea::Multi, 10}));
+    const std::vector<std::string> told = *toldList;
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find("did not take Multi 010: memory protect is on"), std::string::npos) << told[0];
 }
 
 TEST_P(SynthCommands, HardwareBackupOnlyAfterASynchronisation) {

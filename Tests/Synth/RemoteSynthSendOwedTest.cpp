@@ -1,10 +1,14 @@
 // The send of what the instrument owes, record by record: a refused record is told to the user once
 // and keeps none of the records after it from the instrument; it waits, owed, for a load or a
 // connection rather than be refused at every answer; a send that failed without a refusal is tried
-// again while the instrument answers, until it is taken.
+// again while the instrument answers, in smaller parts, a few times, then told once; what the user
+// cancelled waits; an editor opened is no connection; an edit of a record held back sends it whole;
+// Write and the sends of the Utility menu go the same way.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Synth/StreamFixture.h"
@@ -43,6 +47,39 @@ protected:
         for (unsigned n = 0; n < kSoundsPerBank; ++n)
             AddRecord(&set, {RecArea::Program, bank * kSoundsPerBank + n});
         return set;
+    }
+
+    // Runs the loop until cond holds, the pauses before the retries made short (the polls, which
+    // look for a retry that is due, keep their own pace).
+    template <class F>
+    bool RetryUntil(F cond, uint32_t ms = 60000) {
+        return PumpUntil(
+            [&] {
+                impl->AdvanceSendClock(5000);
+                return cond();
+            },
+            ms);
+    }
+    int Told(const char* part) {
+        int n = 0;
+        for (const std::string& t : told) n += t.find(part) != std::string::npos;
+        return n;
+    }
+    // The first numeric row of a section that goes to the instrument as a change.
+    static int NumericPid(ISection* s) {
+        for (int i = 0; i < s->GetParamCount(); ++i) {
+            PARAMDESC d{};
+            if (s->GetParamDescByIndex(static_cast<unsigned>(i), &d) && d.ptype == kPTypeCont &&
+                !PidNeverSent(d.pid) && !(d.flags & kPFlagProtected) && d.maxval > d.minval)
+                return d.pid;
+        }
+        return -1;
+    }
+    void Drop() {
+        synth->UnadviseSink(&log);
+        synth.reset();
+        port.reset();
+        sim.reset();
     }
 
     std::vector<std::string> told;
@@ -107,10 +144,7 @@ TEST_P(SynthSendOwedThreaded, ARefusedBankKeepsNoLaterRecordFromTheInstrument) {
                                 kAreaPrograms.BankSize()));
         EXPECT_TRUE(SimRecordIs(Sim::Area::DrumKit, 4, kit->Bytes() + kAreaDrumKits.At(4), kSizeDrumKit));
         EXPECT_EQ(told.size(), toldBefore);
-        synth->UnadviseSink(&log);
-        synth.reset();
-        port.reset();
-        sim.reset();
+        Drop();
     }
 }
 
@@ -155,8 +189,8 @@ TEST_P(SynthSendOwedThreaded, AFailedSendIsTriedAgainWhileTheInstrumentAnswers) 
         } else {
             ASSERT_TRUE(Load(StreamOf(pmid, *file, FTYPE_DKIT, 3), 3));
         }
-        // Taken in the end, with no word to the user.
-        ASSERT_TRUE(PumpUntil([&] { return impl->OwedCount() == 0 && impl->IsIdle(); }, 60000))
+        // Taken in the end, with no word to the user (the pauses before the tries made short).
+        ASSERT_TRUE(RetryUntil([&] { return impl->OwedCount() == 0 && impl->IsIdle(); }, 60000))
             << impl->OwedCount() << " record(s) still owed";
         Settle();
         if (afterFailedSync)
@@ -166,15 +200,296 @@ TEST_P(SynthSendOwedThreaded, AFailedSendIsTriedAgainWhileTheInstrumentAnswers) 
             EXPECT_TRUE(
                 SimRecordIs(Sim::Area::DrumKit, 3, file->Bytes() + kAreaDrumKits.At(3), kSizeDrumKit));
         EXPECT_EQ(told.size(), afterFailedSync ? 1u : 0u);
-        synth->UnadviseSink(&log);
-        synth.reset();
-        port.reset();
-        sim.reset();
+        Drop();
         HfcSetMessageBoxHook([this](const HfcMessageBoxRequest& r) {
             told.push_back(r.text);
             return static_cast<int>(HFC_MB_RESULT_DEFAULT);
         });
     }
+}
+
+// An interface that loses long messages: the all-data dump a loaded project brings is never
+// acknowledged. It is tried again as its smaller parts, which get through; the all-data dump is not
+// sent again, and nobody is told.
+TEST_P(SynthSendOwedThreaded, AnUnacknowledgedAllDataDumpIsRetriedAsItsParts) {
+    const unsigned char pmid = GetParam();
+    Make(pmid);
+    sim->With([](Sim::SimCore& c) {
+        c.AddFault(Sim::Fault::Make(Sim::FaultAction::NoReply, Sim::Code::AllDump).Times(0));
+    });
+    const auto project = KnownImage(321);
+    ClearSim();
+    ASSERT_TRUE(Load(StreamOf(pmid, *project, FTYPE_ALL)));
+    ASSERT_TRUE(RetryUntil([&] { return impl->OwedCount() == 0 && impl->IsIdle(); }))
+        << impl->OwedCount() << " record(s) still owed";
+    Settle();
+    EXPECT_EQ(Received(Sim::Code::AllDump), 1) << "the all-data dump went again";
+    EXPECT_TRUE(SimRecordIs(Sim::Area::Program, 3, project->Bytes() + kAreaPrograms.At(0, 3), kSizeProgram));
+    EXPECT_TRUE(SimRecordIs(Sim::Area::DrumKit, 39, project->Bytes() + kAreaDrumKits.At(39), kSizeDrumKit));
+    EXPECT_TRUE(SimRecordIs(Sim::Area::Multi, 127, project->Bytes() + kAreaMultis.At(127), kSizeMulti));
+    EXPECT_TRUE(told.empty()) << told.front();
+}
+
+// A program the instrument never acknowledges keeps none of the records after it from the
+// instrument; it is tried a few times, the user is told once, and it is not sent again by itself
+// while it waits, owed, for the user's Connect.
+TEST_P(SynthSendOwedThreaded, ADumpNeverAcknowledgedIsToldOnceAfterAFewTriesAndWaits) {
+    const unsigned char pmid = GetParam();
+    Make(pmid, false);
+    const auto file = KnownImage(322);
+    // Owed before the connection: a program written into slot C009 and, after it in the send, the
+    // current multi.
+    ASSERT_TRUE(Load(StreamOf(pmid, *file, FTYPE_VSTPROG)));
+    EXPECT_FALSE(synth->ExecCommand(5, kModeProgEdit, 2, 9, 0));
+    ASSERT_TRUE(Load(StreamOf(pmid, *file, FTYPE_VSTMULTI)));
+    RecordSet program;
+    AddRecord(&program, {RecArea::Program, 2 * kSoundsPerBank + 9});
+    ASSERT_EQ(impl->OwedRecords() & program, program);
+    sim->With([](Sim::SimCore& c) {
+        c.AddFault(Sim::Fault::Make(Sim::FaultAction::NoReply, Sim::Code::ProgDump).Times(0));
+    });
+    ASSERT_TRUE(synth->Connect(false, false));
+    Settle();
+    EXPECT_TRUE(SimRecordIs(Sim::Area::CurMulti, 0, file->curmulti, kSizeMulti))
+        << "the multi after the failing part never went";
+    ASSERT_TRUE(RetryUntil([&] { return Told("did not answer") > 0 && impl->IsIdle(); }))
+        << impl->TriesOf({RecArea::Program, 2 * kSoundsPerBank + 9}) << " tries";
+    EXPECT_EQ(Told("did not answer"), 1);
+    EXPECT_NE(told.back().find("program C009"), std::string::npos) << told.back();
+    EXPECT_EQ(impl->OwedRecords() & program, program);
+    EXPECT_EQ(impl->HoldOf({RecArea::Program, 2 * kSoundsPerBank + 9}), CSendLedger::Hold::GaveUp);
+    EXPECT_EQ(Received(Sim::Code::ProgDump), CSendLedger::kTries);
+
+    // Not again by itself, the polls going on and the pauses long over.
+    ClearSim();
+    Pump(2 * static_cast<uint32_t>(CRemoteSynthImpl::kPollPeriodMs) + 500);
+    impl->AdvanceSendClock(3600 * 1000);
+    Pump(static_cast<uint32_t>(CRemoteSynthImpl::kPollPeriodMs) + 500);
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(Received(Sim::Code::ProgDump), 0);
+    EXPECT_EQ(Told("did not answer"), 1);
+
+    // The user's Connect sends it again, and now it gets through.
+    sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
+    ASSERT_TRUE(synth->Connect(false, false));
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(impl->OwedCount(), 0u);
+    EXPECT_TRUE(SimRecordIs(Sim::Area::Program, 2 * 128 + 9, file->curprogram, kSizeProgram));
+}
+
+// An editor opened while the link is up is no connection: what the instrument refused is not sent
+// again. A load brings it along.
+TEST_P(SynthSendOwedThreaded, AnEditorOpenedSendsNothingRefused) {
+    const unsigned char pmid = GetParam();
+    Make(pmid, true, true);
+    Protect(true);
+    const auto bank = KnownImage(331);
+    ASSERT_TRUE(Load(StreamOf(pmid, *bank, FTYPE_BANKPROG, 0), 0));
+    ASSERT_TRUE(WaitIdle());
+    ASSERT_EQ(impl->OwedRecords(), BankRecords(0));
+    ASSERT_EQ(Told("did not take Program Bank A"), 1);
+    ClearSim();
+    // What the plug-in does when its editor opens.
+    synth->StartConnect(false, true);
+    ASSERT_TRUE(WaitIdle());
+    Settle();
+    EXPECT_EQ(Received(Sim::Code::ProgDump), 0);
+    EXPECT_EQ(Told("did not take"), 1);
+    EXPECT_EQ(impl->OwedRecords(), BankRecords(0));
+}
+
+// A drum kit refused, then edited by the user with the instrument answering: the edit marks it and
+// the whole kit goes.
+TEST_P(SynthSendOwedThreaded, AnEditOfARefusedRecordSendsItWhole) {
+    const unsigned char pmid = GetParam();
+    Make(pmid, true, true);
+    Protect(true);
+    const auto file = KnownImage(341);
+    ASSERT_TRUE(Load(StreamOf(pmid, *file, FTYPE_DKIT, 6), 6));
+    ASSERT_TRUE(WaitIdle());
+    RecordSet kit;
+    AddRecord(&kit, {RecArea::DrumKit, 6});
+    ASSERT_EQ(impl->OwedRecords(), kit);
+    ASSERT_EQ(impl->HoldOf({RecArea::DrumKit, 6}), CSendLedger::Hold::Refused);
+    Protect(false);
+    ClearSim();
+
+    IGlobalArraySection* kits = synth->GetDrumKits();
+    kits->Select(6, 0);
+    const int pid = NumericPid(kits);
+    ASSERT_GE(pid, 0);
+    PARAMDESC d{};
+    ASSERT_TRUE(kits->GetParamDesc(pid, &d));
+    const int value = kits->GetParamI(pid) == d.minval ? d.minval + 1 : d.minval;
+    kits->PutParamIEx(pid, value, kPutSend);
+    ASSERT_TRUE(PumpUntil([&] { return impl->OwedCount() == 0 && impl->IsIdle(); }, 20000))
+        << impl->OwedCount() << " record(s) still owed";
+    Settle();
+    EXPECT_GE(Received(Sim::Code::DrumKitDump), 1);
+    EXPECT_TRUE(SimRecordIs(Sim::Area::DrumKit, 6, Image()->drumkit[6], kSizeDrumKit));
+}
+
+// The user's Cancel of the owed send: what it left unsent stays owed and is not sent by the sends
+// that start by themselves; the user's Connect sends it.
+TEST_P(SynthSendOwedThreaded, WhatTheUserCancelledWaitsForConnect) {
+    const unsigned char pmid = GetParam();
+    Make(pmid, false);
+    const auto bank = KnownImage(351);
+    ASSERT_TRUE(Load(StreamOf(pmid, *bank, FTYPE_BANKPROG, 1), 1));
+    // The bank's acknowledgement comes late; the user cancels while it is awaited.
+    sim->With([](Sim::SimCore& c) {
+        Sim::Fault f = Sim::Fault::Make(Sim::FaultAction::Delay, Sim::Code::ProgDump);
+        f.delayMs = 4000;
+        c.AddFault(f);
+    });
+    std::atomic<bool> cancelled{false};
+    std::thread user([&] {
+        const uint32_t start = QorX0::GetSysTick();
+        while (QorX0::GetSysTick() - start < 20000 && sim->With([](Sim::SimCore& c) {
+            for (const Sim::TimedBytes& m : c.ReceivedMessages())
+                if (m.bytes.size() > 5 && m.bytes[4] == Sim::Code::ProgDump) return false;
+            return true;
+        }))
+            SleepCurrentThread(5);
+        synth->CancelTransfer();
+        cancelled.store(true);
+    });
+    synth->StartConnect(false, false);
+    ASSERT_TRUE(PumpUntil([&] { return cancelled.load(); }, 30000));
+    user.join();
+    ASSERT_TRUE(WaitIdle());
+    ASSERT_EQ(impl->OwedRecords() & BankRecords(1), BankRecords(1));
+    EXPECT_EQ(impl->HoldOf({RecArea::Program, 128}), CSendLedger::Hold::Cancelled);
+
+    // The polls go on; nothing starts by itself.
+    ClearSim();
+    Pump(2 * static_cast<uint32_t>(CRemoteSynthImpl::kPollPeriodMs) + 500);
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(Received(Sim::Code::ProgDump), 0);
+    EXPECT_EQ(impl->OwedRecords() & BankRecords(1), BankRecords(1));
+
+    ASSERT_TRUE(synth->Connect(false, false));
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(impl->OwedCount(), 0u);
+    EXPECT_TRUE(SimRecordIs(Sim::Area::Program, 128, bank->Bytes() + kAreaPrograms.At(1, 0),
+                            kAreaPrograms.BankSize()));
+}
+
+// Write with no instrument, and refused: the slot takes the edit buffer and is owed; the refusal is
+// told; the next connection sends it rather than take the instrument's slot back.
+TEST_P(SynthSendOwedThreaded, AWriteThatDoesNotReachTheInstrumentStaysOwed) {
+    const unsigned char pmid = GetParam();
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "refused" : "no instrument");
+        told.clear();
+        Make(pmid, refused, refused);
+        if (refused) Protect(true);
+        const auto preset = KnownImage(refused ? 361 : 362);
+        ASSERT_TRUE(Load(StreamOf(pmid, *preset, FTYPE_VSTPROG)));
+        ASSERT_TRUE(WaitIdle());
+        RecordSet slot;
+        AddRecord(&slot, {RecArea::Program, 1 * kSoundsPerBank + 17});
+        EXPECT_FALSE(synth->ExecCommand(5, kModeProgEdit, 1, 17, 0));
+        ASSERT_TRUE(WaitIdle());
+        auto im = Image();
+        EXPECT_EQ(std::memcmp(im->program[1][17], im->curprogram, kSizeProgram), 0);
+        EXPECT_EQ(impl->OwedRecords() & slot, slot);
+        EXPECT_EQ(Told("program B017"), refused ? 1 : 0);
+        if (refused) Protect(false);
+        ASSERT_TRUE(synth->Connect(false, true));
+        ASSERT_TRUE(WaitIdle());
+        Settle();
+        EXPECT_TRUE((impl->OwedRecords() & slot).none());
+        EXPECT_TRUE(SimRecordIs(Sim::Area::Program, 128 + 17, im->program[1][17], kSizeProgram));
+        EXPECT_EQ(std::memcmp(Image()->program[1][17], im->curprogram, kSizeProgram), 0);
+        Drop();
+    }
+}
+
+// A Rename made with no instrument (a drum kit, an arpeggio pattern, an external-control set), as
+// the rename window makes it: the name is owed, and the connection's read does not take it back.
+TEST_P(SynthSendOwedThreaded, ARenameWithNoInstrumentReachesItOnceItAnswers) {
+    const unsigned char pmid = GetParam();
+    struct Case {
+        const char* name;
+        IGlobalArraySection* (IRemoteSynth::*section)();
+        int command;
+        int item;  // the section's item, as the command names it
+
+        Sim::Area area;
+        int index;
+        RecordId record;
+    };
+    std::vector<Case> cases = {
+        {"drum kit", &IRemoteSynth::GetDrumKits, 16, 11, Sim::Area::DrumKit, 11, {RecArea::DrumKit, 11}},
+        {"arpeggio pattern",
+         &IRemoteSynth::GetArpPatterns,
+         20,
+         7 + static_cast<int>(kArpPresetCount),
+         Sim::Area::ArpPattern,
+         7,
+         {RecArea::ArpPattern, 7}},
+    };
+    if (pmid == kPmidNerimo)
+        cases.push_back({"external-control set",
+                         &IRemoteSynth::GetExtControls,
+                         26,
+                         9,
+                         Sim::Area::ExtControl,
+                         9,
+                         {RecArea::ExtControl, 9}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Make(pmid, false);
+        IGlobalArraySection* section = (synth.get()->*c.section)();
+        section->Select(static_cast<unsigned>(c.item), 0);
+        section->PutParamS(0xFF00, "Renamed Offline");
+        EXPECT_FALSE(synth->ExecCommand(c.command, c.item, 0, 0, 0));
+        EXPECT_TRUE(HasRecord(impl->OwedRecords(), c.record));
+        ASSERT_TRUE(synth->Connect(false, true));
+        ASSERT_TRUE(WaitIdle());
+        Settle();
+        EXPECT_FALSE(HasRecord(impl->OwedRecords(), c.record));
+        // The editor still shows the new name.
+        auto im = Image();
+        RecordPlaces(c.record, [&](unsigned offset, unsigned) {
+            EXPECT_EQ(std::memcmp(im->Bytes() + offset, "Renamed Offline", 15), 0);
+        });
+        EXPECT_TRUE(sim->With([&](Sim::SimCore& core) {
+            return std::memcmp(core.Image().Record(c.area, c.index), "Renamed Offline", 15) == 0;
+        }));
+        Drop();
+    }
+}
+
+// Send All and the sends of one kind go part by part: memory protect refuses the memory, the
+// current sounds still go, and the user is told once what was refused.
+TEST_P(SynthSendOwedThreaded, SendAllGoesPartByPartAndTellsWhatWasRefused) {
+    const unsigned char pmid = GetParam();
+    Make(pmid, true, true);
+    Protect(true);
+    const auto project = KnownImage(371);
+    // Shown in the editor while the instrument refuses it.
+    ASSERT_TRUE(Load(StreamOf(pmid, *project, FTYPE_ALL)));
+    ASSERT_TRUE(WaitIdle());
+    told.clear();
+    ClearSim();
+    EXPECT_FALSE(synth->ExecCommand(1, 0, 0, 0, 0));
+    ASSERT_TRUE(WaitIdle());
+    Settle();
+    EXPECT_EQ(Told("did not take all of the instrument's memory"), 1);
+    EXPECT_TRUE(SimRecordIs(Sim::Area::CurProgram, 0, project->curprogram, kSizeProgram));
+    EXPECT_TRUE(SimRecordIs(Sim::Area::CurMulti, 0, project->curmulti, kSizeMulti));
+    EXPECT_TRUE(HasRecord(impl->OwedRecords(), {RecArea::Program, 0}));
+    EXPECT_FALSE(HasRecord(impl->OwedRecords(), {RecArea::CurProgram, 0}));
+    // One kind: the global data, taken; a kit, refused and told.
+    told.clear();
+    EXPECT_TRUE(synth->ExecCommand(13, 0, 0, 0, 0));
+    EXPECT_FALSE(synth->ExecCommand(16, 2, 0, 0, 0));
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(Told("did not take Drum Kit 2"), 1);
+    EXPECT_TRUE(HasRecord(impl->OwedRecords(), {RecArea::DrumKit, 2}));
+    EXPECT_FALSE(HasRecord(impl->OwedRecords(), {RecArea::Global, 0}));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModels, SynthSendOwedThreaded, ::testing::Values(kPmidTolva, kPmidNerimo));

@@ -1,5 +1,6 @@
 #include "Common/Link/OwedRecords.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace QorX0 {
@@ -326,6 +327,103 @@ void COwedRecords::Mark(RecordId id) {
 void COwedRecords::ClearIfUnchanged(const RecordSet& set, const std::vector<uint32_t>& changes) {
     for (unsigned n = 0; n < kRecordCount; ++n)
         if (set.test(n) && n < changes.size() && changes[n] == m_changes[n]) m_owed.reset(n);
+}
+
+namespace {
+bool Due(uint32_t now, uint32_t at) {
+    return static_cast<int32_t>(now - at) >= 0;
+}
+}  // namespace
+
+void CSendLedger::Accept(const RecordSet& set) {
+    Release(set);
+}
+
+void CSendLedger::Refuse(const RecordSet& set, const std::vector<uint32_t>& changes) {
+    for (unsigned n = 0; n < kRecordCount; ++n)
+        if (set.test(n)) m_entries[n] = {Hold::Refused, 0, n < changes.size() ? changes[n] : 0, 0};
+}
+
+void CSendLedger::Cancel(const RecordSet& set, const std::vector<uint32_t>& changes) {
+    for (unsigned n = 0; n < kRecordCount; ++n)
+        if (set.test(n)) m_entries[n] = {Hold::Cancelled, 0, n < changes.size() ? changes[n] : 0, 0};
+}
+
+RecordSet CSendLedger::Fail(const RecordSet& set, const std::vector<uint32_t>& changes, size_t bytes,
+                            uint32_t now) {
+    RecordSet last;
+    for (unsigned n = 0; n < kRecordCount; ++n) {
+        if (!set.test(n)) continue;
+        Entry& e = m_entries[n];
+        // Tries count on only while it keeps failing; held otherwise, it starts again.
+        const int tries = (e.hold == Hold::Failing ? e.tries : 0) + 1;
+        e.change = n < changes.size() ? changes[n] : 0;
+        e.tries = tries;
+        if (tries >= kTries) {
+            e.hold = Hold::GaveUp;
+            last.set(n);
+        } else {
+            e.hold = Hold::Failing;
+            e.nextAt = now + PauseMs(tries, bytes);
+        }
+    }
+    return last;
+}
+
+void CSendLedger::Release(const RecordSet& set) {
+    for (unsigned n = 0; n < kRecordCount; ++n)
+        if (set.test(n)) m_entries[n] = Entry{};
+}
+
+bool CSendLedger::Free(unsigned n, uint32_t change, uint32_t now) const {
+    const Entry& e = m_entries[n];
+    switch (e.hold) {
+        case Hold::None:
+            return true;
+        case Hold::Failing:
+            return Due(now, e.nextAt);
+        default:
+            // Edited since: the edit is the user's word to send it.
+            return change != e.change;
+    }
+}
+
+RecordSet CSendLedger::Automatic(const RecordSet& owed, const std::vector<uint32_t>& changes,
+                                 uint32_t now) const {
+    RecordSet set;
+    for (unsigned n = 0; n < kRecordCount; ++n)
+        if (owed.test(n) && Free(n, n < changes.size() ? changes[n] : 0, now)) set.set(n);
+    return set;
+}
+
+bool CSendLedger::IsHeld(RecordId id, uint32_t change, uint32_t now) const {
+    const unsigned n = RecordNumber(id);
+    return m_entries[n].hold != Hold::None && !Free(n, change, now);
+}
+
+int CSendLedger::MostTries(const RecordSet& set) const {
+    int most = 0;
+    for (unsigned n = 0; n < kRecordCount; ++n)
+        if (set.test(n) && m_entries[n].hold == Hold::Failing) most = std::max(most, m_entries[n].tries);
+    return most;
+}
+
+bool CSendLedger::NextTry(const RecordSet& owed, uint32_t* at) const {
+    bool any = false;
+    for (unsigned n = 0; n < kRecordCount; ++n) {
+        const Entry& e = m_entries[n];
+        if (!owed.test(n) || e.hold != Hold::Failing) continue;
+        if (!any || static_cast<int32_t>(e.nextAt - *at) < 0) *at = e.nextAt;
+        any = true;
+    }
+    return any;
+}
+
+uint32_t CSendLedger::PauseMs(int tries, size_t bytes) {
+    // A byte takes 0.32 ms at the MIDI wire's pace: a part is given at least that long again.
+    const uint32_t first = 1000u << std::min(std::max(tries - 1, 0), 4);
+    const uint64_t wire = static_cast<uint64_t>(bytes) * 32u / 100u;
+    return static_cast<uint32_t>(std::min<uint64_t>(first + wire, 10u * 60u * 1000u));
 }
 
 }  // namespace QorX0

@@ -92,6 +92,7 @@ public:
     size_t Count() const { return m_owed.count(); }
     // The changes counted so far, to hand back to ClearIfUnchanged.
     std::vector<uint32_t> Changes() const { return m_changes; }
+    uint32_t ChangesOf(RecordId id) const { return m_changes[RecordNumber(id)]; }
     // How many times records were marked, in all.
     uint64_t Marks() const { return m_marks; }
     // Clears the records of set that saw no change since changes was taken.
@@ -105,6 +106,59 @@ private:
     RecordSet m_owed;
     std::vector<uint32_t> m_changes;
     uint64_t m_marks = 0;
+};
+
+// What became of the sends of owed records that did not get through: refused by the instrument,
+// cancelled by the user, failing without an answer (with its tries and the time of the next), or
+// given up after the last try. A held record stays owed; the sends that start by themselves (after
+// an edit elsewhere, a retry, the current sounds read again) leave it out, until a load, a
+// connection, the user's Connect or a command sends it (Release), or an edit of it (its change count
+// moves on). A failing record is tried again once its pause is over; an edit does not shorten the
+// pause. Plain rules with the time given: the owner guards it with its image lock.
+class CSendLedger {
+public:
+    // Tries of a failing record before the user is told and it waits (the first send included).
+    static constexpr int kTries = 3;
+    enum class Hold : uint8_t { None, Refused, Cancelled, Failing, GaveUp };
+
+    CSendLedger() : m_entries(kRecordCount) {}
+
+    // Parts the instrument took: nothing holds them any more.
+    void Accept(const RecordSet& set);
+    // Refused or cancelled at the change counts given.
+    void Refuse(const RecordSet& set, const std::vector<uint32_t>& changes);
+    void Cancel(const RecordSet& set, const std::vector<uint32_t>& changes);
+    // A part of bytes failed without an answer at now: each record counts a try; the records whose
+    // last try this was are given (the user is told of them once).
+    RecordSet Fail(const RecordSet& set, const std::vector<uint32_t>& changes, size_t bytes, uint32_t now);
+    // A load, a connection, the user's Connect or a command: the records are free again.
+    void Release(const RecordSet& set);
+    void Release() { Release(~RecordSet()); }
+
+    // The records of owed a send that starts by itself may take at now.
+    RecordSet Automatic(const RecordSet& owed, const std::vector<uint32_t>& changes, uint32_t now) const;
+    // Whether a record is held from those sends, as its change count now stands: an edit of it then
+    // marks it and sends it whole.
+    bool IsHeld(RecordId id, uint32_t change, uint32_t now) const;
+    Hold HoldOf(RecordId id) const { return m_entries[RecordNumber(id)].hold; }
+    int Tries(RecordId id) const { return m_entries[RecordNumber(id)].tries; }
+    // The most tries any record of set has had: a send of them goes in smaller parts after each.
+    int MostTries(const RecordSet& set) const;
+    // When the next failing record of owed is due; false when none is failing.
+    bool NextTry(const RecordSet& owed, uint32_t* at) const;
+    // The pause before try number tries + 1 of a part of bytes: doubling from a second, and longer
+    // by the time the bytes take on a slow wire.
+    static uint32_t PauseMs(int tries, size_t bytes);
+
+private:
+    struct Entry {
+        Hold hold = Hold::None;
+        int tries = 0;
+        uint32_t change = 0;  // the change count it was held at
+        uint32_t nextAt = 0;  // Failing: when it may go again
+    };
+    bool Free(unsigned n, uint32_t change, uint32_t now) const;
+    std::vector<Entry> m_entries;
 };
 
 }  // namespace QorX0

@@ -229,22 +229,12 @@ void CRemoteSynthImpl::OnConnectEnded(unsigned argument) {
 
 void CRemoteSynthImpl::OnJobsIdle() {
     if (!m_jobs.IsIdle()) return;
-    // Changes the instrument could not take while a job ran are sent now; a send that failed is
-    // tried again after its pause, while the instrument answers; what it refused waits for a load or
-    // a connection rather than be refused again and again.
-    bool owedNew = false;
-    {
-        CImageGuard g(this);
-        owedNew = m_owed.Any() && m_owed.Marks() != m_marksTried;
-    }
-    if (owedNew) {
-        QueueSendOwed(false, false);
-    } else if (m_retryDue.load() && static_cast<int32_t>(GetSysTick() - m_retryAt.load()) >= 0) {
-        // A send failed without a refusal while the instrument answers: tried again, the pause
-        // before the next try twice this one.
-        TRACE("RemoteSynth: the owed records are tried again\n");
-        QueueSendOwed(false, false);
-    }
+    // A cancel the user made ended with the jobs.
+    m_userCancel.store(false);
+    // Changes the instrument could not take while a job ran are sent now; a part that failed is
+    // tried again once its pause is over, while the instrument answers; what was refused,
+    // cancelled or failed its last try waits for a load, a connection, a connect or an edit of it.
+    if (AnyAutomatic()) QueueSendOwed(false, false);
     if (m_pollWhenIdle.load() && m_jobs.IsIdle() && m_connected.load()) {
         m_pollWhenIdle.store(false);
         PollOnce();

@@ -68,8 +68,7 @@ bool CRemoteSynthImpl::ExecCommand(int command, int item, int bank, int number, 
         case kCmdSaveSetup:
         case kCmdCopyScale:
         case kCmdInitExtControl:
-        case kCmdWriteSound:
-            // Nothing to transfer, or a write, made from the edit buffer as it stands now.
+            // Nothing to transfer.
             return RunCommand(command, item, bank, number, flags);
         default:
             return RunJob(
@@ -80,20 +79,9 @@ bool CRemoteSynthImpl::ExecCommand(int command, int item, int bank, int number, 
 bool CRemoteSynthImpl::RunCommand(int command, int item, int bank, int number, int flags) {
     IRemoteMIDI* link = m_link;
     switch (command) {
-        case kCmdSendAll: {
-            auto image = std::make_unique<CHUNK_REMOTESYNTH>();
-            std::vector<uint32_t> changes;
-            {
-                CImageGuard g(this);
-                std::memcpy(image.get(), m_image.get(), sizeof *image);
-                changes = m_owed.Changes();
-            }
-            if (!Ok(HandleSendAll(image.get(), "Transmitting..."))) return false;
-            // What the all-dump and the current sounds carried is the instrument's now.
-            CImageGuard g(this);
-            m_owed.ClearIfUnchanged(AllDumpRecords(m_model) | SoundsAndMode(), changes);
-            return true;
-        }
+        case kCmdSendAll:
+            // Everything the instrument has, with its current sounds and its mode.
+            return SendCommanded(AllDumpRecords(m_model) | SoundsAndMode(), "Transmitting...");
         case kCmdReceiveAll: {
             // The user asks for the instrument's data: it replaces what the editor shows, owed or not,
             // once it has come whole, with the sounds and the mode the instrument has now (switched off
@@ -117,10 +105,8 @@ bool CRemoteSynthImpl::RunCommand(int command, int item, int bank, int number, i
                 return ReceiveAsked(SoundRecords(item, bank, number, flags),
                                     [&] { return RequestSounds(item, bank, number, flags); });
             return WriteSound(item, bank, number);
-        case kCmdSendGlobal: {
-            const std::vector<uint8_t> g = Snapshot(kAreaGlobal.offset, kSizeGlobal);
-            return Ok(link->SendGlobalDump(g.data(), kSizeGlobal));
-        }
+        case kCmdSendGlobal:
+            return SendCommanded(AreaRecords(RecArea::Global), "Transmitting...");
         case kCmdRequestGlobal:
             return ReceiveAsked(AreaRecords(RecArea::Global), [&] { return Ok(link->SendGlobalDumpReq()); });
         case kCmdCopyScale: {
@@ -134,34 +120,23 @@ bool CRemoteSynthImpl::RunCommand(int command, int item, int bank, int number, i
             m_global.OnReinitialized();
             return true;
         }
-        case kCmdSendDrumKit: {
+        case kCmdSendDrumKit:
             if (item >= static_cast<int>(kAreaDrumKits.count)) return false;
-            if (item >= 0) {
-                const std::vector<uint8_t> d =
-                    Snapshot(kAreaDrumKits.At(static_cast<unsigned>(item)), kSizeDrumKit);
-                return Ok(link->SendDrumkitDump(item, d.data(), kSizeDrumKit));
-            }
-            const std::vector<uint8_t> d = Snapshot(kAreaDrumKits.offset, kAreaDrumKits.Size());
-            return Ok(link->SendDrumkitDump(-1, d.data(), kAreaDrumKits.Size()));
-        }
+            return SendCommanded(ItemRecords(RecArea::DrumKit, item), "Transmitting...");
         case kCmdRequestDrumKit:
             if (item >= static_cast<int>(kAreaDrumKits.count)) return false;
             return ReceiveAsked(ItemRecords(RecArea::DrumKit, item), [&] {
                 return item >= 0 ? Ok(link->SendDrumkitDumpReq(item))
                                  : RequestAllOf(&IRemoteMIDI::SendDrumkitDumpReq);
             });
-        case kCmdSendArpPattern: {
-            if (item >= 0) {
-                if (item < static_cast<int>(kArpPresetCount) ||
-                    item >= static_cast<int>(kArpPresetCount + kAreaArpPatterns.count))
-                    return false;
-                const unsigned p = static_cast<unsigned>(item) - kArpPresetCount;
-                const std::vector<uint8_t> d = Snapshot(kAreaArpPatterns.At(p), kSizeArpPattern);
-                return Ok(link->SendArpPatternDump(static_cast<int>(p), d.data(), kSizeArpPattern));
-            }
-            const std::vector<uint8_t> d = Snapshot(kAreaArpPatterns.offset, kAreaArpPatterns.Size());
-            return Ok(link->SendArpPatternDump(-1, d.data(), kAreaArpPatterns.Size()));
-        }
+        case kCmdSendArpPattern:
+            // Items before the user patterns are the instrument's presets.
+            if (item >= 0 && (item < static_cast<int>(kArpPresetCount) ||
+                              item >= static_cast<int>(kArpPresetCount + kAreaArpPatterns.count)))
+                return false;
+            return SendCommanded(
+                ItemRecords(RecArea::ArpPattern, item < 0 ? -1 : item - static_cast<int>(kArpPresetCount)),
+                "Transmitting...");
         case kCmdRequestArpPattern: {
             if (item >= 0 && (item < static_cast<int>(kArpPresetCount) ||
                               item >= static_cast<int>(kArpPresetCount + kAreaArpPatterns.count)))
@@ -173,16 +148,9 @@ bool CRemoteSynthImpl::RunCommand(int command, int item, int bank, int number, i
                                     : RequestAllOf(&IRemoteMIDI::SendArpPatternDumpReq);
             });
         }
-        case kCmdSendExtControl: {
+        case kCmdSendExtControl:
             if (item >= static_cast<int>(kAreaExtControls.count)) return false;
-            if (item >= 0) {
-                const std::vector<uint8_t> d =
-                    Snapshot(kAreaExtControls.At(static_cast<unsigned>(item)), kSizeExtControl);
-                return Ok(link->SendExtControlDump(item, d.data(), kSizeExtControl));
-            }
-            const std::vector<uint8_t> d = Snapshot(kAreaExtControls.offset, kAreaExtControls.Size());
-            return Ok(link->SendExtControlDump(-1, d.data(), kAreaExtControls.Size()));
-        }
+            return SendCommanded(ItemRecords(RecArea::ExtControl, item), "Transmitting...");
         case kCmdRequestExtControl:
             if (item >= static_cast<int>(kAreaExtControls.count)) return false;
             return ReceiveAsked(ItemRecords(RecArea::ExtControl, item),
@@ -212,76 +180,15 @@ bool CRemoteSynthImpl::RequestAllOf(QNRESULT (IRemoteMIDI::*request)(int)) {
 }
 
 bool CRemoteSynthImpl::SendSounds(int item, int bank, int number, int flags) {
-    IRemoteMIDI* link = m_link;
-    if (item == kModeCombiPlay || item == kModeCombiEdit) {
-        if (flags & 2) {
-            if (bank >= static_cast<int>(kCombiBankCount) || number > 127) return false;
-            QNRESULT r;
-            if (bank < 0) {
-                const std::vector<uint8_t> d = Snapshot(kAreaCombis.offset, kAreaCombis.Size());
-                r = link->SendCombiDump(-1, -1, d.data(), kAreaCombis.Size());
-            } else if (number < 0) {
-                const std::vector<uint8_t> d =
-                    Snapshot(kAreaCombis.At(static_cast<unsigned>(bank), 0), kAreaCombis.BankSize());
-                r = link->SendCombiDump(bank, -1, d.data(), kAreaCombis.BankSize());
-            } else {
-                const std::vector<uint8_t> d = Snapshot(
-                    kAreaCombis.At(static_cast<unsigned>(bank), static_cast<unsigned>(number)), kSizeCombi);
-                r = link->SendCombiDump(bank, number, d.data(), kSizeCombi);
-            }
-            if (!Ok(r)) return false;
-        }
-        if (flags & 1) {
-            const std::vector<uint8_t> d = Snapshot(kAreaCurCombi.offset, kSizeCombi);
-            return Ok(link->SendCurCombiDump(d.data(), kSizeCombi));
-        }
-        return true;
-    }
-    if (item == kModeMulti) {
-        if (flags & 2) {
-            if (number > 127) return false;
-            QNRESULT r;
-            if (number < 0) {
-                const std::vector<uint8_t> d = Snapshot(kAreaMultis.offset, kAreaMultis.Size());
-                r = link->SendMultiDump(-1, d.data(), kAreaMultis.Size());
-            } else {
-                const std::vector<uint8_t> d =
-                    Snapshot(kAreaMultis.At(static_cast<unsigned>(number)), kSizeMulti);
-                r = link->SendMultiDump(number, d.data(), kSizeMulti);
-            }
-            if (!Ok(r)) return false;
-        }
-        if (flags & 1) {
-            const std::vector<uint8_t> d = Snapshot(kAreaCurMulti.offset, kSizeMulti);
-            return Ok(link->SendCurMultiDump(d.data(), kSizeMulti));
-        }
-        return true;
-    }
-    // Programs.
-    const int banks = static_cast<int>(ProgramBankCount(m_model));
+    const bool combis = item == kModeCombiPlay || item == kModeCombiEdit;
     if (flags & 2) {
-        if (bank >= banks || number > 127) return false;
-        QNRESULT r;
-        if (bank < 0) {
-            const unsigned size = static_cast<unsigned>(banks) * kAreaPrograms.BankSize();
-            const std::vector<uint8_t> d = Snapshot(kAreaPrograms.offset, size);
-            r = link->SendProgDump(-1, -1, d.data(), size);
-        } else if (number < 0) {
-            const std::vector<uint8_t> d =
-                Snapshot(kAreaPrograms.At(static_cast<unsigned>(bank), 0), kAreaPrograms.BankSize());
-            r = link->SendProgDump(bank, -1, d.data(), kAreaPrograms.BankSize());
-        } else {
-            const std::vector<uint8_t> d = Snapshot(
-                kAreaPrograms.At(static_cast<unsigned>(bank), static_cast<unsigned>(number)), kSizeProgram);
-            r = link->SendProgDump(bank, number, d.data(), kSizeProgram);
-        }
-        if (!Ok(r)) return false;
+        if (number > 127) return false;
+        if (combis && bank >= static_cast<int>(kCombiBankCount)) return false;
+        if (!combis && item != kModeMulti && bank >= static_cast<int>(ProgramBankCount(m_model)))
+            return false;
     }
-    if (flags & 1) {
-        const std::vector<uint8_t> d = Snapshot(kAreaCurProgram.offset, kSizeProgram);
-        return Ok(link->SendCurProgDump(d.data(), kSizeProgram));
-    }
-    return true;
+    if ((flags & 3) == 0) return true;
+    return SendCommanded(SoundRecords(item, bank, number, flags), "Transmitting...");
 }
 
 bool CRemoteSynthImpl::RequestSounds(int item, int bank, int number, int flags) {
@@ -315,49 +222,71 @@ bool CRemoteSynthImpl::WriteSound(int item, int bank, int number) {
     IRemoteMIDI* link = m_link;
     if (number < 0 || number > 127 || bank < 0) return false;
     const unsigned b = static_cast<unsigned>(bank), n = static_cast<unsigned>(number);
-    QNRESULT r;
+    // The slot takes the edit buffer whatever the instrument does with the write, and is owed until
+    // the instrument has it: a write it refused, or that did not reach it, goes as a send of the
+    // slot like any other (told, and tried again).
+    auto written = [&](unsigned offset, const std::vector<uint8_t>& d, RecordId slot, unsigned char kind,
+                       QNRESULT r) {
+        CopyIn(offset, d.data(), static_cast<unsigned>(d.size()));
+        Owe(slot);
+        m_rtc.ResetStat(1);
+        PostBankList(kind, kind == kModeMulti ? 0 : b, n);
+        RecordSet set;
+        AddRecord(&set, slot);
+        if (Ok(r)) {
+            CImageGuard g(this);
+            const std::vector<uint32_t> changes = m_owed.Changes();
+            m_owed.ClearIfUnchanged(set, changes);
+            m_ledger.Accept(set);
+            return true;
+        }
+        return SendCommanded(set, nullptr);
+    };
+    const bool reachable = m_connected.load() && m_online.load();
     if (item == kModeCombiPlay || item == kModeCombiEdit) {
         if (b >= kCombiBankCount) return false;
         const std::vector<uint8_t> d = Snapshot(kAreaCurCombi.offset, kSizeCombi);
-        link->SendCurCombiDump(d.data(), kSizeCombi);
-        r = link->SendCombiWriteReq(bank, number);
-        // The slot takes the edit buffer even when the instrument refused (the result tells).
-        CopyIn(kAreaCombis.At(b, n), d.data(), kSizeCombi);
-        m_rtc.ResetStat(1);
-        PostBankList(kModeCombiPlay, b, n);
-        return Ok(r);
+        QNRESULT r = QN_FAIL;
+        if (reachable) {
+            link->SendCurCombiDump(d.data(), kSizeCombi);
+            r = link->SendCombiWriteReq(bank, number);
+        }
+        return written(kAreaCombis.At(b, n), d, {RecArea::Combi, b * kSoundsPerBank + n}, kModeCombiPlay, r);
     }
     if (item == kModeMulti) {
         if (b != 0) return false;
         const std::vector<uint8_t> d = Snapshot(kAreaCurMulti.offset, kSizeMulti);
-        link->SendCurMultiDump(d.data(), kSizeMulti);
-        r = link->SendMultiWriteReq(number);
-        CopyIn(kAreaMultis.At(n), d.data(), kSizeMulti);
-        m_rtc.ResetStat(1);
-        PostBankList(kModeMulti, 0, n);
-        return Ok(r);
+        QNRESULT r = QN_FAIL;
+        if (reachable) {
+            link->SendCurMultiDump(d.data(), kSizeMulti);
+            r = link->SendMultiWriteReq(number);
+        }
+        return written(kAreaMultis.At(n), d, {RecArea::Multi, n}, kModeMulti, r);
     }
     if (b >= ProgramBankCount(m_model)) return false;
-    if (GetMode() == kModeProgPlay) {
-        link->SendModeChange(kModeProgEdit);
-        link->SendModeChange(kModeProgPlay);
+    QNRESULT r = QN_FAIL;
+    std::vector<uint8_t> d;
+    if (reachable) {
+        if (GetMode() == kModeProgPlay) {
+            link->SendModeChange(kModeProgEdit);
+            link->SendModeChange(kModeProgPlay);
+        }
+        // The current program comes fresh from the instrument; the name and category the user gave
+        // it in the editor are kept.
+        const std::string name = m_progEdit.GetParamS(kPidProgName);
+        const int category = m_progEdit.GetParamI(kPidProgCategory);
+        const RTCSTAT rtc = m_rtc.GetStat();
+        link->SendCurProgDumpReq();
+        m_progEdit.PutParamSEx(kPidProgName, name.c_str(), 0);
+        m_progEdit.PutParamIEx(kPidProgCategory, category, 0);
+        d = Snapshot(kAreaCurProgram.offset, kSizeProgram);
+        link->SendCurProgDump(d.data(), kSizeProgram);
+        m_rtc.RestoreStat(rtc, 2);
+        r = link->SendProgWriteReq(bank, number);
+    } else {
+        d = Snapshot(kAreaCurProgram.offset, kSizeProgram);
     }
-    // The current program comes fresh from the instrument; the name and category the user gave it
-    // in the editor are kept.
-    const std::string name = m_progEdit.GetParamS(kPidProgName);
-    const int category = m_progEdit.GetParamI(kPidProgCategory);
-    const RTCSTAT rtc = m_rtc.GetStat();
-    link->SendCurProgDumpReq();
-    m_progEdit.PutParamSEx(kPidProgName, name.c_str(), 0);
-    m_progEdit.PutParamIEx(kPidProgCategory, category, 0);
-    const std::vector<uint8_t> d = Snapshot(kAreaCurProgram.offset, kSizeProgram);
-    link->SendCurProgDump(d.data(), kSizeProgram);
-    m_rtc.RestoreStat(rtc, 2);
-    r = link->SendProgWriteReq(bank, number);
-    CopyIn(kAreaPrograms.At(b, n), d.data(), kSizeProgram);
-    m_rtc.ResetStat(1);
-    PostBankList(kModeProgPlay, b, n);
-    return Ok(r);
+    return written(kAreaPrograms.At(b, n), d, {RecArea::Program, b * kSoundsPerBank + n}, kModeProgPlay, r);
 }
 
 bool CRemoteSynthImpl::RestoreBackup() {
@@ -376,6 +305,7 @@ bool CRemoteSynthImpl::RestoreBackup() {
     if (backup->mode > kModeMulti) backup->mode = kModeCombiPlay;
     SetModes(WriteLoaded(*backup, AllDumpRecords(m_model) | SoundsAndMode(), nullptr));
     OnApplyAll();
+    m_sendRefused.store(true);
     return SendOwed("Restoring hardware backup...");
 }
 
@@ -507,60 +437,94 @@ void CRemoteSynthImpl::TakeReceived(const CHUNK_REMOTESYNTH& scratch, const Reco
         TellRecords(taken);
 }
 
-bool CRemoteSynthImpl::SendOwed(const char* text) {
+bool CRemoteSynthImpl::SendOwed(const char* text, const RecordSet* only) {
     IRemoteMIDI* link = m_link;
     if (!link) return false;
-    const bool withRefused = m_sendRefused.exchange(false);
+    // A load, a connection or the user's connect sends what was held back, too; so does a command,
+    // of what it names. The others take only what is free, and show no window.
+    const bool release = m_sendRefused.exchange(false);
+    if (!release && only == nullptr) text = nullptr;
+    {
+        CImageGuard g(this);
+        if (release) m_ledger.Release();
+        if (only != nullptr) m_ledger.Release(*only);
+    }
     SendOutcome outcome;
     // Changes made while one round was sent are sent by the next.
     constexpr int kRounds = 3;
-    for (int round = 0; round < kRounds && !outcome.failed; ++round) {
+    for (int round = 0; round < kRounds && !outcome.stopped; ++round) {
         if (m_closing.load() || m_held.load() || LinkJobCancelled()) {
+            outcome.stopped = true;
             outcome.failed = true;
+            outcome.cancelled = m_userCancel.load() && !m_closing.load() && !m_held.load();
             break;
         }
         auto image = std::make_unique<CHUNK_REMOTESYNTH>();
         RecordSet owed;
         std::vector<uint32_t> changes;
+        int smaller = 0;
         {
             CImageGuard g(this);
-            std::memcpy(image.get(), m_image.get(), sizeof *image);
-            owed = m_owed.Owed();
+            std::memcpy(image.get(), m_image.get(), sizeof(CHUNK_REMOTESYNTH));
             changes = m_owed.Changes();
-            m_marksTried = m_owed.Marks();
-            // What the instrument refused waits, unchanged, for a load or a connection (or, refused
-            // in this job, for the next job).
-            if (m_refusedChanges.size() == kRecordCount)
-                for (unsigned n = 0; n < kRecordCount; ++n)
-                    if (owed.test(n) && m_refused.test(n) && changes[n] == m_refusedChanges[n] &&
-                        (!withRefused || outcome.refused.test(n)))
-                        owed.reset(n);
+            owed = m_ledger.Automatic(m_owed.Owed(), changes, SendClock());
+            if (only != nullptr) owed &= *only;
+            smaller = m_ledger.MostTries(owed);
         }
         if (owed.none()) break;
         TRACE("RemoteSynth: sending %u record(s) the instrument owes\n", static_cast<unsigned>(owed.count()));
         const RecordSet refusedBefore = outcome.refused;
-        SendRecords(*image, owed, changes, text, &outcome);
+        const size_t failedBefore = outcome.failedParts.size();
+        SendRecords(*image, owed, changes, text, &outcome, smaller);
+        const uint32_t now = SendClock();
         CImageGuard g(this);
-        // Accepted records are refused no longer; those refused now wait with their change counts.
-        m_refused &= m_owed.Owed();
-        if (m_refusedChanges.size() != kRecordCount) m_refusedChanges.assign(kRecordCount, 0);
-        const RecordSet now = outcome.refused & ~refusedBefore;
-        for (unsigned n = 0; n < kRecordCount; ++n)
-            if (now.test(n)) m_refusedChanges[n] = changes[n];
-        m_refused |= now;
+        m_ledger.Refuse(outcome.refused & ~refusedBefore, changes);
+        for (size_t i = failedBefore; i < outcome.failedParts.size(); ++i) {
+            const FailedPart& part = outcome.failedParts[i];
+            if (m_ledger.Fail(part.set, changes, part.bytes, now).any()) outcome.gaveUp.push_back(part.name);
+        }
+        // What the user cancelled waits, owed, for the next load, connection, connect or edit.
+        if (outcome.cancelled) m_ledger.Cancel(owed & m_owed.Owed() & ~outcome.refused, changes);
     }
-    if (outcome.failed) {
-        // Tried again while the instrument answers, each pause twice the one before.
-        TRACE("RemoteSynth: the owed records were not all taken; tried again in %u ms\n", m_retryPauseMs);
-        m_retryAt.store(GetSysTick() + m_retryPauseMs);
-        m_retryDue.store(true);
-        m_retryPauseMs = std::min(m_retryPauseMs * 2, kSendRetryLongestMs);
-    } else {
-        m_retryDue.store(false);
-        m_retryPauseMs = kSendRetryFirstMs;
+    if (outcome.failed) TRACE("RemoteSynth: the owed records were not all taken\n");
+    if (outcome.silent && m_online.load()) {
+        // Nothing answered: the rest waits until the instrument answers a poll again.
+        m_online.store(false);
+        Post(kEvConnection, m_connected.load() ? 1 : 0);
     }
-    if (outcome.refused.any()) TellRefused(outcome);
+    if (outcome.refused.any() || !outcome.gaveUp.empty()) TellRefused(outcome);
     return !outcome.failed;
+}
+
+bool CRemoteSynthImpl::SendCommanded(const RecordSet& set, const char* text) {
+    const RecordSet mine = set & InstrumentRecords(m_model);
+    if (mine.none()) return false;
+    Owe(mine);
+    // Owed, it goes once the instrument answers.
+    if (!m_connected.load() || !m_online.load()) return false;
+    const bool sent = SendOwed(text, &mine);
+    CImageGuard g(this);
+    return sent && (m_owed.Owed() & mine).none();
+}
+
+CSendLedger::Hold CRemoteSynthImpl::HoldOf(RecordId id) {
+    CImageGuard g(this);
+    return m_ledger.HoldOf(id);
+}
+
+int CRemoteSynthImpl::TriesOf(RecordId id) {
+    CImageGuard g(this);
+    return m_ledger.Tries(id);
+}
+
+bool CRemoteSynthImpl::HeldBack(RecordId id) {
+    CImageGuard g(this);
+    return m_ledger.IsHeld(id, m_owed.ChangesOf(id), SendClock());
+}
+
+bool CRemoteSynthImpl::AnyAutomatic() {
+    CImageGuard g(this);
+    return m_ledger.Automatic(m_owed.Owed(), m_owed.Changes(), SendClock()).any();
 }
 
 void CRemoteSynthImpl::TellRefused(const SendOutcome& outcome) {
@@ -571,78 +535,19 @@ void CRemoteSynthImpl::TellRefused(const SendOutcome& outcome) {
             text += formatstring(" and %u more", static_cast<unsigned>(list.size() - most));
         return text;
     };
-    const std::string text = "The instrument did not take " + joined(outcome.names, 4) + ": " +
-                             joined(outcome.whys, 3) +
-                             ".\nWhat was refused stays in the editor and is sent again at the next "
-                             "connection or load.";
+    std::string text;
+    if (outcome.refused.any())
+        text = "The instrument did not take " + joined(outcome.names, 4) + ": " + joined(outcome.whys, 3) +
+               ".\nWhat was refused stays in the editor and is sent again at the next connection or load.";
+    if (!outcome.gaveUp.empty())
+        text += std::string(text.empty() ? "" : "\n") + "The instrument did not answer the send of " +
+                joined(outcome.gaveUp, 4) +
+                formatstring(
+                    " after %d tries.\nIt stays in the editor and is sent again at the next "
+                    "connection, load or edit of it.",
+                    CSendLedger::kTries);
     TRACE("RemoteSynth: %s\n", text.c_str());
     TellUser(text);
-}
-
-QNRESULT CRemoteSynthImpl::HandleSendAll(const CHUNK_REMOTESYNTH* image, const char* text) {
-    IRemoteMIDI* link = m_link;
-    if (!link || !image) return QN_FAIL;
-    const bool activated = link->UIActivate();
-    std::vector<uint8_t> body(AllDumpSize(m_model));
-    uint8_t curProg[kSizeProgram], curCombi[kSizeCombi], curMulti[kSizeMulti];
-    SOUNDINDEX prog, combi;
-    uint8_t multiNumber, mode;
-    {
-        CImageGuard g(this);
-        uint8_t* dst = body.data();
-        AllDumpLayout(m_model, [&](unsigned offset, unsigned n) {
-            std::memcpy(dst, image->Bytes() + offset, n);
-            dst += n;
-        });
-        std::memcpy(curProg, image->curprogram, sizeof curProg);
-        std::memcpy(curCombi, image->curcombi, sizeof curCombi);
-        std::memcpy(curMulti, image->curmulti, sizeof curMulti);
-        prog = {image->curprogramrec[0], image->curprogramrec[1]};
-        combi = {image->curcombirec[0], image->curcombirec[1]};
-        multiNumber = image->curmultirec[1];
-        mode = image->mode;
-    }
-    link->UIConfigure(text, 1000, 970, 0);
-    QNRESULT r = link->SendAllDump(body.data(), static_cast<unsigned>(body.size()));
-    link->UIWait(100);
-    if (Ok(r)) {
-        TRACE("RemoteSynth: restoring CURRENT PROGRAM...\n");
-        link->UIConfigure(text, 1000, 1, 980);
-        link->UIProgress(100, 100, "CURRENT PROGRAM");
-        r = link->SendModeChange(kModeProgPlay);
-        if (Ok(r)) {
-            link->SendProgramChange(prog.bank, prog.number);
-            r = link->SendCurProgDump(curProg, kSizeProgram);
-        }
-        link->UIWait(100);
-    }
-    if (Ok(r)) {
-        TRACE("RemoteSynth: restoring CURRENT COMBINATION...\n");
-        link->UIConfigure(text, 1000, 1, 990);
-        link->UIProgress(100, 100, "CURRENT COMBINATION");
-        r = link->SendModeChange(kModeCombiPlay);
-        if (Ok(r)) {
-            link->SendProgramChange(combi.bank, combi.number);
-            r = link->SendCurCombiDump(curCombi, kSizeCombi);
-        }
-        link->UIWait(200);
-    }
-    if (Ok(r)) {
-        TRACE("RemoteSynth: restoring CURRENT MULTI...\n");
-        link->UIConfigure(text, 1000, 1, 1000);
-        link->UIProgress(100, 100, "CURRENT MULTI");
-        r = link->SendModeChange(kModeMulti);
-        if (Ok(r)) {
-            link->SendProgramChange(0, multiNumber);
-            r = link->SendCurMultiDump(curMulti, kSizeMulti);
-        }
-        link->UIWait(200);
-    }
-    link->SendModeChange(mode);
-    link->UIWait(200);
-    if (activated) link->UIDeactivate();
-    TRACE(Ok(r) ? "RemoteSynth: SendAll Successed\n" : "RemoteSynth: SendAll failed\n");
-    return r;
 }
 
 QNRESULT CRemoteSynthImpl::HandleReceiveAll(const char* text) {
@@ -731,22 +636,45 @@ std::string RefusalText(QNRESULT r) {
 
 void CRemoteSynthImpl::SendRecords(const CHUNK_REMOTESYNTH& im, const RecordSet& owed,
                                    const std::vector<uint32_t>& changes, const char* text,
-                                   SendOutcome* outcome) {
+                                   SendOutcome* outcome, int smaller) {
     IRemoteMIDI* link = m_link;
     const RecordSet mine = owed & InstrumentRecords(m_model);
     // A part the instrument accepted is no longer owed, unless it changed since it was taken; one it
     // refused stays owed and the parts after it go on; one that failed otherwise ends the send.
-    auto sent = [&](QNRESULT r, const RecordSet& part, const std::string& name) {
+    int failedInARow = 0;
+    auto sent = [&](QNRESULT r, const RecordSet& part, const std::string& name, size_t bytes) {
         if (Ok(r)) {
+            failedInARow = 0;
             CImageGuard g(this);
             m_owed.ClearIfUnchanged(part, changes);
+            m_ledger.Accept(part);
             return true;
         }
         const QNRESULT refusal = LinkLastRefusal();
-        if (!QN_IS_REFUSED(refusal) || LinkJobCancelled()) {
+        if (LinkJobCancelled() || m_closing.load() || m_held.load() || r == QN_ABORT || !m_connected.load()) {
+            // Cancelled (by the user, unless a hold or a close did it) or the link is gone: the
+            // send ends here.
             outcome->failed = true;
+            outcome->stopped = true;
+            outcome->cancelled =
+                (m_userCancel.load() || r == QN_ABORT) && !m_closing.load() && !m_held.load();
             return false;
         }
+        if (!QN_IS_REFUSED(refusal)) {
+            // No answer: this part is tried again later; the parts after it go on, unless nobody
+            // answers at all.
+            outcome->failed = true;
+            outcome->failedParts.push_back({part, name, bytes});
+            if (++failedInARow >= 3) {
+                outcome->stopped = true;
+                outcome->silent = true;
+                return false;
+            }
+            // Only this part was lost: the link waits for the answer to the next one again.
+            link->SetAnswering(true);
+            return true;
+        }
+        failedInARow = 0;
         outcome->refused |= part;
         outcome->names.push_back(name);
         const std::string why = RefusalText(refusal);
@@ -778,7 +706,7 @@ void CRemoteSynthImpl::SendRecords(const CHUNK_REMOTESYNTH& im, const RecordSet&
     // record by record.
     const RecordSet all = AllDumpRecords(m_model);
     RecordSet memory = mine & (all | AreaRecords(RecArea::ExtControl));
-    if ((mine & all) == all) {
+    if (smaller == 0 && (mine & all) == all) {
         std::vector<uint8_t> body(AllDumpSize(m_model));
         uint8_t* dst = body.data();
         AllDumpLayout(m_model, [&](unsigned offset, unsigned n) {
@@ -787,7 +715,7 @@ void CRemoteSynthImpl::SendRecords(const CHUNK_REMOTESYNTH& im, const RecordSet&
         });
         const QNRESULT r = link->SendAllDump(body.data(), static_cast<unsigned>(body.size()));
         link->UIWait(100);
-        if (!sent(r, all, "all of the instrument's memory")) return;
+        if (!sent(r, all, "all of the instrument's memory", body.size())) return;
         memory &= ~all;
     }
     auto items = [&](RecArea area, const AREADESC& a, const char* allName, const char* oneName,
@@ -795,10 +723,12 @@ void CRemoteSynthImpl::SendRecords(const CHUNK_REMOTESYNTH& im, const RecordSet&
         const RecordSet areaAll = AreaRecords(area);
         const RecordSet part = memory & areaAll;
         if (part.none()) return true;
-        if (part == areaAll) return sent(dump(-1, bytes + a.offset, a.Size()), part, allName);
+        if (part == areaAll && smaller < 2)
+            return sent(dump(-1, bytes + a.offset, a.Size()), part, allName, a.Size());
         for (unsigned i = 0; i < a.count; ++i)
-            if (HasRecord(part, {area, i}) && !sent(dump(static_cast<int>(i), bytes + a.At(i), a.recordSize),
-                                                    one(area, i), formatstring(oneName, i + first)))
+            if (HasRecord(part, {area, i}) &&
+                !sent(dump(static_cast<int>(i), bytes + a.At(i), a.recordSize), one(area, i),
+                      formatstring(oneName, i + first), a.recordSize))
                 return false;
         return true;
     };
@@ -806,16 +736,16 @@ void CRemoteSynthImpl::SendRecords(const CHUNK_REMOTESYNTH& im, const RecordSet&
         const RecordSet areaAll = AreaRecords(area) & InstrumentRecords(m_model);
         const RecordSet part = memory & areaAll;
         if (part.none()) return true;
-        if (part == areaAll)
+        if (part == areaAll && smaller == 0)
             return sent(dump(-1, -1, bytes + a.offset, bankCount * a.BankSize()), part,
-                        formatstring("every %s bank", kind));
+                        formatstring("every %s bank", kind), bankCount * a.BankSize());
         for (unsigned b = 0; b < bankCount; ++b) {
             const char letter = static_cast<char>('A' + b);
             RecordSet bank;
             for (unsigned n = 0; n < kSoundsPerBank; ++n) AddRecord(&bank, {area, b * kSoundsPerBank + n});
-            if ((part & bank) == bank) {
+            if ((part & bank) == bank && smaller < 2) {
                 if (!sent(dump(static_cast<int>(b), -1, bytes + a.At(b, 0), a.BankSize()), bank,
-                          formatstring("%c%s Bank %c", kind[0] - 'a' + 'A', kind + 1, letter)))
+                          formatstring("%c%s Bank %c", kind[0] - 'a' + 'A', kind + 1, letter), a.BankSize()))
                     return false;
                 continue;
             }
@@ -823,7 +753,7 @@ void CRemoteSynthImpl::SendRecords(const CHUNK_REMOTESYNTH& im, const RecordSet&
                 const unsigned index = b * kSoundsPerBank + n;
                 if (HasRecord(part, {area, index}) &&
                     !sent(dump(static_cast<int>(b), static_cast<int>(n), bytes + a.At(b, n), a.recordSize),
-                          one(area, index), formatstring("%s %c%03u", kind, letter, n)))
+                          one(area, index), formatstring("%s %c%03u", kind, letter, n), a.recordSize))
                     return false;
             }
         }
@@ -831,7 +761,7 @@ void CRemoteSynthImpl::SendRecords(const CHUNK_REMOTESYNTH& im, const RecordSet&
     };
     if (HasRecord(memory, {RecArea::Global, 0}) &&
         !sent(link->SendGlobalDump(bytes + kAreaGlobal.offset, kSizeGlobal), one(RecArea::Global, 0),
-              "the global data"))
+              "the global data", kSizeGlobal))
         return;
     const bool memoryOk =
         items(RecArea::DrumKit, kAreaDrumKits, "every drum kit", "Drum Kit %u", 0,
@@ -897,7 +827,7 @@ void CRemoteSynthImpl::SendRecords(const CHUNK_REMOTESYNTH& im, const RecordSet&
         if (!TakesSoundOf(link->GetMode(), c.soundMode)) {
             const QNRESULT r = link->SendModeChange(c.soundMode);
             if (!Ok(r)) {
-                if (!sent(r, one(c.area, 0), c.name)) return;
+                if (!sent(r, one(c.area, 0), c.name, 0)) return;
                 continue;
             }
             switched = true;
@@ -905,7 +835,7 @@ void CRemoteSynthImpl::SendRecords(const CHUNK_REMOTESYNTH& im, const RecordSet&
         link->SendProgramChange(c.slot.bank, c.slot.number);
         const QNRESULT r = (link->*c.dump)(bytes + c.buffer.offset, c.buffer.Size());
         link->UIWait(c.pauseMs);
-        if (!sent(r, one(c.area, 0), c.name)) return;
+        if (!sent(r, one(c.area, 0), c.name, c.buffer.Size())) return;
     }
     if (switched || HasRecord(mine, {RecArea::Mode, 0})) {
         const unsigned char mode = im.mode <= kModeMulti || im.mode == kModeGlobal
@@ -916,12 +846,12 @@ void CRemoteSynthImpl::SendRecords(const CHUNK_REMOTESYNTH& im, const RecordSet&
             r = link->SendModeChange(mode);
             link->UIWait(200);
         }
-        if (!sent(r, one(RecArea::Mode, 0), "the mode")) return;
+        if (!sent(r, one(RecArea::Mode, 0), "the mode", 0)) return;
     }
     if (HasRecord(mine, {RecArea::Realtime, 0})) {
         // The knobs where the editor has them (a multi keeps its own per track).
         if (m_virtualMode.load() != kModeMulti) m_rtc.RestoreStat(m_rtc.GetStat(), kPutSend);
-        sent(QS_OK, one(RecArea::Realtime, 0), std::string());
+        sent(QS_OK, one(RecArea::Realtime, 0), std::string(), 0);
     }
 }
 

@@ -79,6 +79,8 @@ void CRemoteSynthImpl::SetClosing() {
 }
 
 void CRemoteSynthImpl::CancelTransfer() {
+    // The user's Cancel: what it leaves unsent waits for the next load, connection, connect or edit.
+    m_userCancel.store(true);
     m_jobs.Cancel(true);
 }
 
@@ -105,7 +107,8 @@ bool CRemoteSynthImpl::Connect(bool standalone, bool synchronise) {
 
 void CRemoteSynthImpl::StartConnect(bool standalone, bool synchronise) {
     if (!m_link || m_closing.load()) return;
-    m_held.store(false);
+    // A resume after a hold is a connection again; an editor opened while up is not.
+    const bool wasHeld = m_held.exchange(false);
     m_wanted.store(true);
     m_wantStandalone.store(standalone);
     m_wantSynchronise.store(synchronise);
@@ -120,7 +123,8 @@ void CRemoteSynthImpl::StartConnect(bool standalone, bool synchronise) {
         QueueConnect(standalone, synchronise, true, true, true, false);
         return;
     }
-    QueueSendOwed();
+    // What was refused, cancelled or failed waits for a real connection, a load, Connect or an edit.
+    QueueSendOwed(false, wasHeld);
 }
 
 bool CRemoteSynthImpl::QueueConnect(bool standalone, bool synchronise, bool quiet, bool savedOnly,
@@ -233,15 +237,11 @@ bool CRemoteSynthImpl::Establish(bool standalone, bool synchronise, bool quiet, 
     // Then what the instrument owes: loads and edits made while it could not take them.
     bool sent = true;
     if (received && OwedCount() > 0 && !m_held.load()) {
-        sent = false;
-        while (!sent) {
-            // A connection sends what the instrument refused before, too.
-            m_sendRefused.store(true);
-            sent = SendOwed("Restoring song data...");
-            if (!sent && !AskRetry(kTextSyncFailed)) break;
-        }
-        // Still owed: sent once the instrument can take it (the next answer, load or connection).
-        if (!sent) TRACE("RemoteSynth: Connect(), HandleSendAll() failed\n");
+        // A connection sends what was held back before, too. A part that fails is tried again
+        // after its pause, a few times, and then told; nobody is asked.
+        m_sendRefused.store(true);
+        sent = SendOwed("Restoring song data...");
+        if (!sent) TRACE("RemoteSynth: Connect(), the owed records were not all sent\n");
     }
     if (synchronise)
         TRACE("RemoteSynth: initial persistence %s\n",
@@ -302,7 +302,10 @@ void CRemoteSynthImpl::QueueSendOwed(bool wait, bool withRefused) {
         IsConnecting())
         return;
     if (OwedCount() == 0) return;
-    if (withRefused) m_sendRefused.store(true);
+    if (withRefused)
+        m_sendRefused.store(true);
+    else if (!AnyAutomatic())
+        return;
     RunJob(
         kJobSendOwed, [this] { return m_connected.load() && m_online.load() && SendOwed("Transmitting..."); },
         wait);

@@ -43,6 +43,7 @@
 #include "Linux/MidiIO/MidiBackend.h"
 #include "Linux/MidiIO/MidiIO.h"
 #include "Linux/Sync.h"
+#include "Linux/SysTick.h"
 
 namespace QorX0 {
 
@@ -241,8 +242,6 @@ public:
     int OnRcvExtControlParamChange(IRemoteMIDI* link, unsigned set, int param, int value) override;
 
     // ---- whole-image transfers (jobs)
-    // Sends the all-dump body built from image, then the three current sounds and the mode.
-    QNRESULT HandleSendAll(const CHUNK_REMOTESYNTH* image, const char* text);
     // Requests the all-dump and the three current sounds; the callbacks write the receive target.
     QNRESULT HandleReceiveAll(const char* text);
     // Tells every section and observer that the whole image changed.
@@ -453,30 +452,49 @@ private:
     void OnJobsIdle();
     // Queues the send of the owed records, when there is an instrument to take them (any thread);
     // with wait (main thread), waits for it. With withRefused (a load, a connection, the user's
-    // connect), the records the instrument refused are sent again too; else they wait for one.
+    // connect), the records held back (refused, cancelled, failing) are sent again too; else they
+    // wait for one.
     void QueueSendOwed(bool wait = false, bool withRefused = true);
     // The instrument answers again after it did not: its current sounds are read again (those owed
     // are sent instead).
     void QueueRefresh();
-    // Jobs' thread. Sends every owed record from the working image as it is then, the largest parts
-    // first; each record accepted is no longer owed. Records the instrument refused and nobody
-    // changed since are left out unless a load, connection or connect asked for them
-    // (m_sendRefused). A refusal is told to the user once; a failure is tried again later
-    // (m_retryAt). True when nothing failed (every part sent was accepted or refused).
-    bool SendOwed(const char* text);
-    // What a send of owed records met: the parts the instrument refused (named, with why), and
-    // whether a part failed without an answer (no answer, a cut, a cancel).
+    // Jobs' thread. Sends owed records from the working image as it is then, the largest parts
+    // first; each record accepted is no longer owed. Records held back (the ledger) are left out
+    // unless a load, connection or connect asked for them (m_sendRefused); with only (a command),
+    // just those records go, freed first. A send that started by itself shows no window. What was
+    // refused, and what failed its last try, is told to the user once; a failing part is tried
+    // again after its pause. True when every part sent was accepted or refused.
+    bool SendOwed(const char* text, const RecordSet* only = nullptr);
+    // A command's send: the records of set are marked owed and sent by SendOwed; true when the
+    // instrument took them all.
+    bool SendCommanded(const RecordSet& set, const char* text);
+    // A part of a send that failed without an answer: its records, its name and its size.
+    struct FailedPart {
+        RecordSet set;
+        std::string name;
+        size_t bytes = 0;
+    };
+    // What a send of owed records met: the parts the instrument refused (named, with why), those
+    // that failed without an answer, and whether it was stopped (a cancel, a hold, a close; by the
+    // user's Cancel: cancelled).
     struct SendOutcome {
         RecordSet refused;
         std::vector<std::string> names;
         std::vector<std::string> whys;
+        std::vector<FailedPart> failedParts;
+        std::vector<std::string> gaveUp;  // parts that failed their last try
         bool failed = false;
+        bool stopped = false;
+        bool cancelled = false;
+        bool silent = false;  // three parts in a row had no answer
     };
     // Jobs' thread. Sends the owed records of im (owed as changes counted them) the largest parts
-    // first; a window shows a large send when text is given. Each part is accepted (no longer owed)
-    // or refused (still owed) on its own: a refusal never stops the parts after it; a failure does.
+    // first, or smaller ones after failed tries (smaller 1: no all-data dump nor a dump of every
+    // bank; 2 and more: record by record); a window shows a large send when text is given. Each
+    // part is accepted (no longer owed), refused or failing on its own: neither stops the parts
+    // after it; a cancel does, and so do three failures in a row (nobody answers).
     void SendRecords(const CHUNK_REMOTESYNTH& im, const RecordSet& owed, const std::vector<uint32_t>& changes,
-                     const char* text, SendOutcome* outcome);
+                     const char* text, SendOutcome* outcome, int smaller = 0);
     // A transfer command, run by ExecCommand (a job, unless it transfers nothing).
     bool RunCommand(int command, int item, int bank, int number, int flags);
     static RecordSet SoundsAndMode();
@@ -627,10 +645,9 @@ private:
 
     std::unique_ptr<CHUNK_REMOTESYNTH> m_syncedImage;
     std::atomic<bool> m_synced{false};
-    // What the instrument has not accepted yet (under the image lock), and its mark count when a
-    // send of it was last tried.
+    // What the instrument has not accepted yet, and what became of its sends (under the image lock).
     COwedRecords m_owed;
-    uint64_t m_marksTried = 0;
+    CSendLedger m_ledger;
     // Where the dumps a receive job asked for go, or null: the working image (under the image lock).
     CHUNK_REMOTESYNTH* m_receiveTarget = nullptr;
     CLinkJobs m_jobs;
@@ -672,9 +689,13 @@ public:
     // one is cancelled. A connect the owner starts (StartConnect, Connect) ends the hold.
     void Hold(bool held) override;
     bool IsHeld() const { return m_held.load(); }
-    // The first pause before a failed send is tried again, and the longest; each failure doubles it.
-    static constexpr uint32_t kSendRetryFirstMs = 1000;
-    static constexpr uint32_t kSendRetryLongestMs = 30000;
+    // The clock of the retries' pauses: GetSysTick moved on by what a test has added.
+    uint32_t SendClock() const { return GetSysTick() + m_sendClockSkew.load(); }
+    // Tests: the pauses before the retries are over this much sooner.
+    void AdvanceSendClock(uint32_t ms) { m_sendClockSkew.fetch_add(ms); }
+    // Records held back from the sends that start by themselves, and why.
+    CSendLedger::Hold HoldOf(RecordId id);
+    int TriesOf(RecordId id);
 
     // Any thread: tells the user text. It is written to standard error at once and kept until a
     // window can show it (see CUserNotices); shown on the main thread.
@@ -684,22 +705,21 @@ public:
     size_t NoticesWaiting() const { return m_notices.Waiting(); }
 
 private:
-    // Jobs' thread: tells the user once what the instrument refused, on the main thread.
+    // Jobs' thread: tells the user once what the instrument refused, and what failed its last try,
+    // on the main thread.
     void TellRefused(const SendOutcome& outcome);
     // Main thread: shows what waits, when a window can.
     void ShowNotices();
     CUserNotices m_notices;
-    // The send of owed records that runs next sends the refused ones too.
+    // Main thread: records owed that a send starting by itself may take now.
+    bool AnyAutomatic();
+    // Whether the sends that start by themselves leave a record out now (any thread).
+    bool HeldBack(RecordId id);
+    // The send of owed records that runs next sends the held ones too.
     std::atomic<bool> m_sendRefused{false};
-    // Records the instrument refused, and their change counts then (under the image lock): left out
-    // of the sends that come by themselves while nobody changes them.
-    RecordSet m_refused;
-    std::vector<uint32_t> m_refusedChanges;
-    // A send failed without a refusal: tried again once the instrument answers and m_retryAt (a
-    // GetSysTick time) has come; the pause doubles with each failure (jobs' thread).
-    std::atomic<bool> m_retryDue{false};
-    std::atomic<uint32_t> m_retryAt{0};
-    uint32_t m_retryPauseMs = kSendRetryFirstMs;
+    // The user cancelled the running transfer (CancelTransfer); cleared once the jobs are idle.
+    std::atomic<bool> m_userCancel{false};
+    std::atomic<uint32_t> m_sendClockSkew{0};
     std::atomic<bool> m_held{false};
 };
 

@@ -58,7 +58,14 @@ QNRESULT CRemoteSynthImpl::SectionLink::Change(RecordId record, Send&& send) {
         return QN_FAIL;
     }
     const QNRESULT r = send();
-    if (QN_FAILED(r) && NotTaken(r, o.m_online.load() && o.m_connected.load())) o.Owe(record);
+    if (QN_FAILED(r) && NotTaken(r, o.m_online.load() && o.m_connected.load())) {
+        o.Owe(record);
+    } else if (record.area != RecArea::Realtime && o.HeldBack(record)) {
+        // A record held back (refused, cancelled, failing) that the user edits goes whole: the
+        // change alone would leave the instrument with the rest of it as it was.
+        o.Owe(record);
+        o.Post(kEvJobsIdle, 0, true);
+    }
     return r;
 }
 

@@ -1,0 +1,157 @@
+// The rules of what becomes of a send of owed records, without threads: a refused, cancelled or
+// given-up record waits for a load, a connection, a connect or an edit of it; a failing one is tried
+// again after a pause that grows, a few times, and then the user is told once; a send that starts by
+// itself takes only what is free.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Common/Link/OwedRecords.h"
+
+namespace {
+
+using namespace QorX0;
+
+RecordSet One(RecArea area, unsigned index) {
+    RecordSet set;
+    AddRecord(&set, {area, index});
+    return set;
+}
+
+// What a send that starts by itself takes of what is owed.
+RecordSet Automatic(const CSendLedger& ledger, const COwedRecords& owed, uint32_t now) {
+    return ledger.Automatic(owed.Owed(), owed.Changes(), now);
+}
+
+using SendLedger = ::testing::TestWithParam<unsigned char>;
+
+// Each way a send can end for a record, then what the sends that start by themselves do with it, and
+// what frees it again.
+TEST_P(SendLedger, HeldRecordsWaitForALoadAConnectionOrAnEditOfThem) {
+    enum class End { Refused, Cancelled, GaveUp };
+    enum class Then { Nothing, Release, ReleaseOther, EditIt, EditOther };
+    struct Case {
+        const char* name;
+        End end;
+        Then then;
+        bool sentByItself;
+    };
+    const Case cases[] = {
+        {"refused, nothing else", End::Refused, Then::Nothing, false},
+        {"refused, then a load or connection", End::Refused, Then::Release, true},
+        {"refused, then a command naming another record", End::Refused, Then::ReleaseOther, false},
+        {"refused, then edited", End::Refused, Then::EditIt, true},
+        {"refused, then another record edited", End::Refused, Then::EditOther, false},
+        {"cancelled, nothing else", End::Cancelled, Then::Nothing, false},
+        {"cancelled, then a load or connection", End::Cancelled, Then::Release, true},
+        {"cancelled, then edited", End::Cancelled, Then::EditIt, true},
+        {"cancelled, then another record edited", End::Cancelled, Then::EditOther, false},
+        {"given up, nothing else", End::GaveUp, Then::Nothing, false},
+        {"given up, then a load or connection", End::GaveUp, Then::Release, true},
+        {"given up, then edited", End::GaveUp, Then::EditIt, true},
+        {"given up, then another record edited", End::GaveUp, Then::EditOther, false},
+    };
+    const RecordSet kit = One(RecArea::DrumKit, 4);
+    const RecordSet other = One(RecArea::ArpPattern, 9);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        COwedRecords owed(GetParam());
+        CSendLedger ledger;
+        owed.Mark(kit);
+        uint32_t now = 5000;
+        ASSERT_EQ(Automatic(ledger, owed, now), kit);
+        switch (c.end) {
+            case End::Refused:
+                ledger.Refuse(kit, owed.Changes());
+                break;
+            case End::Cancelled:
+                ledger.Cancel(kit, owed.Changes());
+                break;
+            case End::GaveUp:
+                for (int t = 1; t <= CSendLedger::kTries; ++t) {
+                    const RecordSet last = ledger.Fail(kit, owed.Changes(), 100, now);
+                    EXPECT_EQ(last.any(), t == CSendLedger::kTries) << "try " << t;
+                    now += 10 * 60 * 1000;
+                }
+                break;
+        }
+        // Whatever time passes, it stays owed and is left out.
+        now += 60 * 60 * 1000;
+        EXPECT_TRUE(owed.IsOwed({RecArea::DrumKit, 4}));
+        EXPECT_TRUE(Automatic(ledger, owed, now).none());
+        EXPECT_TRUE(ledger.IsHeld({RecArea::DrumKit, 4}, owed.ChangesOf({RecArea::DrumKit, 4}), now));
+        switch (c.then) {
+            case Then::Nothing:
+                break;
+            case Then::Release:
+                ledger.Release();
+                break;
+            case Then::ReleaseOther:
+                ledger.Release(other);
+                break;
+            case Then::EditIt:
+                owed.Mark(kit);
+                break;
+            case Then::EditOther:
+                owed.Mark(other);
+                break;
+        }
+        EXPECT_EQ(Automatic(ledger, owed, now).test(RecordNumber({RecArea::DrumKit, 4})), c.sentByItself);
+    }
+}
+
+// A part that fails without an answer is tried again once its pause is over, the pause growing with
+// each try and with the part's size; an edit does not shorten it; after the last try the user is told
+// once and the record waits.
+TEST_P(SendLedger, FailingRecordsAreTriedAFewTimesAfterGrowingPauses) {
+    const RecordSet bank = [] {
+        RecordSet set;
+        for (unsigned n = 0; n < kSoundsPerBank; ++n) AddRecord(&set, {RecArea::Program, 128 + n});
+        return set;
+    }();
+    const size_t bytes = 128 * 540;
+    COwedRecords owed(GetParam());
+    CSendLedger ledger;
+    owed.Mark(bank);
+    uint32_t now = 0xFFFFF000u;  // across the tick's wrap
+    uint32_t lastPause = 0;
+    for (int t = 1; t <= CSendLedger::kTries; ++t) {
+        SCOPED_TRACE("try " + std::to_string(t));
+        ASSERT_EQ(Automatic(ledger, owed, now), bank);
+        EXPECT_EQ(ledger.MostTries(bank), t - 1) << "the parts grow smaller with each try";
+        const RecordSet last = ledger.Fail(bank, owed.Changes(), bytes, now);
+        if (t == CSendLedger::kTries) {
+            EXPECT_EQ(last, bank) << "told after the last try";
+            break;
+        }
+        EXPECT_TRUE(last.none()) << "not told of each try";
+        uint32_t at = 0;
+        ASSERT_TRUE(ledger.NextTry(owed.Owed(), &at));
+        const uint32_t pause = at - now;
+        EXPECT_GE(pause, CSendLedger::PauseMs(t, 0) + bytes / 4) << "a larger part waits longer";
+        EXPECT_GT(pause, lastPause);
+        lastPause = pause;
+        // Not before its pause is over, an edit of it or of another record notwithstanding.
+        owed.Mark(bank);
+        owed.Mark(One(RecArea::Global, 0));
+        EXPECT_EQ(Automatic(ledger, owed, now + pause - 1), One(RecArea::Global, 0));
+        owed.ClearIfUnchanged(One(RecArea::Global, 0), owed.Changes());
+        now += pause;
+    }
+    uint32_t at = 0;
+    EXPECT_FALSE(ledger.NextTry(owed.Owed(), &at)) << "given up: no try is due any more";
+    EXPECT_TRUE(Automatic(ledger, owed, now + 60 * 60 * 1000).none());
+    // Failing again after a connection freed it starts its tries anew.
+    ledger.Release();
+    EXPECT_TRUE(ledger.Fail(bank, owed.Changes(), bytes, now).none());
+    EXPECT_EQ(ledger.Tries({RecArea::Program, 130}), 1);
+    // Taken in the end: nothing holds it.
+    ledger.Accept(bank);
+    EXPECT_EQ(ledger.HoldOf({RecArea::Program, 130}), CSendLedger::Hold::None);
+    EXPECT_EQ(ledger.MostTries(bank), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothModels, SendLedger, ::testing::Values(kPmidTolva, kPmidNerimo));
+
+}  // namespace
