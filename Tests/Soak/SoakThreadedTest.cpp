@@ -59,7 +59,15 @@ constexpr int kSeedSteps = 30;
 // Faults the soak found whose mends are not in yet. The fixed seeds and the other lists note them
 // and go on, so that they still guard everything else; each has its shrunk list below, pending. Remove a key
 // here (and set its lists' pending to false) once its mend is in.
-const std::vector<std::string> kNotYetMended = {};
+const std::vector<std::string> kNotYetMended = {
+    // A dump the instrument applies and never acknowledges is sent again without end, in silence.
+    "settles/unacknowledged-dump-resent-without-end",
+    "told/unacknowledged-dump-untold",
+    // A refusal while the editor is closed is told to nobody, and the editor opened later tells nothing.
+    "told/refusal-told-to-nobody*",
+    // The user's Cancel of a send is undone: the send starts again by itself.
+    "cancelled/send-restarted-by-itself",
+};
 
 // Runs a seed; on failure shrinks it and reports the seed and the list to keep.
 void RunSeed(uint32_t seed, int steps, bool fixed) {

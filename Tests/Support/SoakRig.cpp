@@ -2251,6 +2251,8 @@ void Rig::InstProtect(uint32_t arg) {
     m_protectSteps = static_cast<int>(2 + arg % 3);  // this step and the next one to three
     m_refusalSinceSync = true;
     m_sim->With([](Sim::SimCore& c) { c.State().protect = true; });
+    // Sometimes the host closes the editor meanwhile: what is refused now is told to nobody at once.
+    if ((arg >> 4) % 2 == 1) CloseEditor();
 }
 
 void Rig::InstLoseSend(uint32_t arg) {
@@ -2712,14 +2714,20 @@ void Rig::InstLoseAck(uint32_t arg) {
         return std::any_of(m_shownBoxes.begin() + static_cast<long>(firstBox), m_shownBoxes.end(),
                            [](const Box& b) { return b.seen; });
     };
-    // A few tries with pauses that grow, then the user is told once.
+    // A few tries with pauses that grow, then the user is told once: each try gets the patience of
+    // the retries' pauses (up to twice that in all).
     const auto start = std::chrono::steady_clock::now();
-    const auto until = start + std::chrono::milliseconds(kRetryPatienceMs);
+    auto until = start + std::chrono::milliseconds(kRetryPatienceMs);
+    const auto last = start + std::chrono::milliseconds(2 * kRetryPatienceMs);
     int most = tries();
     while (m_effect != nullptr && most <= kMostTries && !told() && std::chrono::steady_clock::now() < until) {
         Pump(200);
         Block();
-        most = tries();
+        const int now = tries();
+        if (now != most)
+            until = std::min(last,
+                             std::chrono::steady_clock::now() + std::chrono::milliseconds(kRetryPatienceMs));
+        most = now;
     }
     const long seconds = static_cast<long>(
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count());
