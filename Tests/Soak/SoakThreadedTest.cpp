@@ -488,8 +488,10 @@ const std::vector<Regression>& Regressions() {
 // One test a list, so that the lists run side by side.
 class SoakThreadedRegressions : public ::testing::TestWithParam<size_t> {};
 
-TEST_P(SoakThreadedRegressions, ShrunkListHoldsEveryInvariant) {
-    const Regression& r = Regressions()[GetParam()];
+namespace {
+
+// Replays a list; a pending one only when asked.
+void ReplayList(const Regression& r) {
     if (r.pending && EnvInt("TOLVA_SOAK_PENDING", 0) == 0)
         GTEST_SKIP() << r.name << ": pending until its mend is in (TOLVA_SOAK_PENDING=1 runs it)";
     // The faults not yet mended have lists of their own, pending: the others still guard the rest.
@@ -498,6 +500,12 @@ TEST_P(SoakThreadedRegressions, ShrunkListHoldsEveryInvariant) {
         options.tolerate.insert(options.tolerate.end(), kNotYetMended.begin(), kNotYetMended.end());
     const Soak::Verdict v = Soak::Run(options, r.steps);
     EXPECT_TRUE(v.Ok()) << r.name << ": " << v.key << " after step " << v.step << ": " << v.detail;
+}
+
+}  // namespace
+
+TEST_P(SoakThreadedRegressions, ShrunkListHoldsEveryInvariant) {
+    ReplayList(Regressions()[GetParam()]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, SoakThreadedRegressions, ::testing::Range<size_t>(0, Regressions().size()),
@@ -586,4 +594,54 @@ INSTANTIATE_TEST_SUITE_P(Lists, SoakThreadedCommandsAndHandOver,
                          ::testing::Range<size_t>(0, CommandsAndHandOver().size()),
                          [](const ::testing::TestParamInfo<size_t>& info) {
                              return ListId(CommandsAndHandOver()[info.param].name);
+                         });
+
+// ---- shrunk lists of the sends that fail
+
+// The soak found these on the link whose sends each had their own way to fail: pending until the
+// mends of the send path and of what the user is told are in (their keys are in kNotYetMended).
+// The first guards what goes already: an external-control set the editor owes is sent.
+namespace {
+
+const std::vector<Regression>& FailingSends() {
+    static const std::vector<Regression> list = OnBothModels({
+        // An external-control set received, then the host's project holding the one before: the set
+        // the editor owes reaches the instrument (a build that never sends owed sets fails here).
+        {"external-control set owed after the host's project",
+         9,
+         {{Act::UserReceiveItem, 0x4}, {Act::HostRestore, 0x0}},
+         false},
+        // A kit file's dump the instrument applies and never acknowledges: tried again without end,
+        // in silence (seed 1008).
+        {"dump never acknowledged", 1, {{Act::InstLoseAck, 0x68beb144}}, true},
+        // The user's Cancel of the send of a file of everything: 1.3 to 1.9 s later the send starts
+        // again by itself and completes (seed 11).
+        {"cancelled send of a file", 9, {{Act::UserCancelSend, 0x4fc5450}}, true},
+        // The same with Restore Data.
+        {"cancelled restore data", 1, {{Act::UserCancelSend, 0x1}}, true},
+        // Memory protect refuses the host's project while the editor is closed: its box comes up with
+        // nobody to see it, and the editor opened later tells nothing.
+        {"refusal while the editor is closed",
+         1,
+         {{Act::HostSaveBank, 0x0},
+          {Act::UserOpenFile, 0x1103},
+          {Act::HostEditor, 0x0},
+          {Act::InstProtect, 0x0},
+          {Act::HostRestore, 0x1}},
+         true},
+    });
+    return list;
+}
+
+}  // namespace
+
+class SoakThreadedFailingSends : public ::testing::TestWithParam<size_t> {};
+
+TEST_P(SoakThreadedFailingSends, ShrunkListHoldsEveryInvariant) {
+    ReplayList(FailingSends()[GetParam()]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, SoakThreadedFailingSends, ::testing::Range<size_t>(0, FailingSends().size()),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                             return ListId(FailingSends()[info.param].name);
                          });

@@ -2405,7 +2405,8 @@ void Rig::UserReceiveItem(uint32_t arg) {
 
 void Rig::UserCommandBeside(uint32_t arg) {
     EndGestures();
-    if (!Healthy() || !(Connected() && Online()) || m_effect == nullptr) return;
+    // A suspended effect starts no transfer: what it owes waits until the host resumes it.
+    if (!Healthy() || !(Connected() && Online()) || m_effect == nullptr || m_suspended) return;
     Settle();
     const bool restore = arg % 3 != 0;
     // Beside it: a file the user opens, a host preset, or the host's whole project.
