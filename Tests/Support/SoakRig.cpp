@@ -938,6 +938,16 @@ bool Rig::SetUp() {
         earlier.reset();
         Pump(5);
     }
+    // The Nerimo's external-control sets edited on its panel since those files were saved, and
+    // received: what the files and the project bring of them differs from the instrument and is sent.
+    if (m_model == Sim::Model::Nerimo) {
+        m_sim->With([](Sim::SimCore& c) {
+            for (int i = 0; i < Sim::GetAreaInfo(Sim::Area::ExtControl).capacity; ++i)
+                c.Image().Record(Sim::Area::ExtControl, i)[1] ^= 0x01;
+        });
+        if (!Command(27, -1, 0, 0, 0)) return false;
+        Settle();
+    }
     return true;
 }
 
