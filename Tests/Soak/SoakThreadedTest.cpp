@@ -585,9 +585,7 @@ const std::vector<Regression>& CommandsAndHandOver() {
 class SoakThreadedCommandsAndHandOver : public ::testing::TestWithParam<size_t> {};
 
 TEST_P(SoakThreadedCommandsAndHandOver, ShrunkListHoldsEveryInvariant) {
-    const Regression& r = CommandsAndHandOver()[GetParam()];
-    const Soak::Verdict v = Soak::Run(OptionsFor(r.model), r.steps);
-    EXPECT_TRUE(v.Ok()) << r.name << ": " << v.key << " after step " << v.step << ": " << v.detail;
+    ReplayList(CommandsAndHandOver()[GetParam()]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, SoakThreadedCommandsAndHandOver,

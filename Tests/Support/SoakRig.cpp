@@ -641,6 +641,8 @@ private:
     bool m_excuseAll = false;          // a fault reported: the two sides are apart until they agree
     // Records the user cancelled the send of: owed until the next load, connection or edit.
     RecordKeys m_cancelled;
+    // Records a fault was reported of: a run that goes on past it does not report them again.
+    RecordKeys m_reported;
     // The user presses Cancel once a progress window shows (the Tick does, from the loop).
     bool m_cancelWhenShown = false;
     bool m_cancelPressed = false;
@@ -2744,13 +2746,11 @@ void Rig::InstLoseAck(uint32_t arg) {
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count());
     if (m_effect != nullptr && most > 0) {
         if (most > kMostTries) {
-            Reported();
             Fail("settles/unacknowledged-dump-resent-without-end",
                  "a dump the instrument applied and never acknowledged went " + std::to_string(most) +
                      " times in " + std::to_string(seconds) + " s and goes on, in silence" +
                      (told() ? "" : " (no box told the user)"));
         } else if (!told()) {
-            Reported();
             Fail("told/unacknowledged-dump-untold", "a dump the instrument never acknowledged went " +
                                                         std::to_string(most) + " times in " +
                                                         std::to_string(seconds) + " s and nobody was told");
@@ -2796,7 +2796,6 @@ void Rig::UserCancelSend(uint32_t arg) {
     const size_t sent = LongMessages();
     PumpUntil([&] { return LongMessages() != sent; }, kWhileMs);
     if (LongMessages() != sent) {
-        Reported();
         Fail("cancelled/send-restarted-by-itself",
              std::string("the user cancelled ") + (restore ? "Restore Data" : "the send of a file opened") +
                  "; the send started again by itself");
@@ -2840,7 +2839,7 @@ std::vector<Sim::ImageDiff> Rig::Untold(const std::vector<Sim::ImageDiff>& diffs
     if (m_excuseAll) return out;
     for (const Sim::ImageDiff& d : diffs) {
         const std::pair<int, int> key{static_cast<int>(d.area), std::max(d.index, 0)};
-        if (m_cancelled.count(key) != 0) continue;
+        if (m_cancelled.count(key) != 0 || m_reported.count(key) != 0) continue;
         const bool told = std::any_of(m_shownBoxes.begin(), m_shownBoxes.end(), [&](const Box& b) {
             return b.seen && (b.more || b.named.count(key) != 0);
         });
@@ -3043,6 +3042,7 @@ void Rig::CheckSync() {
         m_shownBoxes.clear();
         m_excuseAll = false;
         m_cancelled.clear();
+        m_reported.clear();
         return;
     }
     if (strict) {
@@ -3081,6 +3081,8 @@ void Rig::CheckSync() {
             diffs = Untold(diffs);
             if (diffs.empty()) return;
             const bool resent = LongMessages() != sent;
+            for (const Sim::ImageDiff& d : diffs)
+                m_reported.insert({static_cast<int>(d.area), std::max(d.index, 0)});
             Fail("told/refusal-told-to-nobody:" + Sim::RecordLabel(diffs[0].area, diffs[0].index),
                  "memory protect refused what the editor sent while the editor was closed" +
                      std::string(shownToNobody ? " (its box came up with nobody to see it)" : "") +
