@@ -617,8 +617,14 @@ const std::vector<Regression>& FailingSends() {
         {"cancelled send of a file", 9, {{Act::UserCancelSend, 0x4fc5450}}, true},
         // The same with Restore Data.
         {"cancelled restore data", 1, {{Act::UserCancelSend, 0x1}}, true},
-        // Memory protect refuses the host's project while the editor is closed: its box comes up with
-        // nobody to see it, and the editor opened later tells nothing.
+        // A file of everything opened while memory protect is on and the editor closed, then a set
+        // received: the box of what was refused came up with nobody to see it, and the editor opened
+        // later told nothing of it (seed 493; seed 517 the same).
+        {"refusal while the editor is closed, then an item received",
+         9,
+         {{Act::UserReceiveItem, 0xf41ce172}},
+         true},
+        // Memory protect refuses the host's project while the editor is closed: the same.
         {"refusal while the editor is closed",
          1,
          {{Act::HostSaveBank, 0x0},
