@@ -60,12 +60,14 @@ constexpr int kSeedSteps = 30;
 // and go on, so that they still guard everything else; each has its shrunk list below, pending. Remove a key
 // here (and set its lists' pending to false) once its mend is in.
 const std::vector<std::string> kNotYetMended = {
-    // A dump the instrument applies and never acknowledges is sent again without end, in silence.
+    // A dump the instrument applies and never acknowledges is sent again without end, in silence
+    // (seeds 11, 1008; 1001 and 1005 with a file of everything, whose tries take longer).
     "settles/unacknowledged-dump-resent-without-end",
     "told/unacknowledged-dump-untold",
-    // A refusal while the editor is closed is told to nobody, and the editor opened later tells nothing.
+    // A refusal while the editor is closed is told to nobody, and the editor opened later tells
+    // nothing (seeds 357, 493, 517).
     "told/refusal-told-to-nobody*",
-    // The user's Cancel of a send is undone: the send starts again by itself.
+    // The user's Cancel of a send is undone: the send starts again by itself (seeds 11, 14, 1006, 1011).
     "cancelled/send-restarted-by-itself",
 };
 
