@@ -38,6 +38,22 @@ TEST(SimFaults, EveryTimeAndNthMessage) {
     EXPECT_EQ(Exchange(nth, kStateRequest).size(), 27u);
 }
 
+// An interface that loses the instrument's answers to long messages: a long dump lands and is
+// applied, no acknowledgement comes back; short messages are answered as ever.
+TEST(SimFaults, LongMessagesAppliedUnansweredShortOnesAnswered) {
+    SimCore sim(Model::Tolva);
+    sim.State().mode = Mode::ProgPlay;
+    sim.AddFault(Fault::Make(FaultAction::NoReply, kAnyCode).Times(0).AtLeast(256));
+    const Bytes program = SimTest::Pattern(444, 3);
+    const Bytes dump = SimTest::Dump({0x4C, 0x00, 0x20, 0x00}, program);
+    ASSERT_GE(dump.size(), 256u);
+    for (int i = 0; i < 2; ++i) EXPECT_TRUE(Exchange(sim, dump).empty()) << "try " << i;
+    const uint8_t* stored = sim.Image().Record(Area::Program, 0);  // bank A, number 0
+    EXPECT_EQ(Bytes(stored, stored + program.size()), program);
+    EXPECT_EQ(Exchange(sim, kStateRequest).size(), 27u);
+    EXPECT_EQ(Exchange(sim, Frame({0x4E, 0x02})), SimTest::LoadComplete());
+}
+
 TEST(SimFaults, DelayedReplyCarriesItsDelay) {
     SimCore sim(Model::Tolva);
     Fault f = Fault::Make(FaultAction::Delay, Rx::ModeAndStateReq);

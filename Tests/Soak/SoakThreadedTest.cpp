@@ -59,7 +59,17 @@ constexpr int kSeedSteps = 30;
 // Faults the soak found whose mends are not in yet. The fixed seeds and the other lists note them
 // and go on, so that they still guard everything else; each has its shrunk list below, pending. Remove a key
 // here (and set its lists' pending to false) once its mend is in.
-const std::vector<std::string> kNotYetMended = {};
+const std::vector<std::string> kNotYetMended = {
+    // A dump the instrument applies and never acknowledges is sent again without end, in silence
+    // (seeds 11, 1008; 1001 and 1005 with a file of everything, whose tries take longer).
+    "settles/unacknowledged-dump-resent-without-end",
+    "told/unacknowledged-dump-untold",
+    // A refusal while the editor is closed is told to nobody, and the editor opened later tells
+    // nothing (seeds 357, 493, 517).
+    "told/refusal-told-to-nobody*",
+    // The user's Cancel of a send is undone: the send starts again by itself (seeds 11, 14, 1006, 1011).
+    "cancelled/send-restarted-by-itself",
+};
 
 // Runs a seed; on failure shrinks it and reports the seed and the list to keep.
 void RunSeed(uint32_t seed, int steps, bool fixed) {
@@ -480,8 +490,10 @@ const std::vector<Regression>& Regressions() {
 // One test a list, so that the lists run side by side.
 class SoakThreadedRegressions : public ::testing::TestWithParam<size_t> {};
 
-TEST_P(SoakThreadedRegressions, ShrunkListHoldsEveryInvariant) {
-    const Regression& r = Regressions()[GetParam()];
+namespace {
+
+// Replays a list; a pending one only when asked.
+void ReplayList(const Regression& r) {
     if (r.pending && EnvInt("TOLVA_SOAK_PENDING", 0) == 0)
         GTEST_SKIP() << r.name << ": pending until its mend is in (TOLVA_SOAK_PENDING=1 runs it)";
     // The faults not yet mended have lists of their own, pending: the others still guard the rest.
@@ -490,6 +502,12 @@ TEST_P(SoakThreadedRegressions, ShrunkListHoldsEveryInvariant) {
         options.tolerate.insert(options.tolerate.end(), kNotYetMended.begin(), kNotYetMended.end());
     const Soak::Verdict v = Soak::Run(options, r.steps);
     EXPECT_TRUE(v.Ok()) << r.name << ": " << v.key << " after step " << v.step << ": " << v.detail;
+}
+
+}  // namespace
+
+TEST_P(SoakThreadedRegressions, ShrunkListHoldsEveryInvariant) {
+    ReplayList(Regressions()[GetParam()]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, SoakThreadedRegressions, ::testing::Range<size_t>(0, Regressions().size()),
@@ -569,13 +587,67 @@ const std::vector<Regression>& CommandsAndHandOver() {
 class SoakThreadedCommandsAndHandOver : public ::testing::TestWithParam<size_t> {};
 
 TEST_P(SoakThreadedCommandsAndHandOver, ShrunkListHoldsEveryInvariant) {
-    const Regression& r = CommandsAndHandOver()[GetParam()];
-    const Soak::Verdict v = Soak::Run(OptionsFor(r.model), r.steps);
-    EXPECT_TRUE(v.Ok()) << r.name << ": " << v.key << " after step " << v.step << ": " << v.detail;
+    ReplayList(CommandsAndHandOver()[GetParam()]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, SoakThreadedCommandsAndHandOver,
                          ::testing::Range<size_t>(0, CommandsAndHandOver().size()),
                          [](const ::testing::TestParamInfo<size_t>& info) {
                              return ListId(CommandsAndHandOver()[info.param].name);
+                         });
+
+// ---- shrunk lists of the sends that fail
+
+// The soak found these on the link whose sends each had their own way to fail: pending until the
+// mends of the send path and of what the user is told are in (their keys are in kNotYetMended).
+// The first guards what goes already: an external-control set the editor owes is sent.
+namespace {
+
+const std::vector<Regression>& FailingSends() {
+    static const std::vector<Regression> list = OnBothModels({
+        // An external-control set received, then the host's project holding the one before: the set
+        // the editor owes reaches the instrument (a build that never sends owed sets fails here).
+        {"external-control set owed after the host's project",
+         9,
+         {{Act::UserReceiveItem, 0x4}, {Act::HostRestore, 0x0}},
+         false},
+        // A kit file's dump the instrument applies and never acknowledges: tried again without end,
+        // in silence (seed 1008).
+        {"dump never acknowledged", 1, {{Act::InstLoseAck, 0x68beb144}}, true},
+        // The user's Cancel of the send of a file of everything: 1.3 to 1.9 s later the send starts
+        // again by itself and completes (seed 11).
+        {"cancelled send of a file", 9, {{Act::UserCancelSend, 0x4fc5450}}, true},
+        // The same with Restore Data.
+        {"cancelled restore data", 1, {{Act::UserCancelSend, 0x1}}, true},
+        // A file of everything opened while memory protect is on and the editor closed, then a set
+        // received: the box of what was refused came up with nobody to see it, and the editor opened
+        // later told nothing of it (seed 493; seed 517 the same).
+        {"refusal while the editor is closed, then an item received",
+         9,
+         {{Act::UserReceiveItem, 0xf41ce172}},
+         true},
+        // Memory protect refuses the host's project while the editor is closed: the same.
+        {"refusal while the editor is closed",
+         1,
+         {{Act::HostSaveBank, 0x0},
+          {Act::UserOpenFile, 0x1103},
+          {Act::HostEditor, 0x0},
+          {Act::InstProtect, 0x0},
+          {Act::HostRestore, 0x1}},
+         true},
+    });
+    return list;
+}
+
+}  // namespace
+
+class SoakThreadedFailingSends : public ::testing::TestWithParam<size_t> {};
+
+TEST_P(SoakThreadedFailingSends, ShrunkListHoldsEveryInvariant) {
+    ReplayList(FailingSends()[GetParam()]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, SoakThreadedFailingSends, ::testing::Range<size_t>(0, FailingSends().size()),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                             return ListId(FailingSends()[info.param].name);
                          });

@@ -159,10 +159,11 @@ bool SimCore::OwnFrame(const Bytes& msg) const {
            msg[2] == (0x30 | mState.channel) && msg[3] == kFamily;
 }
 
-SimCore::ArmedFault* SimCore::FindFault(int code, int nth, bool midDump) {
+SimCore::ArmedFault* SimCore::FindFault(int code, int nth, bool midDump, size_t bytes) {
     for (ArmedFault& a : mFaults) {
         const Fault& f = a.fault;
         if ((f.action == FaultAction::ErrorMidDump) != midDump) continue;
+        if (bytes < f.minBytes) continue;
         if (f.code != kAnyCode && f.code != code) continue;
         if (f.nth != 0 && f.nth != nth) continue;
         if (f.times != 0 && a.fired >= f.times) continue;
@@ -184,7 +185,7 @@ void SimCore::HandleSysex(const Bytes& msg) {
     }
     if (code == kForeign) return;
 
-    ArmedFault* armed = FindFault(code, mSysexCount, false);
+    ArmedFault* armed = FindFault(code, mSysexCount, false, msg.size());
     if (armed && armed->fault.action == FaultAction::Vanish) {
         mVanished = true;
         mOut.push_back(OutItem{{}, 0, true});

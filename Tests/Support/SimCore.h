@@ -124,6 +124,9 @@ struct Fault {
     uint8_t reason = Reason::Other;
     size_t offset = 0;
     uint8_t value = 0;
+    // Only received messages of at least this many bytes (0: any): an interface that loses the
+    // answers to long messages.
+    size_t minBytes = 0;
 
     static Fault Make(FaultAction action, int code) {
         Fault f;
@@ -137,6 +140,10 @@ struct Fault {
     }
     Fault& Times(int n) {
         times = n;
+        return *this;
+    }
+    Fault& AtLeast(size_t bytes) {
+        minBytes = bytes;
         return *this;
     }
 };
@@ -257,7 +264,7 @@ private:
     void ApplyProgramChange(uint8_t number);
     void CheckMidDumpFault();
 
-    ArmedFault* FindFault(int code, int nth, bool midDump);
+    ArmedFault* FindFault(int code, int nth, bool midDump, size_t bytes);
     int MessageCode(const Bytes& msg) const;
     bool OwnFrame(const Bytes& msg) const;
     Bytes Frame(std::initializer_list<uint8_t> body) const;

@@ -17,6 +17,7 @@
 #include <random>
 #include <set>
 #include <sstream>
+#include <string_view>
 #include <thread>
 #include <typeinfo>
 
@@ -114,6 +115,8 @@ constexpr ActInfo kActs[] = {
     {"HostRestoreParams", 2},
     {"HostTwoThreads", 1},
     {"HostSuspendInRead", 1},
+    {"InstLoseAck", 1},
+    {"UserCancelSend", 1},
 };
 static_assert(sizeof kActs / sizeof kActs[0] == static_cast<size_t>(Act::kCount));
 
@@ -131,6 +134,11 @@ constexpr uint32_t kFoundLaterMs = QorX0::CRemoteSynthImpl::kConnectRetryLateMs 
 constexpr uint32_t kWhileMs = 3400;
 // How long a send that must reach the instrument gets (retries wait pauses that grow up to about 30 s).
 constexpr long kRetryPatienceMs = 45000;
+// A message this long is a dump: an interface that loses the answers to long messages loses the
+// acknowledgements of dumps and nothing else.
+constexpr size_t kLongMessageBytes = 256;
+// How often a dump the instrument never acknowledges may go: a few tries, then the user is told.
+constexpr int kMostTries = 4;
 
 // ---- blocking waits, counted by thread
 
@@ -295,6 +303,96 @@ struct SavedChunk {
 // Records by area and index, as the simulated instrument names them.
 using RecordKeys = std::set<std::pair<int, int>>;
 
+// A box the user was shown, or that was put up with nobody to see it.
+struct Box {
+    std::string text;
+    // The editor was open: a person could have read it. A box with the editor closed (every host
+    // opens a project so) is shown to nobody and tells nothing.
+    bool seen = false;
+    // The records it names, and whether it says there are more than it names ("and 3 more").
+    RecordKeys named;
+    bool more = false;
+    // Long messages the instrument had received when it came up.
+    size_t longMessages = 0;
+};
+
+// Every record of an area, or the one record of a single-record area.
+void AddArea(Sim::Model model, Sim::Area area, int first, int count, RecordKeys* keys) {
+    const int records =
+        area == Sim::Area::Program ? Sim::ProgBanks(model) * 128 : Sim::GetAreaInfo(area).capacity;
+    if (count < 0) {
+        first = 0;
+        count = records;
+    }
+    for (int i = first; i < first + count && i < records; ++i) keys->insert({static_cast<int>(area), i});
+}
+
+// The records a box's text names, as the link names what it sends ("Program Bank B", "program
+// C012", "Drum Kit 7", "every arpeggio pattern", "the global data", "all of the instrument's memory").
+Box ReadBox(Sim::Model model, const std::string& caption, const std::string& text) {
+    Box box;
+    box.text = caption + " / " + text;
+    std::string t;
+    for (const char c : text) t += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    auto has = [&](const char* what) { return t.find(what) != std::string::npos; };
+    // A number or a bank letter and number right after a name.
+    auto each = [&](const std::string& name, const std::function<void(const std::string&)>& at) {
+        for (size_t p = t.find(name); p != std::string::npos; p = t.find(name, p + 1)) {
+            size_t q = p + name.size();
+            std::string arg;
+            while (q < t.size() && (std::isalnum(static_cast<unsigned char>(t[q])) != 0)) arg += t[q++];
+            if (!arg.empty()) at(arg);
+        }
+    };
+    auto number = [](const std::string& a, size_t from) {
+        return from < a.size() && std::isdigit(static_cast<unsigned char>(a[from])) != 0
+                   ? std::atoi(a.c_str() + from)
+                   : -1;
+    };
+    if (has("all of the instrument's memory") || has("everything")) {
+        for (const Sim::Area area : Sim::AllAreas()) AddArea(model, area, 0, -1, &box.named);
+        return box;
+    }
+    struct Kind {
+        const char* every;
+        const char* one;
+        Sim::Area area;
+        bool banked;
+    };
+    const Kind kinds[] = {
+        {"every program bank", "program bank ", Sim::Area::Program, true},
+        {"every combination bank", "combination bank ", Sim::Area::Combination, true},
+        {"every drum kit", "drum kit ", Sim::Area::DrumKit, false},
+        {"every arpeggio pattern", "arpeggio pattern ", Sim::Area::ArpPattern, false},
+        {"every external-control set", "external-control set ", Sim::Area::ExtControl, false},
+        {"every multi", "multi ", Sim::Area::Multi, false},
+    };
+    for (const Kind& k : kinds) {
+        if (has(k.every)) AddArea(model, k.area, 0, -1, &box.named);
+        each(k.one, [&](const std::string& a) {
+            if (k.banked && a.size() == 1 && a[0] >= 'a' && a[0] <= 'f')
+                AddArea(model, k.area, (a[0] - 'a') * 128, 128, &box.named);
+            const int n = number(a, a[0] == 'u' ? 1 : 0);
+            if (!k.banked && n >= 0) AddArea(model, k.area, n, 1, &box.named);
+        });
+    }
+    // One sound of a bank: "program C012", "combination A000".
+    for (const auto& [name, area] :
+         {std::pair<std::string, Sim::Area>{"program ", Sim::Area::Program},
+          std::pair<std::string, Sim::Area>{"combination ", Sim::Area::Combination}})
+        each(name, [&](const std::string& a) {
+            const int n = number(a, 1);
+            if (a.size() == 4 && a[0] >= 'a' && a[0] <= 'f' && n >= 0)
+                AddArea(model, area, (a[0] - 'a') * 128 + n, 1, &box.named);
+        });
+    if (has("global data")) AddArea(model, Sim::Area::Global, 0, -1, &box.named);
+    if (has("current program")) AddArea(model, Sim::Area::CurProgram, 0, -1, &box.named);
+    if (has("current combination")) AddArea(model, Sim::Area::CurCombination, 0, -1, &box.named);
+    if (has("current multi")) AddArea(model, Sim::Area::CurMulti, 0, -1, &box.named);
+    box.more = t.find(" more") != std::string::npos;
+    return box;
+}
+
 struct SavedFile {
     std::string path;
     QorX0::FTYPE kind;
@@ -437,6 +535,8 @@ private:
     void HostRestoreParams(uint32_t arg);
     void HostTwoThreads(uint32_t arg);
     void HostSuspendInRead(uint32_t arg);
+    void InstLoseAck(uint32_t arg);
+    void UserCancelSend(uint32_t arg);
     // The instrument's mode and current sounds changed where the editor does not hear it.
     void ChangeStateUnheard(uint32_t arg);
     // Its mode and current sounds as the editor shows them, or the first that differs (empty: none).
@@ -477,8 +577,17 @@ private:
     // A fault just reported leaves the two sides apart: a run that goes on past it does not report the
     // same records again until they agree.
     void Reported() {
-        m_toldSinceSync = m_refusalTold = true;
+        m_toldSinceSync = m_refusalTold = m_excuseAll = true;
     }
+    // Long messages (dumps) the instrument has received so far.
+    size_t LongMessages();
+    // Records the instrument holds otherwise than the editor shows them.
+    std::vector<Sim::ImageDiff> Differing(const Image& shown);
+    // The differences no box the user saw named and the user did not cancel.
+    std::vector<Sim::ImageDiff> Untold(const std::vector<Sim::ImageDiff>& diffs) const;
+    // What memory protect refused while the editor was closed: the user opens the editor, and is
+    // told of it then, before anything is sent again.
+    void OpenEditorToBeTold();
     void Note(const char* what) {
         if (m_options.trace) std::fprintf(stderr, "  . %s\n", what);
     }
@@ -500,6 +609,7 @@ private:
     QorX0::IRemoteSynth* m_synth = nullptr;
     uintptr_t m_hostWindow = 0;
     bool m_editorOpen = false;
+    bool m_openingEditor = false;  // inside the host's effEditOpen
     bool m_suspended = false;
     bool m_setUp = false;
     bool m_synthGoing = false;   // the effect is being closed: its synthesizer is not looked at
@@ -527,10 +637,21 @@ private:
     bool m_wheelHeld = false;
     bool m_answerYes = false;
     std::vector<std::string> m_boxes;  // texts of the boxes of this step
-    bool m_toldSinceSync = false;      // a box told the user something since the two sides agreed
-    bool m_modalInGesture = false;     // a modal window opened while a gesture was held, this step
-    bool m_closedInGesture = false;    // the window closed while a gesture was held, this step
-    bool m_effectClosed = false;       // the host closed the effect, this step
+    std::vector<Box> m_shownBoxes;     // the boxes since the two sides last agreed
+    bool m_excuseAll = false;          // a fault reported: the two sides are apart until they agree
+    // Records the user cancelled the send of: owed until the next load, connection or edit.
+    RecordKeys m_cancelled;
+    // Records a fault was reported of: a run that goes on past it does not report them again.
+    RecordKeys m_reported;
+    // The user presses Cancel once a progress window shows (the Tick does, from the loop).
+    bool m_cancelWhenShown = false;
+    bool m_cancelPressed = false;
+    // Long messages counted before the instrument's logs were last cleared.
+    size_t m_longTaken = 0;
+    bool m_toldSinceSync = false;    // a box told the user something since the two sides agreed
+    bool m_modalInGesture = false;   // a modal window opened while a gesture was held, this step
+    bool m_closedInGesture = false;  // the window closed while a gesture was held, this step
+    bool m_effectClosed = false;     // the host closed the effect, this step
     bool m_gaveUp = false;  // the instrument did not come back: not waited for again until it is switched on
     std::vector<SavedFile> m_files;
     int m_fileCount = 0;
@@ -651,6 +772,12 @@ bool Rig::Transferring(bool reading) const {
 }
 
 void Rig::Tick() {
+    if (m_cancelWhenShown && m_progressOpen > 0) {
+        Note("the user presses Cancel");
+        m_cancelWhenShown = false;
+        m_cancelPressed = true;
+        m_screen.Key(27, 27);
+    }
     const bool transferring = Transferring(false);
     if (transferring) m_sawTransfer = true;
     for (HostCall* c = m_call; c != nullptr; c = c->outer) {
@@ -721,10 +848,18 @@ bool Rig::SetUp() {
     RunLoop* owner = &m_loop;
     HfcSetMessageBoxPresenter([this, owner](const HfcMessageBoxRequest& request) {
         if (RunLoop::Current() != owner) return 0;
-        m_boxes.push_back(request.caption + " / " + request.text);
-        m_toldSinceSync = true;
-        if (m_boxes.back().find("did not take") != std::string::npos) m_refusalTold = true;
-        if (m_options.trace) std::fprintf(stderr, "  . box: %s\n", m_boxes.back().c_str());
+        Box box = ReadBox(m_model, request.caption, request.text);
+        box.seen = m_editorOpen || m_openingEditor;
+        box.longMessages = LongMessages();
+        m_boxes.push_back(box.text);
+        // A box with the editor closed is shown to nobody: it tells nothing. One that names records
+        // excuses those only; one of another matter (a failed command, a question) the two sides apart.
+        if (box.seen && box.named.empty() && !box.more) m_toldSinceSync = true;
+        if (box.seen && m_boxes.back().find("did not take") != std::string::npos) m_refusalTold = true;
+        if (m_options.trace)
+            std::fprintf(stderr, "  . box%s: %s\n", box.seen ? "" : " (editor closed)",
+                         m_boxes.back().c_str());
+        m_shownBoxes.push_back(std::move(box));
         if (m_keyHeld || m_wheelHeld) m_modalInGesture = true;
         const int key = m_answerYes ? 13 : 27;
         m_loop.Post(nullptr, [this, key] { m_screen.Key(key, 0); });
@@ -805,6 +940,16 @@ bool Rig::SetUp() {
         earlier.reset();
         Pump(5);
     }
+    // The Nerimo's external-control sets edited on its panel since those files were saved, and
+    // received: what the files and the project bring of them differs from the instrument and is sent.
+    if (m_model == Sim::Model::Nerimo) {
+        m_sim->With([](Sim::SimCore& c) {
+            for (int i = 0; i < Sim::GetAreaInfo(Sim::Area::ExtControl).capacity; ++i)
+                c.Image().Record(Sim::Area::ExtControl, i)[1] ^= 0x01;
+        });
+        if (!Command(27, -1, 0, 0, 0)) return false;
+        Settle();
+    }
     return true;
 }
 
@@ -836,7 +981,10 @@ void Rig::PowerOn() {
     m_powered = true;
     m_gaveUp = false;
     // A switched-on instrument plays no note and has its wheel at rest.
+    m_longTaken = LongMessages();
     m_sim->With([](Sim::SimCore& c) { c.ClearLogs(); });
+    // A connection sends what the user cancelled.
+    m_cancelled.clear();
     m_noteBalance.clear();
     m_lastBend.clear();
 }
@@ -859,6 +1007,7 @@ bool Rig::MakeEffect(const std::string* chunk, const std::function<void()>& whil
     m_synth = m_vst->GetRemoteSynth();
     m_everOnline = false;
     m_suspended = false;
+    m_cancelled.clear();
     Dispatch(effOpen);
     Dispatch(effSetSampleRate, 0, 0, nullptr, 48000.0f);
     Dispatch(effSetBlockSize, 0, 256);
@@ -929,7 +1078,9 @@ void Rig::CloseEffect(bool fromHostThread) {
 bool Rig::OpenEditor() {
     if (m_editorOpen || m_effect == nullptr) return m_editorOpen;
     if (m_hostWindow == 0) m_hostWindow = m_screen.CreateForeignWindow(40, 30, 900, 700);
+    m_openingEditor = true;
     m_editorOpen = Dispatch(effEditOpen, 0, 0, reinterpret_cast<void*>(m_hostWindow)) == 1;
+    m_openingEditor = false;
     Pump(200);
     return m_editorOpen;
 }
@@ -1172,6 +1323,12 @@ void Rig::Do(const Step& step) {
         case Act::HostSuspendInRead:
             HostSuspendInRead(a);
             break;
+        case Act::InstLoseAck:
+            InstLoseAck(a);
+            break;
+        case Act::UserCancelSend:
+            UserCancelSend(a);
+            break;
         case Act::kCount:
             break;
     }
@@ -1186,6 +1343,8 @@ void Rig::Do(const Step& step) {
         for (auto& [where, bytes] : newer)
             if (m_pendingRecords.count(where) != 0) m_pendingRecords[where] = std::move(bytes);
     }
+    // A load sends what the user cancelled.
+    if (loads) m_cancelled.clear();
     if (beforeLoadAfterRefusal && m_effect != nullptr)
         for (const Sim::ImageDiff& d : Diff(m_model, *beforeLoadAfterRefusal, *Shown(), false))
             m_afterRefusal.insert({static_cast<int>(d.area), d.index});
@@ -2104,6 +2263,8 @@ void Rig::InstProtect(uint32_t arg) {
     m_protectSteps = static_cast<int>(2 + arg % 3);  // this step and the next one to three
     m_refusalSinceSync = true;
     m_sim->With([](Sim::SimCore& c) { c.State().protect = true; });
+    // Sometimes the host closes the editor meanwhile: what is refused now is told to nobody at once.
+    if ((arg >> 4) % 2 == 1) CloseEditor();
 }
 
 void Rig::InstLoseSend(uint32_t arg) {
@@ -2256,7 +2417,8 @@ void Rig::UserReceiveItem(uint32_t arg) {
 
 void Rig::UserCommandBeside(uint32_t arg) {
     EndGestures();
-    if (!Healthy() || !(Connected() && Online()) || m_effect == nullptr) return;
+    // A suspended effect starts no transfer: what it owes waits until the host resumes it.
+    if (!Healthy() || !(Connected() && Online()) || m_effect == nullptr || m_suspended) return;
     Settle();
     const bool restore = arg % 3 != 0;
     // Beside it: a file the user opens, a host preset, or the host's whole project.
@@ -2531,7 +2693,173 @@ void Rig::HostSuspendInRead(uint32_t arg) {
     });
 }
 
+// ---- sends that fail
+
+void Rig::InstLoseAck(uint32_t arg) {
+    EndGestures();
+    if (!Healthy() || !(Connected() && Online()) || m_effect == nullptr || !OpenEditor()) return;
+    Settle();
+    TakeNotes();
+    const size_t firstBox = m_shownBoxes.size();
+    // An interface that loses the instrument's answers to long messages: each dump lands and is
+    // applied, and no acknowledgement comes back; polls and parameter changes are answered.
+    m_sim->With([](Sim::SimCore& c) {
+        c.AddFault(
+            Sim::Fault::Make(Sim::FaultAction::NoReply, Sim::kAnyCode).Times(0).AtLeast(kLongMessageBytes));
+    });
+    std::map<std::pair<int, int>, std::vector<uint8_t>> loaded;
+    LoadLibraryFile(arg >> 4, &loaded);
+    // The most times one dump went.
+    auto tries = [&] {
+        return m_sim->With([](Sim::SimCore& c) {
+            std::map<std::pair<size_t, size_t>, int> seen;
+            int most = 0;
+            for (const Sim::TimedBytes& m : c.ReceivedMessages())
+                if (m.bytes.size() >= kLongMessageBytes) {
+                    const std::string_view bytes(reinterpret_cast<const char*>(m.bytes.data()),
+                                                 m.bytes.size());
+                    most = std::max(most, ++seen[{bytes.size(), std::hash<std::string_view>{}(bytes)}]);
+                }
+            return most;
+        });
+    };
+    auto told = [&] {
+        return std::any_of(m_shownBoxes.begin() + static_cast<long>(firstBox), m_shownBoxes.end(),
+                           [](const Box& b) { return b.seen; });
+    };
+    // A few tries with pauses that grow, then the user is told once: each try gets the patience of
+    // the retries' pauses (up to twice that in all).
+    const auto start = std::chrono::steady_clock::now();
+    auto until = start + std::chrono::milliseconds(kRetryPatienceMs);
+    const auto last = start + std::chrono::milliseconds(2 * kRetryPatienceMs);
+    int most = tries();
+    while (m_effect != nullptr && most <= kMostTries && !told() && std::chrono::steady_clock::now() < until) {
+        Pump(200);
+        Block();
+        const int now = tries();
+        if (now != most)
+            until = std::min(last,
+                             std::chrono::steady_clock::now() + std::chrono::milliseconds(kRetryPatienceMs));
+        most = now;
+    }
+    const long seconds = static_cast<long>(
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count());
+    if (m_effect != nullptr && most > 0) {
+        if (most > kMostTries) {
+            Fail("settles/unacknowledged-dump-resent-without-end",
+                 "a dump the instrument applied and never acknowledged went " + std::to_string(most) +
+                     " times in " + std::to_string(seconds) + " s and goes on, in silence" +
+                     (told() ? "" : " (no box told the user)"));
+        } else if (!told()) {
+            Fail("told/unacknowledged-dump-untold", "a dump the instrument never acknowledged went " +
+                                                        std::to_string(most) + " times in " +
+                                                        std::to_string(seconds) + " s and nobody was told");
+        } else {
+            // Told once, what did not get through waits for a load, a connection or an edit.
+            const size_t sent = LongMessages();
+            Pump(kWhileMs);
+            if (LongMessages() != sent)
+                Fail("settles/unacknowledged-dump-sent-after-told",
+                     "after the user was told a dump never got through, the link sent " +
+                         std::to_string(LongMessages() - sent) + " more by itself");
+        }
+    }
+    m_sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
+}
+
+void Rig::UserCancelSend(uint32_t arg) {
+    EndGestures();
+    if (!Healthy() || !(Connected() && Online()) || m_effect == nullptr || !OpenEditor()) return;
+    const SavedFile* all = nullptr;
+    for (const SavedFile& f : m_files)
+        if (f.kind == QorX0::FTYPE_ALL) all = &f;
+    const bool restore = arg % 2 == 1 || all == nullptr;
+    Settle();
+    TakeNotes();
+    // The user presses Cancel in the progress window of the send: Restore Data, or the send of a
+    // file of everything just opened.
+    m_cancelPressed = false;
+    m_cancelWhenShown = true;
+    if (restore) {
+        Command(30, 0, 0, 0, 0);
+    } else {
+        if (m_options.trace) std::fprintf(stderr, "  . open %s\n", all->path.c_str());
+        m_synth->LoadFile(all->path.c_str(), 0);
+    }
+    PumpUntil([&] { return m_cancelPressed || m_effect == nullptr; }, 5000);
+    m_cancelWhenShown = false;
+    if (!m_cancelPressed || m_effect == nullptr) return;
+    PumpUntil([&] { return m_effect == nullptr || (LinkIdle() && m_progressOpen == 0); }, 5000);
+    Pump(100);
+    if (m_effect == nullptr) return;
+    // Cancelled, it stays owed until a load, a connection or an edit: nothing goes by itself.
+    const size_t sent = LongMessages();
+    PumpUntil([&] { return LongMessages() != sent; }, kWhileMs);
+    if (LongMessages() != sent) {
+        Fail("cancelled/send-restarted-by-itself",
+             std::string("the user cancelled ") + (restore ? "Restore Data" : "the send of a file opened") +
+                 "; the send started again by itself");
+        return;
+    }
+    for (const Sim::ImageDiff& d : Differing(*Shown()))
+        m_cancelled.insert({static_cast<int>(d.area), d.index});
+}
+
 // ---- invariants
+
+std::vector<Sim::ImageDiff> Rig::Differing(const Image& shown) {
+    auto d =
+        m_sim->With([&](Sim::SimCore& c) { return c.CompareWithEditor(shown.Bytes(), sizeof shown, false); });
+    // While a browser auditions, the editor keeps the saved sound and the instrument plays the
+    // auditioned one; the instrument's preset (GM) sounds are not simulated.
+    const bool audition = m_synth->GetAuditionState();
+    const int gmBank = m_model == Sim::Model::Tolva ? 4 : 5;
+    const bool gm = shown.curprogramrec[0] >= gmBank;
+    // Every record the instrument has is compared, the current multi and (the Nerimo's) external-
+    // control sets too.
+    std::erase_if(d, [&](const Sim::ImageDiff& x) {
+        const bool current = x.area == Sim::Area::CurProgram || x.area == Sim::Area::CurCombination;
+        return (x.area == Sim::Area::ExtControl && m_model != Sim::Model::Nerimo) || (current && audition) ||
+               (x.area == Sim::Area::CurProgram && gm);
+    });
+    return d;
+}
+
+size_t Rig::LongMessages() {
+    if (!m_sim) return m_longTaken;
+    return m_longTaken + m_sim->With([](Sim::SimCore& c) {
+        size_t n = 0;
+        for (const Sim::TimedBytes& m : c.ReceivedMessages()) n += m.bytes.size() >= kLongMessageBytes;
+        return n;
+    });
+}
+
+std::vector<Sim::ImageDiff> Rig::Untold(const std::vector<Sim::ImageDiff>& diffs) const {
+    std::vector<Sim::ImageDiff> out;
+    if (m_excuseAll) return out;
+    for (const Sim::ImageDiff& d : diffs) {
+        const std::pair<int, int> key{static_cast<int>(d.area), std::max(d.index, 0)};
+        if (m_cancelled.count(key) != 0 || m_reported.count(key) != 0) continue;
+        const bool told = std::any_of(m_shownBoxes.begin(), m_shownBoxes.end(), [&](const Box& b) {
+            return b.seen && (b.more || b.named.count(key) != 0);
+        });
+        if (!told) out.push_back(d);
+    }
+    return out;
+}
+
+void Rig::OpenEditorToBeTold() {
+    const size_t first = m_shownBoxes.size();
+    const size_t sent = LongMessages();
+    Note("the user opens the editor");
+    if (!OpenEditor()) return;
+    PumpUntil([&] { return m_shownBoxes.size() > first; }, 3000);
+    Settle();
+    // A box that came once the editor had sent the records again tells of a new refusal, not of the
+    // one nobody saw.
+    for (size_t i = first; i < m_shownBoxes.size(); ++i)
+        if (m_shownBoxes[i].longMessages != sent) m_shownBoxes[i].seen = false;
+}
 
 void Rig::Fail(const std::string& key, const std::string& detail) {
     if (!m_verdict.key.empty()) return;
@@ -2554,6 +2882,7 @@ void Rig::TakeNotes() {
     });
     for (const Sim::TimedBytes& m : messages) {
         const Sim::Bytes& b = m.bytes;
+        if (b.size() >= kLongMessageBytes) ++m_longTaken;
         if (m_options.trace && !b.empty()) {
             std::string t;
             char x[8];
@@ -2678,19 +3007,7 @@ void Rig::CheckSync() {
     }
     auto compare = [&] {
         shown = Shown();
-        auto d = m_sim->With(
-            [&](Sim::SimCore& c) { return c.CompareWithEditor(shown->Bytes(), sizeof *shown, false); });
-        // While a browser auditions, the editor keeps the saved sound and the instrument plays the
-        // auditioned one; the instrument's preset (GM) sounds are not simulated.
-        const bool audition = m_synth->GetAuditionState();
-        const int gmBank = m_model == Sim::Model::Tolva ? 4 : 5;
-        const bool gm = shown->curprogramrec[0] >= gmBank;
-        std::erase_if(d, [&](const Sim::ImageDiff& x) {
-            const bool current = x.area == Sim::Area::CurProgram || x.area == Sim::Area::CurCombination;
-            return x.area == Sim::Area::ExtControl || x.area == Sim::Area::CurMulti ||
-                   (current && audition) || (x.area == Sim::Area::CurProgram && gm);
-        });
-        return d;
+        return Differing(*shown);
     };
     auto diffs = compare();
     // An exchange still under way (a sound's edit buffer asked for after its program change, a
@@ -2722,6 +3039,10 @@ void Rig::CheckSync() {
         m_refusalTold = false;
         m_afterRefusal.clear();
         m_lostRecords.clear();
+        m_shownBoxes.clear();
+        m_excuseAll = false;
+        m_cancelled.clear();
+        m_reported.clear();
         return;
     }
     if (strict) {
@@ -2744,12 +3065,33 @@ void Rig::CheckSync() {
             return;
         }
     }
+    // What a box the user saw named, and what the user cancelled, may differ.
+    diffs = Untold(diffs);
+    if (diffs.empty()) return;
     if (m_refusalSinceSync || m_protectSteps > 0) {
-        // A refusal is told once, saying that something did not take and stays in the editor.
-        if (!m_refusalTold)
-            Fail("told/refusal-untold:" + Sim::RecordLabel(diffs[0].area, diffs[0].index),
-                 "memory protect refused what the editor sent and no box said it did not take: " +
-                     Short(diffs));
+        // A refusal is told once, saying what did not take; what nobody could see (the editor was
+        // closed) is told when the user opens the editor.
+        if (!m_editorOpen) {
+            const bool shownToNobody =
+                std::any_of(m_shownBoxes.begin(), m_shownBoxes.end(), [](const Box& b) { return !b.seen; });
+            const size_t sent = LongMessages();
+            OpenEditorToBeTold();
+            if (m_effect == nullptr || m_suspended) return;
+            // What it refused, whether or not the editor's opening sent it again.
+            diffs = Untold(diffs);
+            if (diffs.empty()) return;
+            const bool resent = LongMessages() != sent;
+            for (const Sim::ImageDiff& d : diffs)
+                m_reported.insert({static_cast<int>(d.area), std::max(d.index, 0)});
+            Fail("told/refusal-told-to-nobody:" + Sim::RecordLabel(diffs[0].area, diffs[0].index),
+                 "memory protect refused what the editor sent while the editor was closed" +
+                     std::string(shownToNobody ? " (its box came up with nobody to see it)" : "") +
+                     "; opened, the editor told nothing of " + Short(diffs) +
+                     (resent ? " before it sent them again" : ""));
+            return;
+        }
+        Fail("told/refusal-untold:" + Sim::RecordLabel(diffs[0].area, diffs[0].index),
+             "memory protect refused what the editor sent and no box the user saw named " + Short(diffs));
         return;
     }
     if (!m_toldSinceSync) {

@@ -61,6 +61,9 @@ enum class Act : uint8_t {
     HostRestoreParams,  // a bank chunk, then every parameter at the value read when it was saved
     HostTwoThreads,     // a save from one host thread while another reads and sets parameters
     HostSuspendInRead,  // suspended and resumed while the connection of a project reads
+    // Steps of the sends that fail.
+    InstLoseAck,     // the instrument's answers to long messages lost: a dump lands, no ACK comes back
+    UserCancelSend,  // the user cancels the send of what is owed, or Restore Data, in its progress window
     kCount
 };
 
