@@ -59,17 +59,7 @@ constexpr int kSeedSteps = 30;
 // Faults the soak found whose mends are not in yet. The fixed seeds and the other lists note them
 // and go on, so that they still guard everything else; each has its shrunk list below, pending. Remove a key
 // here (and set its lists' pending to false) once its mend is in.
-const std::vector<std::string> kNotYetMended = {
-    // A dump the instrument applies and never acknowledges is sent again without end, in silence
-    // (seeds 11, 1008; 1001 and 1005 with a file of everything, whose tries take longer).
-    "settles/unacknowledged-dump-resent-without-end",
-    "told/unacknowledged-dump-untold",
-    // A refusal while the editor is closed is told to nobody, and the editor opened later tells
-    // nothing (seeds 357, 493, 517).
-    "told/refusal-told-to-nobody*",
-    // The user's Cancel of a send is undone: the send starts again by itself (seeds 11, 14, 1006, 1011).
-    "cancelled/send-restarted-by-itself",
-};
+const std::vector<std::string> kNotYetMended = {};
 
 // Runs a seed; on failure shrinks it and reports the seed and the list to keep.
 void RunSeed(uint32_t seed, int steps, bool fixed) {
@@ -598,9 +588,9 @@ INSTANTIATE_TEST_SUITE_P(Lists, SoakThreadedCommandsAndHandOver,
 
 // ---- shrunk lists of the sends that fail
 
-// The soak found these on the link whose sends each had their own way to fail: pending until the
-// mends of the send path and of what the user is told are in (their keys are in kNotYetMended).
-// The first guards what goes already: an external-control set the editor owes is sent.
+// The soak found these on the link whose sends each had their own way to fail (a dump never
+// acknowledged, a Cancel undone, a refusal told to nobody), and one that a build which never sends
+// owed external-control sets fails.
 namespace {
 
 const std::vector<Regression>& FailingSends() {
@@ -613,19 +603,19 @@ const std::vector<Regression>& FailingSends() {
          false},
         // A kit file's dump the instrument applies and never acknowledges: tried again without end,
         // in silence (seed 1008).
-        {"dump never acknowledged", 1, {{Act::InstLoseAck, 0x68beb144}}, true},
+        {"dump never acknowledged", 1, {{Act::InstLoseAck, 0x68beb144}}, false},
         // The user's Cancel of the send of a file of everything: 1.3 to 1.9 s later the send starts
         // again by itself and completes (seed 11).
-        {"cancelled send of a file", 9, {{Act::UserCancelSend, 0x4fc5450}}, true},
+        {"cancelled send of a file", 9, {{Act::UserCancelSend, 0x4fc5450}}, false},
         // The same with Restore Data.
-        {"cancelled restore data", 1, {{Act::UserCancelSend, 0x1}}, true},
+        {"cancelled restore data", 1, {{Act::UserCancelSend, 0x1}}, false},
         // A file of everything opened while memory protect is on and the editor closed, then a set
         // received: the box of what was refused came up with nobody to see it, and the editor opened
         // later told nothing of it (seed 493; seed 517 the same).
         {"refusal while the editor is closed, then an item received",
          9,
          {{Act::UserReceiveItem, 0xf41ce172}},
-         true},
+         false},
         // Memory protect refuses the host's project while the editor is closed: the same.
         {"refusal while the editor is closed",
          1,
@@ -634,7 +624,7 @@ const std::vector<Regression>& FailingSends() {
           {Act::HostEditor, 0x0},
           {Act::InstProtect, 0x0},
           {Act::HostRestore, 0x1}},
-         true},
+         false},
     });
     return list;
 }
