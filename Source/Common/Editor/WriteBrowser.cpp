@@ -297,6 +297,28 @@ bool WriteBrowser::OnHfcCtrlKeyDown(CHfcControl* control, int character, int, in
     return true;
 }
 
+bool WriteBrowser::OnHfcMouseLButtonDown(CHfcMouse* mouse, int x, int y, int modifiers) {
+    const bool taken = CTabPageLayer::OnHfcMouseLButtonDown(mouse, x, y, modifiers);
+    SetFocus(this);
+    return taken;
+}
+
+void WriteBrowser::KeepTheKeys() {
+    const bool fieldHasThem =
+        (m_pName != nullptr && m_pName->IsFocused()) || (m_pNumber != nullptr && m_pNumber->IsFocused());
+    if (!fieldHasThem) SetFocus(this);
+}
+
+bool WriteBrowser::OnHfcKeyDown(CHfcKeyFocus*, int character, int virtualKey, int) {
+    if (character == 27 || virtualKey == 27) {
+        EndModal();
+        return true;
+    }
+    if (character != '\t' || m_pName == nullptr) return false;
+    StartTyping(m_pName);
+    return true;
+}
+
 void WriteBrowser::StartTyping(CHfcCtrlCharEditText* field) {
     if (field == nullptr || !field->EnterEdit(nullptr)) return;
     field->GetEngine()->SetSelection(0, field->GetEngine()->GetLength());
@@ -306,11 +328,13 @@ void WriteBrowser::OnHfcCtrlIntValueChanged(CHfcControl* control, int value) {
     if (control == m_pBank) {
         m_pBank->SetIntValue(value, true);
         UpdateDestinationSound();
+        KeepTheKeys();
     } else if (control == m_pNumber) {
         m_pNumber->SetIntValue(std::clamp(value, 0, 127), true);
         UpdateDestinationSound();
     } else if (control == m_pCategory) {
         m_pCategory->SetIntValue(value, true);
+        KeepTheKeys();
     }
 }
 
