@@ -14,6 +14,8 @@
 #include "Editor/WindowFixture.h"
 #include "Hfc/Core/HfcCtrlCharEditText.h"
 #include "Hfc/Core/HfcCtrlKeyboard.h"
+#include "Hfc/Core/HfcDialogs.h"
+#include "Hfc/HfcDialogDriver.h"
 #include "Support/EditorImageDiffs.h"
 #include "Support/KnownStreams.h"
 #include "Support/SimTableLocator.h"
@@ -281,6 +283,19 @@ TEST_P(WindowEachModel, TheLogoAndTheNotFoundQuestionNameTheirModel) {
         m_sim.reset();
         model = m;
         boxes.clear();
+        // The question as the program shows it, pictured, then declined.
+        bool pictured = false;
+        boxAnswer = [&](const HfcMessageBoxRequest& r) {
+            if (r.text.find("Hardware is not found.") == std::string::npos || pictured)
+                return static_cast<int>(HFC_MB_RESULT_CANCEL);
+            pictured = true;
+            m_screen.Later([&] {
+                EXPECT_TRUE(
+                    m_screen.WritePng(GalleryPath(std::string("not-found-question-") + ModelName(m))));
+                HfcClickDialogButton(m_screen, "Cancel");
+            });
+            return HfcPresentMessageBox(r);
+        };
         Start(true, false);
         const std::string question = QorX0::GetModalCaption(m, false) + " / " + ModelName(m) +
                                      " Hardware is not found.\nRescan whole all MIDI devices?";
