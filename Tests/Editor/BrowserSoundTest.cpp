@@ -11,6 +11,7 @@
 #include "Editor/BrowserFixture.h"
 #include "Editor/BrowserItems.h"
 #include "Hfc/Core/HfcCtrlSwitch.h"
+#include "Hfc/Core/HfcInput.h"
 #include "Hfc/Core/HfcPopupMenu.h"
 
 namespace {
@@ -19,8 +20,8 @@ using QorX0::SOUNDINDEX;
 
 class BrowserSound : public BrowserFixture {
 protected:
-    void Open() {
-        MakeSynced();
+    void Open(unsigned char pmid = QorX0::kPmidTolva) {
+        MakeSynced(pmid);
         data = std::make_unique<BlueBrowserData>(synth.get());
         ASSERT_TRUE(data->Advise());
         onTick = [this] { data->OnIdle(); };
@@ -93,6 +94,38 @@ TEST_F(BrowserSound, ClicksAuditionOnlyByProgramChangeAndCancelGoesBack) {
     auto now = Image();
     EXPECT_EQ(0, std::memcmp(now->Bytes(), saved->Bytes(), sizeof *now))
         << "cancel must restore the editor's image";
+}
+
+// After a click on a sound the keys choose: Down and Up audition the next and the one before, Return
+// keeps the one chosen, as OK does.
+TEST_F(BrowserSound, UpDownAndReturnChooseAndKeepASound) {
+    for (unsigned char pmid : {QorX0::kPmidTolva, QorX0::kPmidNerimo}) {
+        SCOPED_TRACE(pmid == QorX0::kPmidTolva ? "Tolva" : "Nerimo");
+        if (data) data->RemoveAllBrowsers();
+        DropTabs();
+        if (data) data->Unadvise();
+        Open(pmid);
+        auto key = [&](unsigned long keysym) {
+            int ch = 0, vk = 0;
+            HfcKeysymToKey(keysym, &ch, &vk);
+            screen.Key(ch, vk);
+            Tick();
+        };
+        ClickItem(small, 3);
+        ASSERT_TRUE(synth->GetAuditionState());
+        key(0xFF54);  // Down
+        EXPECT_EQ(small->GetList()->GetSelectedItemIndex(), 4);
+        EXPECT_EQ(SimSound().number, ItemSound(small, 4).number);
+        key(0xFF52);  // Up
+        key(0xFF52);
+        EXPECT_EQ(small->GetList()->GetSelectedItemIndex(), 2);
+        EXPECT_EQ(SimSound().number, ItemSound(small, 2).number);
+        key(0xFF0D);  // Return
+        EXPECT_FALSE(synth->GetAuditionState()) << "Return did not keep the sound";
+        EXPECT_EQ(synth->GetCurSound().number, ItemSound(small, 2).number);
+        EXPECT_EQ(SimSound().number, ItemSound(small, 2).number);
+        ExpectImageEqual("after Return");
+    }
 }
 
 // With no sound on audition the browser marks the current sound, and follows it when it changes.

@@ -1,6 +1,7 @@
 // Files and transfers from the Utility menu, end to end: the plug-in's editor window over the real
 // remote synthesizer and the simulated instrument, a click on the Utility switch, the menu and the
 // file dialog answered by script. After every data move the instrument's memory equals the editor's.
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -160,6 +161,24 @@ TEST_F(FileTransferScenario, ANerimoFileAsksAndCancelSaysLoadErrorOKTranslatesIt
     EXPECT_EQ(texts, std::vector<std::string>{question});
     EXPECT_NE(SimName(Sim::Area::CurProgram, 0), before);
     ExpectInStep("translated");
+}
+
+// A Tolva all-data file loaded into the Nerimo, after OK to the question, takes the Tolva's banks A
+// to D and leaves the instrument's bank E as it was: the Tolva file holds no bank E.
+TEST_F(FileTransferScenario, ATolvaFileLoadedIntoTheNerimoLeavesItsBankE) {
+    model = QorX0::kPmidNerimo;
+    StartInMode();
+    auto tolva = SynthTest::KnownImage(6);
+    std::memcpy(tolva->program[3][9], "From The File   ", 16);
+    std::ofstream(PathOf("tolva.Xall"), std::ios::binary)
+        << SynthTest::StreamOf(QorX0::kPmidTolva, *tolva, QorX0::FTYPE_ALL);
+    std::vector<std::string> bankE;
+    for (int i = 0; i < 128; ++i) bankE.push_back(SimName(Sim::Area::Program, 4 * 128 + i));
+    Use("Load", "tolva.Xall");
+    EXPECT_EQ(texts, std::vector<std::string>{"File Contains Tolva data. Are your sure?"});
+    for (int i = 0; i < 128; ++i) EXPECT_EQ(SimName(Sim::Area::Program, 4 * 128 + i), bankE[i]) << "E" << i;
+    EXPECT_EQ(SimName(Sim::Area::Program, 3 * 128 + 9), "From The File") << "bank D was not loaded";
+    ExpectInStep("after the Tolva file");
 }
 
 TEST_F(FileTransferScenario, SavingOverAFileAsksFirst) {

@@ -11,6 +11,7 @@
 #include "Common/Model/Banks.h"
 #include "Editor/BrowserFixture.h"
 #include "Hfc/Core/HfcCtrlSwitch.h"
+#include "Hfc/Core/HfcInput.h"
 
 namespace {
 
@@ -73,6 +74,29 @@ TEST_F(PickList, PicksAreWrittenUnderOneAuditionAndOKKeepsTheLast) {
     EXPECT_FALSE(synth->GetAuditionState());
     EXPECT_EQ(Timbre1(), picked) << "OK keeps the pick";
     ExpectImageEqual("after OK");
+}
+
+// The page holds the keys while it is up: Down and Up pick the next item and the one before, each
+// written and auditioned as a click is, and Return keeps the pick as OK does.
+TEST_F(PickList, UpDownAndReturnPickAndKeep) {
+    Open();
+    ClickItem(3);
+    auto key = [&](unsigned long keysym) {
+        int ch = 0, vk = 0;
+        HfcKeysymToKey(keysym, &ch, &vk);
+        screen.Key(ch, vk);
+        Tick();
+    };
+    key(0xFF54);  // Down
+    key(0xFF54);
+    key(0xFF52);  // Up
+    EXPECT_EQ(page->GetList()->GetSelectedItemIndex(), 4);
+    const int picked = page->GetList()->GetItem(4)->m_user1;
+    EXPECT_EQ(Timbre1(), picked);
+    key(0xFF0D);  // Return
+    EXPECT_FALSE(page->IsModal()) << "Return did not keep the pick";
+    EXPECT_FALSE(synth->GetAuditionState());
+    EXPECT_EQ(SimTimbre1(), picked);
 }
 
 // How a pick list ends without OK: Cancel, Escape in its list, the page destroyed, or Escape pressed

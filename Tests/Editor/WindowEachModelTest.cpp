@@ -14,6 +14,8 @@
 #include "Editor/WindowFixture.h"
 #include "Hfc/Core/HfcCtrlCharEditText.h"
 #include "Hfc/Core/HfcCtrlKeyboard.h"
+#include "Hfc/Core/HfcDialogs.h"
+#include "Hfc/HfcDialogDriver.h"
 #include "Support/EditorImageDiffs.h"
 #include "Support/KnownStreams.h"
 #include "Support/SimTableLocator.h"
@@ -256,6 +258,63 @@ TEST_P(WindowEachModel, TheAboutBoxIsTitledForItsModel) {
     }
     ASSERT_EQ(titles.size(), 2u);
     EXPECT_NE(titles[0], titles[1]) << "both models' boxes carry the same title";
+}
+
+// Escape closes the About box, as a click does.
+TEST_P(WindowEachModel, EscapeClosesTheAboutBox) {
+    Start(true, false);
+    script.choose = "About " + QorX0::GetModalCaption(model, false);
+    ClickControl(BackgroundLayer::kIdLogoMaker);
+    ASSERT_TRUE(PumpUntil([&] { return Root()->GetAboutLayer() != nullptr; }, 1000));
+    int ch = 0, vk = 0;
+    HfcKeysymToKey(0xFF1B, &ch, &vk);  // Escape
+    m_screen.Key(ch, vk);
+    EXPECT_TRUE(PumpUntil([&] { return Root()->GetAboutLayer() == nullptr; }, 1000));
+}
+
+// Each model names itself: the window's logo at the bottom left is its own, and the question asked
+// when its instrument is not found names it, under its own caption.
+TEST_P(WindowEachModel, TheLogoAndTheNotFoundQuestionNameTheirModel) {
+    std::vector<std::vector<uint32_t>> logos;
+    for (unsigned char m : {model, model == QorX0::kPmidNerimo ? QorX0::kPmidTolva : QorX0::kPmidNerimo}) {
+        SCOPED_TRACE(ModelName(m));
+        CloseEffect();
+        m_port.reset();
+        m_sim.reset();
+        model = m;
+        boxes.clear();
+        // The question as the program shows it, pictured, then declined.
+        bool pictured = false;
+        boxAnswer = [&](const HfcMessageBoxRequest& r) {
+            if (r.text.find("Hardware is not found.") == std::string::npos || pictured)
+                return static_cast<int>(HFC_MB_RESULT_CANCEL);
+            pictured = true;
+            m_screen.Later([&] {
+                EXPECT_TRUE(
+                    m_screen.WritePng(GalleryPath(std::string("not-found-question-") + ModelName(m))));
+                HfcClickDialogButton(m_screen, "Cancel");
+            });
+            return HfcPresentMessageBox(r);
+        };
+        Start(true, false);
+        const std::string question = QorX0::GetModalCaption(m, false) + " / " + ModelName(m) +
+                                     " Hardware is not found.\nRescan whole all MIDI devices?";
+        ASSERT_TRUE(PumpUntil([&] { return !boxes.empty(); }, 10000)) << "nothing asked";
+        EXPECT_EQ(boxes.front(), question);
+        CHfcControl* logo = Control(BackgroundLayer::kIdLogoProduct);
+        ASSERT_NE(logo, nullptr);
+        const tagHfcRect r = logo->GetRect();
+        EXPECT_LT(r.left, 40);
+        EXPECT_GT(r.top, ArtGeometry::kWindowHeight / 2);
+        auto shot = Shot();
+        std::vector<uint32_t> pixels;
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x) pixels.push_back(shot->GetPixel(x, y));
+        logos.push_back(std::move(pixels));
+        Save(std::string("window-offline-") + ModelName(m));
+    }
+    ASSERT_EQ(logos.size(), 2u);
+    EXPECT_NE(logos[0], logos[1]) << "both models' windows show the same logo";
 }
 
 // The keyboard's map from pixel to key, made once, names the key the art draws under every pixel.

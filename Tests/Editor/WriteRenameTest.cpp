@@ -10,8 +10,10 @@
 #include "Common/Model/Banks.h"
 #include "Editor/BrowserFixture.h"
 #include "Hfc/Core/HfcCtrlCharEditText.h"
+#include "Hfc/Core/HfcDialogs.h"
 #include "Hfc/Core/HfcInput.h"
 #include "Hfc/Core/HfcPlatform.h"
+#include "Hfc/HfcDialogDriver.h"
 
 namespace {
 
@@ -316,9 +318,9 @@ TEST_F(WriteDialog, TypedNumbersAreHeldToTheBank) {
         const char* typed;
         int number;
     };
-    // A text that names no slot ("abc", "12x") leaves the number as it was.
-    for (const Case& c : {Case{"300", 127}, Case{"200", 127}, Case{"abc", 127}, Case{"12x", 127},
-                          Case{"5", 5}, Case{"12x", 5}, Case{"127", 127}}) {
+    // A text that names no slot ("abc", "12x", past the last one) leaves the number as it was.
+    for (const Case& c : {Case{"5", 5}, Case{"300", 5}, Case{"200", 5}, Case{"128", 5}, Case{"abc", 5},
+                          Case{"12x", 5}, Case{"127", 127}, Case{"300", 127}}) {
         Type(WriteBrowser::kIdNumber, c.typed);
         EXPECT_EQ(page->GetDestinationNumber(), c.number) << c.typed;
     }
@@ -450,7 +452,10 @@ TEST_F(WriteDialog, ATypedDestinationIsTheSlotWrittenAndTheQuestionNamesIt) {
         {2, "", "c005", 2, 5},
         {2, "D001", "17", 3, 17},
         {2, "B002", "040 Whatever Name", 1, 40},
-        // Refused: no such bank, a GM bank, letters after the number, no number, a sign.
+        // Refused: past the last slot, no such bank, a GM bank, letters after the number, no number, a
+        // sign.
+        {2, "C011", "B128", 2, 11},
+        {2, "C012", "300", 2, 12},
         {2, "C006", "Z010", 2, 6},
         {2, "C007", "G001", 2, 7},
         {2, "C008", "12x", 2, 8},
@@ -459,6 +464,7 @@ TEST_F(WriteDialog, ATypedDestinationIsTheSlotWrittenAndTheQuestionNamesIt) {
         {0, "", "B020", 1, 20},
         {0, "", "A030", 0, 30},
         {0, "C003", "D004", 2, 3},
+        {0, "B005", "A128", 1, 5},
     };
     for (unsigned char pmid : {QorX0::kPmidTolva, QorX0::kPmidNerimo}) {
         for (const Case& c : cases) {
@@ -572,6 +578,120 @@ TEST_F(WriteDialog, AWriteWithNoInstrumentSaysSoAndChangesNothing) {
     EXPECT_EQ(page->GetDestinationBank(), 1);
     EXPECT_EQ(page->GetDestinationNumber(), 10);
     EXPECT_EQ(0, std::memcmp(before->Bytes(), Image()->Bytes(), sizeof *before));
+}
+
+// Tab moves between the fields whatever was clicked last, Shift+Tab back: what was typed counts as
+// when Return ends it.
+TEST_F(WriteDialog, TabMovesBetweenTheFields) {
+    for (unsigned char pmid : {QorX0::kPmidTolva, QorX0::kPmidNerimo}) {
+        SCOPED_TRACE(pmid == QorX0::kPmidTolva ? "Tolva" : "Nerimo");
+        SimPageFixture::MakeSynced(pmid);
+        Open();
+        auto* name = static_cast<CHfcCtrlCharEditText*>(Control(WriteBrowser::kIdName));
+        auto* number = static_cast<CHfcCtrlCharEditText*>(Control(WriteBrowser::kIdNumber));
+        // Just opened: Tab goes on from the name to the number.
+        KeySym(0xFF09);
+        Tick();
+        EXPECT_TRUE(number->IsEditing());
+        screen.Type("12");
+        KeySym(0xFF09);
+        Tick();
+        EXPECT_EQ(page->GetDestinationNumber(), 12);
+        EXPECT_TRUE(name->IsEditing());
+        screen.Type("Tabbed");
+        KeySym(0xFE20, kHfcMacShiftKey);  // Shift+Tab
+        Tick();
+        EXPECT_TRUE(number->IsEditing());
+        EXPECT_EQ(Text(WriteBrowser::kIdName), "Tabbed");
+        // After a click beside the fields, Tab still reaches them.
+        const tagHfcRect& l = page->GetRect();
+        ClickAt(l.left + 150, l.top + 330);
+        Tick();
+        EXPECT_FALSE(number->IsEditing());
+        KeySym(0xFF09);
+        Tick();
+        EXPECT_TRUE(name->IsEditing() || number->IsEditing()) << "Tab after a click went nowhere";
+        DropTabs();
+        page = nullptr;
+    }
+}
+
+// The boxes shown as the program shows them, each in its own loop over the window, and answered as a
+// person does: the button held down on the page is let go over the first box, then OK is clicked.
+void AnswerRealBoxesWithOK(CHfcHeadlessScreen& screen, std::vector<std::string>& shown) {
+    HfcSetMessageBoxHook([&screen, &shown](const HfcMessageBoxRequest& r) {
+        shown.push_back(r.caption + " / " + r.text);
+        const bool first = shown.size() == 1;
+        screen.Later([&screen, first] {
+            if (first) screen.ButtonUp();
+            HfcClickDialogButton(screen, "OK");
+        });
+        return HfcPresentMessageBox(r);
+    });
+}
+
+// After "Write Error!" the page stays, and a click on it (beside its fields, then on Cancel) asks
+// nothing more: the Save switch, pressed while the boxes took the release, holds no mouse capture.
+TEST_F(WriteDialog, AfterAWriteErrorTheNextClicksAskNothingAndCancelCloses) {
+    enum class Instrument { None, Refusing };
+    for (unsigned char pmid : {QorX0::kPmidTolva, QorX0::kPmidNerimo}) {
+        for (Instrument instrument : {Instrument::None, Instrument::Refusing}) {
+            SCOPED_TRACE(std::string(pmid == QorX0::kPmidTolva ? "Tolva, " : "Nerimo, ") +
+                         (instrument == Instrument::None ? "no instrument" : "a refusing instrument"));
+            if (instrument == Instrument::None) {
+                // The synthesizer and the port go before the instrument they talk to.
+                if (synth) synth->UnadviseSink(&log);
+                synth.reset();
+                port.reset();
+                sim.reset();
+                model = pmid;
+                Make(pmid, false);
+                Pump(300);
+            } else {
+                SimPageFixture::MakeSynced(pmid);
+                sim->With([](Sim::SimCore& c) { c.State().protect = true; });
+            }
+            Open();
+            const auto before = Image();
+            boxes.clear();
+            AnswerRealBoxesWithOK(screen, boxes);
+            // Pressed; the question and the error box come up and take the release.
+            const tagHfcRect& l = page->GetRect();
+            const tagHfcRect& save = Control(WriteBrowser::kIdSave)->GetRect();
+            HfcTestClock::Now() += 1000;
+            screen.MoveTo(l.left + (save.left + save.right) / 2, l.top + (save.top + save.bottom) / 2);
+            screen.ButtonDown();
+            Tick();
+            ASSERT_EQ(boxes.size(), 2u);
+            EXPECT_NE(boxes[1].find("Write Error!"), std::string::npos) << boxes[1];
+            ASSERT_TRUE(page->IsModal());
+            EXPECT_EQ(HfcModalCount(), 0);
+            ASSERT_NE(CHfcMouse::GetInstance(), nullptr);
+            EXPECT_EQ(CHfcMouse::GetInstance()->GetCapture(), nullptr) << "a control still holds the mouse";
+
+            // A click on the page beside its fields and switches.
+            ClickAt(l.left + 150, l.top + 330);
+            Tick();
+            EXPECT_EQ(boxes.size(), 2u) << boxes.back();
+            EXPECT_TRUE(page->IsModal());
+            Shot(pmid == QorX0::kPmidTolva ? "write_page_after_a_failed_write_and_a_click"
+                                           : "write_page_after_a_failed_write_and_a_click_nerimo");
+            ClickOn(page, Control(WriteBrowser::kIdCancel));
+            Tick();
+            EXPECT_EQ(boxes.size(), 2u) << boxes.back();
+            EXPECT_FALSE(page->IsModal()) << "Cancel did not close the page";
+            HfcSetMessageBoxHook(nullptr);
+            // A refused write keeps the name and category given to the edit buffer; without an
+            // instrument nothing at all changes.
+            if (instrument == Instrument::None) {
+                EXPECT_EQ(0, std::memcmp(before->Bytes(), Image()->Bytes(), sizeof *before))
+                    << "the editor changed";
+            }
+            if (sim && instrument == Instrument::Refusing) ExpectImageEqual("after the refused write");
+            DropTabs();
+            page = nullptr;
+        }
+    }
 }
 
 class RenameDialog : public BrowserFixture {

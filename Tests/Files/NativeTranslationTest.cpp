@@ -292,3 +292,35 @@ TEST(NativeTranslation, SwitchesAndSamplesSetThroughTheParametersSurviveTheOther
         }
     }
 }
+
+// A Tolva file holds the Tolva's four program banks: loaded by the Nerimo, it leaves the Nerimo's bank
+// E as it was (the Tolva's image keeps a fifth bank it never shows, which is not the file's). The
+// banks it holds are taken; a Tolva file loaded by the Tolva still gives back its whole image.
+TEST(NativeTranslation, AnotherModelsFileTakesOnlyTheProgramBanksOfItsModel) {
+    auto tolva = RandomImage(40);
+    FXBFILTERINFO filter{0xFF, 0x80, 0xFF, 0x80, 0xFF, 0x80, 40, 251, 64, 1, {0, 0}};
+    for (FTYPE kind : {FTYPE_ALL, FTYPE_FILTERED, FTYPE_VSTBANK, FTYPE_ALLPROG}) {
+        for (unsigned char target : {kPmidNerimo, kPmidTolva}) {
+            SCOPED_TRACE(std::to_string(kind) +
+                         (target == kPmidNerimo ? " into the Nerimo" : " into the Tolva"));
+            PERSISTPARAMS save{kind, 0, tolva.get(), filter, {}};
+            std::ostringstream os;
+            ASSERT_TRUE(PersistSaveStream(os, kPmidTolva, &save));
+            auto image = RandomImage(41);
+            const auto before = CopyImage(*image);
+            PERSISTPARAMS load{FTYPE_UNKNOWN, 0, image.get(), {}, {}};
+            std::istringstream is(os.str());
+            ASSERT_TRUE(PersistLoadStream(is, target, &load));
+            for (unsigned bank = 0; bank < kProgBankSlots; ++bank) {
+                // The names (the first 16 bytes) are never translated.
+                const uint8_t* expected =
+                    bank < 4 || target == kPmidTolva ? tolva->program[bank][5] : before->program[bank][5];
+                EXPECT_EQ(0, std::memcmp(image->program[bank][5], expected, 16)) << "bank " << bank;
+            }
+            if (target == kPmidNerimo) {
+                EXPECT_EQ(0, std::memcmp(image->program[4], before->program[4], sizeof image->program[4]))
+                    << "the Nerimo's bank E changed";
+            }
+        }
+    }
+}

@@ -15,10 +15,14 @@
 #include <memory>
 #include <string>
 
+#include "Hfc/Base/HfcMessageBox.h"
+#include "Hfc/Core/HfcCtrlSwitch.h"
 #include "Hfc/Core/HfcDialogs.h"
 #include "Hfc/Core/HfcFileDialog.h"
 #include "Hfc/Core/HfcModal.h"
 #include "Hfc/Core/HfcPopupMenu.h"
+#include "Hfc/Draw/HfcBmp.h"
+#include "Hfc/HfcControlRecorder.h"
 #include "Hfc/HfcDialogDriver.h"
 #include "Hfc/HfcFixture.h"
 #include "Hfc/HfcGallery.h"
@@ -610,4 +614,90 @@ TEST_F(ToolkitDialogs, AnotherFormatListsTheFolderAgainThroughTheFilter) {
     m_screen.Key(13, 0);
     ServeUntil(log, "terminate");
     EXPECT_EQ(log, (HfcLog{"type 1", "action 1 items 1 " + m_folder + "/b.XALL", "terminate"}));
+}
+
+namespace {
+
+// A switch's listener that opens a message box from the press, either when the press is offered (the
+// switch takes the mouse after the box) or when it reports the pressed value (it holds the mouse while
+// the box is up), as a page's OK switch asks its question.
+class AskingRecorder : public HfcControlRecorder {
+public:
+    explicit AskingRecorder(CHfcHeadlessScreen& screen) : m_screen(screen) {}
+    bool askOnOffer = true;
+    int asked = 0;
+    bool OnHfcCtrlMouseLButtonDown(CHfcControl* control, int x, int y, int modifiers) override {
+        HfcControlRecorder::OnHfcCtrlMouseLButtonDown(control, x, y, modifiers);
+        if (askOnOffer) Ask();
+        return false;
+    }
+    void OnHfcCtrlIntValueChanged(CHfcControl* control, int value) override {
+        HfcControlRecorder::OnHfcCtrlIntValueChanged(control, value);
+        if (!askOnOffer && value < 0) Ask();
+    }
+    // The box as the program shows it; the button held down is let go over it, then OK is clicked.
+    void Ask() {
+        ++asked;
+        m_screen.Later([this] {
+            m_screen.ButtonUp();
+            HfcClickDialogButton(m_screen, "OK");
+        });
+        HfcMessageBoxForWindow("Sure?", "Question", nullptr, HFC_MB_OKCANCEL, 0);
+    }
+
+private:
+    CHfcHeadlessScreen& m_screen;
+};
+
+}  // namespace
+
+// A press that opened a modal box leaves no control holding the mouse: the box took the release, and
+// the next click anywhere in the window is the window's, not the switch's again.
+TEST_F(ToolkitDialogs, APressThatOpensABoxLeavesNoMouseCapture) {
+    for (bool onOffer : {true, false}) {
+        SCOPED_TRACE(onOffer ? "asked when the press is offered" : "asked on the pressed value");
+        HfcLog log;
+        CRecordingLayer layer("layer", &log);
+        ASSERT_TRUE(layer.Create(0, 0, 640, 480, m_window.get()));
+        layer.Show(false);
+        CHfcBmp strip;
+        strip.Create(40, 40);
+        tagHfcCtrlSwitchParamEx p;
+        p.x = 10;
+        p.y = 10;
+        p.bitmap = &strip;
+        p.states = 2;
+        CHfcCtrlSwitch ok;
+        ASSERT_TRUE(ok.CreateEx(&p, 1, 0));
+        AskingRecorder listener(m_screen);
+        listener.askOnOffer = onOffer;
+        ok.SetListener(&listener);
+        ok.Show(false);
+        layer.AddControl(&ok, false);
+
+        // Pressed: the box comes up and takes the release.
+        Advance(1000);
+        m_screen.MoveTo(100 + 15, 80 + 15);
+        m_screen.ButtonDown();
+        m_loop.RunPending();
+        EXPECT_EQ(listener.asked, 1);
+        EXPECT_EQ(HfcModalCount(), 0);
+        EXPECT_EQ(CHfcMouse::GetInstance()->GetCapture(), nullptr) << "the switch still holds the mouse";
+        // Every edit the switch began is ended.
+        const auto calls = listener.Reports();
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "begin"),
+                  std::count(calls.begin(), calls.end(), "end"));
+
+        // The next click beside the switch is the layer's, and asks nothing.
+        Advance(1000);
+        m_screen.MoveTo(100 + 300, 80 + 200);
+        log.clear();
+        m_screen.Click();
+        m_loop.RunPending();
+        EXPECT_EQ(listener.asked, 1);
+        EXPECT_EQ(log, (HfcLog{"layer:down 300,200", "layer:up 300,200"}));
+        layer.RemoveControl(&ok, false);
+        m_window->RemoveLayer(&layer, false);
+        layer.Destroy();
+    }
 }

@@ -171,8 +171,21 @@ TEST_P(FileRoundTrip, EveryKindLoadsBackAsSaved) {
         ASSERT_TRUE(synth->LoadFile(path(k).c_str(), k.index));
         Settle();
         auto after = Image();
-        for (const Slice& s : k.carried)
+        // Another model's file carries only the program banks of its model: the Tolva's image keeps
+        // a fifth bank it never shows, which the Nerimo's bank E does not take.
+        const unsigned fileBanks = fileModel == targetModel ? kProgBankSlots : ProgramBankCount(fileModel);
+        for (Slice s : k.carried) {
+            if (s.area == &kAreaPrograms && s.first + s.count > fileBanks * kSoundsPerBank) {
+                if (s.first >= fileBanks * kSoundsPerBank) continue;
+                s.count = fileBanks * kSoundsPerBank - s.first;
+            }
             EXPECT_TRUE(SameSlice(*after, *saved[i], s)) << "image offset " << s.Offset();
+        }
+        if (fileBanks < kProgBankSlots) {
+            EXPECT_TRUE(SameBytes(*after, *before, kAreaPrograms.At(fileBanks, 0),
+                                  kAreaPrograms.End() - kAreaPrograms.At(fileBanks, 0)))
+                << "a program bank the file does not hold changed";
+        }
         if (k.kind == FTYPE_ALL) {
             EXPECT_EQ(0, std::memcmp(after->curprogramrec, saved[i]->curprogramrec, kAreaTail.Size() - 1));
             EXPECT_EQ(after->mode, saved[i]->mode);

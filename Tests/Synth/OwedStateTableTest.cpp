@@ -119,7 +119,11 @@ const char* const kSyncFailed =
     "The data failed to synchronize.\nBe sure not to touch the instrument or the computer's mouse\nand "
     "keyboard "
     "while data is being sent or received.\n\nRetry?";
-const char* const kNotFound = "Tolva Hardware is not found.\nRescan whole all MIDI devices?";
+// The question names the model looked for.
+std::string NotFound(unsigned char pmid) {
+    return (pmid == kPmidNerimo ? "Nerimo" : "Tolva") +
+           std::string(" Hardware is not found.\nRescan whole all MIDI devices?");
+}
 constexpr int kCmdReceiveAll = 2;
 constexpr int kCmdRequestDrumKit = 17;
 constexpr int kCmdRestoreBackup = 30;
@@ -252,7 +256,7 @@ protected:
                 // Switched off: looked for once (the user declined to search every port), wanted since.
                 port.reset();
                 EXPECT_FALSE(synth->Connect(false, true));
-                EXPECT_EQ(asked, std::vector<std::string>{kNotFound});
+                EXPECT_EQ(asked, std::vector<std::string>{NotFound(pmid)});
                 asked.clear();
                 break;
             case State::Idle:

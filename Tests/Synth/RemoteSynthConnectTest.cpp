@@ -26,7 +26,11 @@ using fixtures::TraceCapture;
 
 constexpr int kPidAutoLocalControl = 0x9000;
 const std::string kEmpty(4, '\0');
-const char* const kNotFound = "Tolva Hardware is not found.\nRescan whole all MIDI devices?";
+// The question names the model looked for.
+std::string NotFound(unsigned char pmid) {
+    return (pmid == kPmidNerimo ? "Nerimo" : "Tolva") +
+           std::string(" Hardware is not found.\nRescan whole all MIDI devices?");
+}
 const char* const kSyncFailed =
     "The data failed to synchronize.\nBe sure not to touch the instrument or the computer's mouse\nand "
     "keyboard "
@@ -152,7 +156,7 @@ TEST_P(PortChoice, Row) {
         EXPECT_EQ(synth->Connect(false, false), c.connected);
         EXPECT_EQ(asked.size(), c.answers.size());
         if (!asked.empty()) {
-            EXPECT_EQ(asked[0], kNotFound);
+            EXPECT_EQ(asked[0], NotFound(pmid));
         }
         Pump();
         if (c.connected) {
@@ -786,7 +790,7 @@ TEST_P(SynthConnect, AnInstrumentSwitchedOnLaterIsFound) {
     port.reset();
     Answer({HFC_MB_RESULT_CANCEL});
     EXPECT_FALSE(synth->Connect(false, true));
-    EXPECT_EQ(asked, std::vector<std::string>{kNotFound});
+    EXPECT_EQ(asked, std::vector<std::string>{NotFound(pmid)});
     HfcSetMessageBoxHook([this](const HfcMessageBoxRequest& r) {
         ADD_FAILURE() << "unexpected message box: " << r.text;
         return static_cast<int>(HFC_MB_RESULT_CANCEL);
@@ -836,7 +840,7 @@ TEST_P(DamagedFirstAnswer, TheInstrumentIsFoundLater) {
     // The saved ports do not answer well: the user declines to look on every port.
     Answer({HFC_MB_RESULT_CANCEL});
     EXPECT_FALSE(synth->Connect(false, true));
-    EXPECT_EQ(asked, std::vector<std::string>{kNotFound});
+    EXPECT_EQ(asked, std::vector<std::string>{NotFound(pmid)});
     EXPECT_FALSE(impl->IsConnected());
     HfcSetMessageBoxHook([this](const HfcMessageBoxRequest& r) {
         ADD_FAILURE() << "unexpected message box: " << r.text;

@@ -526,7 +526,9 @@ void DrawLogo(cairo_t* cr, const std::string& name, int frame, int w, int h) {
     if (name == "Image_Logo_VELK") {
         Caption(cr, "FontHelvB18", 0, 0, w, h, "VELK", text);
     } else {
-        Caption(cr, "FontHelvB11", 0, 0, w, 12, "TOLVA", text);
+        // Each model's window shows its own name.
+        const char* model = name == "Image_Logo_QnEditor_Nerimo" ? "NERIMO" : "TOLVA";
+        Caption(cr, "FontHelvB11", 0, 0, w, 12, model, text);
         Caption(cr, "FontGeneva9", 0, 11, w, 9, "EDITOR", connected ? kCaption : 0xFF5A606A);
     }
 }

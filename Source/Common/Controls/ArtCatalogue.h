@@ -143,6 +143,7 @@ inline constexpr ImageInfo kImages[] = {
     {"Image_MFX_Routing_MFX1ToMFX2", 8, 24, 1},
     {"Image_MFX_Routing_MFX2ToMFX1", 8, 24, 1},
     {"Image_Logo_QnEditor", 80, 40, 2},
+    {"Image_Logo_QnEditor_Nerimo", 80, 40, 2},
     {"Image_Logo_VELK", 60, 44, 2},
 
     // Switches: two faces (off, on) unless noted; one-state buttons have a pressed face.

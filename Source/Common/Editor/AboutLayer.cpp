@@ -89,3 +89,9 @@ bool AboutLayer::OnHfcMouseLButtonDown(CHfcMouse*, int, int, int) {
     m_bCloseRequest = true;
     return true;
 }
+
+bool AboutLayer::OnHfcKeyDown(CHfcKeyFocus*, int character, int key, int) {
+    if (character != 27 && key != 27) return false;
+    m_bCloseRequest = true;
+    return true;
+}

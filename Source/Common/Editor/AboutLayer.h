@@ -1,6 +1,6 @@
 #pragma once
 // The About box: the About picture centred over the dimmed window, titled with the product name (the
-// picture serves both models), with the product name and version; any press closes it.
+// picture serves both models), with the product name and version; any press, or Escape, closes it.
 #include <string>
 
 #include "Common/Editor/ModalLayer.h"
@@ -18,6 +18,9 @@ public:
     void OnRefresh() override;
     bool PreMouseLButtonDown(CHfcMouse* mouse, int x, int y, int modifiers) override;
     bool OnHfcMouseLButtonDown(CHfcMouse* mouse, int x, int y, int modifiers) override;
+    // The box has the keys while it is open: Escape closes it as a click does.
+    using CHfcKeyListener::OnHfcKeyDown;
+    bool OnHfcKeyDown(CHfcKeyFocus* focus, int character, int key, int modifiers) override;
 
     // The text the box shows: product name + " Ver. " + version.
     std::string GetVersionLine() const { return m_productName + " Ver. " + m_version; }

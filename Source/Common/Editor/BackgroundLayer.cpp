@@ -262,9 +262,12 @@ void BackgroundLayer::CreateLogos() {
         const char* image;
         int id, x, y;
     };
-    static constexpr Logo kLogos[2] = {{"Image_Logo_QnEditor", kIdLogoProduct, 8, 547},
-                                       {"Image_Logo_VELK", kIdLogoMaker, 28, 570}};
-    for (const Logo& logo : kLogos) {
+    // The product logo names the model this window edits.
+    const char* product = EditorParts::EffectModel(m_pEffect) == QorX0::kPmidNerimo
+                              ? "Image_Logo_QnEditor_Nerimo"
+                              : "Image_Logo_QnEditor";
+    const Logo logos[2] = {{product, kIdLogoProduct, 8, 547}, {"Image_Logo_VELK", kIdLogoMaker, 28, 570}};
+    for (const Logo& logo : logos) {
         CHfcCtrlSwitch* s = creater.Switch(logo.x, logo.y, logo.image, 2, logo.id, 0);
         if (s == nullptr) continue;
         m_owned.push_back(s);

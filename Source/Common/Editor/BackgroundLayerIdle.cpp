@@ -230,6 +230,7 @@ void BackgroundLayer::OpenAbout() {
     }
     m_pAboutLayer = about;
     about->Show(false);
+    about->SetFocus(about);
     about->RequestRedraw();
 }
 

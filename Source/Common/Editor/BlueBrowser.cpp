@@ -68,6 +68,14 @@ void MakeNameField(CHfcCtrlCharEditText* field) {
     field->SetClickEdits(true);
 }
 
+bool BrowserListTakesKey(CMMPCtrlList* list, CHfcKeyFocus* focus, int character, int key, int modifiers) {
+    if (list == nullptr) return false;
+    const bool arrow = character == CMMPCtrlList::kKeyUp || character == CMMPCtrlList::kKeyDown;
+    const bool take = character == CMMPCtrlList::kKeyReturn && list->GetSelectedItemIndex() >= 0;
+    if (!arrow && !take) return false;
+    return list->OnHfcKeyDown(focus, character, key, modifiers);
+}
+
 const char* InstrumentNameCharacters() {
     static const std::string characters = [] {
         std::string s;
@@ -393,7 +401,8 @@ bool BlueBrowserBase::OnHfcCtrlKeyDown(CHfcControl*, int character, int key, int
     return true;
 }
 
-bool BlueBrowserBase::OnHfcKeyDown(CHfcKeyFocus*, int character, int key, int) {
+bool BlueBrowserBase::OnHfcKeyDown(CHfcKeyFocus* focus, int character, int key, int modifiers) {
+    if (BrowserListTakesKey(m_pList, focus, character, key, modifiers)) return true;
     // The page keeps the keys after an audition: Escape then has nothing to end and is not taken.
     if ((character != 27 && key != 27) || m_pData->GetAuditionIndex().bank == 0xFF) return false;
     OnCancel();

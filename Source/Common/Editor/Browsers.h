@@ -10,6 +10,8 @@
 class CTabPageLayer;
 class BlueBrowserBase;
 class CHfcCtrlCharEditText;
+class CHfcKeyFocus;
+class CMMPCtrlList;
 namespace QorX0 {
 class IRemoteSynth;
 class ISound;
@@ -35,6 +37,11 @@ const char* InstrumentNameCharacters();
 // A dialog's name field: it takes the name characters, a click starts typing into it, and what was
 // typed counts when the focus leaves it (as when the dialog's OK is taken).
 void MakeNameField(CHfcCtrlCharEditText* field);
+
+// A browser page with the keys passes Up, Down and Return (with a sound chosen) to its list, as if
+// the list had them: Up and Down choose the sound before or after, Return takes the chosen one.
+// True when the list took the key.
+bool BrowserListTakesKey(CMMPCtrlList* list, CHfcKeyFocus* focus, int character, int key, int modifiers);
 
 // The category of a stored sound: combinations the low 4 bits of byte 118, programs byte 110 (0
 // when the byte cannot be read); -1 in any other sound mode.

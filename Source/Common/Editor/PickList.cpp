@@ -231,7 +231,8 @@ bool RedBrowserBase::OnHfcCtrlKeyDown(CHfcControl*, int character, int key, int)
     return true;
 }
 
-bool RedBrowserBase::OnHfcKeyDown(CHfcKeyFocus*, int character, int key, int) {
+bool RedBrowserBase::OnHfcKeyDown(CHfcKeyFocus* focus, int character, int key, int modifiers) {
+    if (BrowserListTakesKey(m_pList, focus, character, key, modifiers)) return true;
     if (character != 27 && key != 27) return false;
     DoCancel();
     return true;

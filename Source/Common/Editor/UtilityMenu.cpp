@@ -7,6 +7,7 @@
 #include "Common/Editor/BackgroundLayerParts.h"
 #include "Common/Editor/MenuItems.h"
 #include "Common/Files/Persist.h"
+#include "Common/Model/ModelStrings.h"
 #include "Common/Pages/EditTabPageLayerBase.h"
 #include "Common/QnUtils/QnUtils.h"
 #include "Hfc/Base/HfcMessageBox.h"
@@ -402,7 +403,7 @@ void BackgroundLayer::LoadChosenFile(const std::string& path) {
         const bool otherModel = (model == QorX0::kPmidTolva || model == QorX0::kPmidNerimo) &&
                                 model != EditorParts::EffectModel(m_pEffect);
         std::string question = "File Contains %s data. Are your sure?";
-        question.replace(question.find("%s"), 2, model == QorX0::kPmidNerimo ? "Nerimo" : "Tolva");
+        question.replace(question.find("%s"), 2, QorX0::ModelName(model));
         const bool go = !otherModel || Ask(question, GetWindow()) == HFC_MB_RESULT_DEFAULT;
         const int index = FileIndexArgument(kind);
         if (go && index >= 0) {

@@ -2,6 +2,7 @@
 #include "Common/Editor/WriteBrowser.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -22,6 +23,18 @@
 namespace {
 
 constexpr uint32_t kLabelColour = 0xFF6178C2;
+
+// The number typed for a destination, after spaces and a bank letter: -1 when there is none. A number
+// past the last slot is refused, not held to it (no destination bank is a GM bank numbered from 1).
+long TypedNumber(const char* text) {
+    const char* p = text != nullptr ? text : "";
+    while (*p == ' ') ++p;
+    if (std::isalpha(static_cast<unsigned char>(*p))) ++p;
+    if (!std::isdigit(static_cast<unsigned char>(*p))) return -1;
+    long n = 0;
+    while (std::isdigit(static_cast<unsigned char>(*p))) n = std::min(n * 10 + (*p++ - '0'), 100000L);
+    return n;
+}
 
 std::string TrimRight(std::string s) {
     while (!s.empty() && s.back() == ' ') s.pop_back();
@@ -284,6 +297,28 @@ bool WriteBrowser::OnHfcCtrlKeyDown(CHfcControl* control, int character, int, in
     return true;
 }
 
+bool WriteBrowser::OnHfcMouseLButtonDown(CHfcMouse* mouse, int x, int y, int modifiers) {
+    const bool taken = CTabPageLayer::OnHfcMouseLButtonDown(mouse, x, y, modifiers);
+    SetFocus(this);
+    return taken;
+}
+
+void WriteBrowser::KeepTheKeys() {
+    const bool fieldHasThem =
+        (m_pName != nullptr && m_pName->IsFocused()) || (m_pNumber != nullptr && m_pNumber->IsFocused());
+    if (!fieldHasThem) SetFocus(this);
+}
+
+bool WriteBrowser::OnHfcKeyDown(CHfcKeyFocus*, int character, int virtualKey, int) {
+    if (character == 27 || virtualKey == 27) {
+        EndModal();
+        return true;
+    }
+    if (character != '\t' || m_pName == nullptr) return false;
+    StartTyping(m_pName);
+    return true;
+}
+
 void WriteBrowser::StartTyping(CHfcCtrlCharEditText* field) {
     if (field == nullptr || !field->EnterEdit(nullptr)) return;
     field->GetEngine()->SetSelection(0, field->GetEngine()->GetLength());
@@ -293,11 +328,13 @@ void WriteBrowser::OnHfcCtrlIntValueChanged(CHfcControl* control, int value) {
     if (control == m_pBank) {
         m_pBank->SetIntValue(value, true);
         UpdateDestinationSound();
+        KeepTheKeys();
     } else if (control == m_pNumber) {
         m_pNumber->SetIntValue(std::clamp(value, 0, 127), true);
         UpdateDestinationSound();
     } else if (control == m_pCategory) {
         m_pCategory->SetIntValue(value, true);
+        KeepTheKeys();
     }
 }
 
@@ -308,12 +345,13 @@ void WriteBrowser::OnHfcCtrlPtrValueChanged(CHfcControl* control, void* value) {
         m_pName->SetPtrValue(name.data(), true);
     } else if (control == m_pNumber) {
         // Read as the header's number field reads it: a bank letter may come first ("B020"); a text
-        // that names no slot offered here leaves the destination as it was.
+        // that names no slot offered here ("B128", "300") leaves the destination as it was.
         int bank = GetDestinationBank(), number = GetDestinationNumber();
         const auto offered = [&](int b) {
             return m_iMode == 4 || m_pBank == nullptr ? b == 0 : b < m_pBank->GetItemCount();
         };
-        if (QnUtils::ParseSoundIndex(GetSynth(), m_iMode, text, &bank, &number) && offered(bank)) {
+        if (TypedNumber(text) <= 127 && QnUtils::ParseSoundIndex(GetSynth(), m_iMode, text, &bank, &number) &&
+            offered(bank)) {
             if (m_iMode != 4 && m_pBank != nullptr) m_pBank->SetIntValue(bank, true);
             m_pNumber->SetIntValue(number, false);
         }

@@ -27,6 +27,11 @@ public:
     // Tab moves the typing between the name and the number fields, keeping what was typed; Escape
     // cancels the dialog.
     bool OnHfcCtrlKeyDown(CHfcControl* control, int character, int virtualKey, int modifiers) override;
+    // A click beside the fields, or a choice from a list, leaves the keys with the page: Tab then
+    // starts typing the name, Escape cancels.
+    bool OnHfcMouseLButtonDown(CHfcMouse* mouse, int x, int y, int modifiers) override;
+    using CHfcKeyListener::OnHfcKeyDown;
+    bool OnHfcKeyDown(CHfcKeyFocus* focus, int character, int virtualKey, int modifiers) override;
     void OnHfcCtrlIntValueChanged(CHfcControl* control, int value) override;
     void OnHfcCtrlPtrValueChanged(CHfcControl* control, void* value) override;
 
@@ -38,6 +43,8 @@ public:
 private:
     // Starts typing into a field, all of its text selected so that the first key replaces it.
     static void StartTyping(CHfcCtrlCharEditText* field);
+    // The page takes the keys unless a field has them.
+    void KeepTheKeys();
 
     int m_iMode = -1;
     int m_iNumberAtPress = -1;  // the number when the number field was pressed, -1 after a drag

@@ -262,12 +262,24 @@ void ReadExact(std::istream& is, void* dst, uint32_t size) {
     if (static_cast<uint32_t>(is.gcount()) != size) is.setstate(std::ios::failbit);
 }
 
+// The bytes of an image segment a load takes. Another model's file holds only the program banks of
+// its model (the Tolva's image keeps a fifth bank of initial records it never shows): the banks past
+// them stay as this editor has them.
+uint32_t LoadedSize(const Segment& s, uint8_t fileModel, uint8_t targetModel) {
+    if (s.kind != Segment::Image || fileModel == targetModel) return s.size;
+    if (s.offset < kAreaPrograms.offset || s.offset >= kAreaPrograms.End()) return s.size;
+    const uint32_t end = kAreaPrograms.At(ProgramBankCount(fileModel), 0);
+    return s.offset >= end ? 0 : std::min(s.size, end - s.offset);
+}
+
 // Sample translation of everything a plan placed into the programs, the drum kits and the
 // current program.
-void TranslatePlan(const Plan& plan, const SAMPLECONVERT& cvt, CHUNK_REMOTESYNTH* image) {
+void TranslatePlan(const Plan& plan, const SAMPLECONVERT& cvt, uint8_t fileModel, uint8_t targetModel,
+                   CHUNK_REMOTESYNTH* image) {
     auto each = [&](const Segment& s, const AREADESC& area, auto convert) {
         if (s.offset < area.offset || s.offset >= area.End()) return;
-        for (uint32_t off = s.offset; off < s.offset + s.size; off += area.recordSize) {
+        const uint32_t size = LoadedSize(s, fileModel, targetModel);
+        for (uint32_t off = s.offset; off < s.offset + size; off += area.recordSize) {
             convert(image->Bytes() + off);
         }
     };
@@ -461,7 +473,7 @@ bool LoadNativeBody(std::istream& is, const NATIVEHEADER& header, uint8_t target
     for (size_t i = 0; i < count; ++i) {
         const Segment& s = segs[i];
         if (s.kind == Segment::Image) {
-            std::memcpy(params->image->Bytes() + s.offset, at, s.size);
+            std::memcpy(params->image->Bytes() + s.offset, at, LoadedSize(s, header.model, targetModel));
             at += s.size;
         } else if (s.kind == Segment::Rtc && rtcRead) {
             std::memcpy(&params->rtc, at, sizeof(RTCSTAT));
@@ -475,7 +487,7 @@ bool LoadNativeBody(std::istream& is, const NATIVEHEADER& header, uint8_t target
         std::memset(&params->rtc, 0, sizeof(RTCSTAT));
 
     if (const SAMPLECONVERT* cvt = GetSampleConvert(header.model, targetModel)) {
-        TranslatePlan(plan, *cvt, params->image);
+        TranslatePlan(plan, *cvt, header.model, targetModel, params->image);
     }
     return true;
 }

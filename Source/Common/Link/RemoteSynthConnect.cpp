@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kPidAutoLocalControl = 0x9000;
 constexpr int kLocalControlCC = 122;
-constexpr const char* kTextNotFound = "Tolva Hardware is not found.\nRescan whole all MIDI devices?";
+constexpr const char* kTextNotFound = " Hardware is not found.\nRescan whole all MIDI devices?";
 constexpr const char* kTextSyncFailed =
     "The data failed to synchronize.\nBe sure not to touch the instrument or the computer's mouse\nand "
     "keyboard "
@@ -159,7 +159,8 @@ bool CRemoteSynthImpl::Establish(bool standalone, bool synchronise, bool quiet, 
         up = link->Connect(this, standalone, savedIn, savedOut, !savedOnly);
     if (!up && !savedOnly && !m_closing.load() && !LinkJobCancelled()) {
         // Found by itself (ports that appeared), the instrument is looked for without asking.
-        const bool scan = quiet || savedIn.empty() || savedOut.empty() || AskOnMain(kTextNotFound);
+        const bool scan = quiet || savedIn.empty() || savedOut.empty() ||
+                          AskOnMain((ModelName(m_model) + kTextNotFound).c_str());
         if (scan && !m_closing.load() && !LinkJobCancelled()) up = link->Connect(this, standalone);
     }
     if (!up) {

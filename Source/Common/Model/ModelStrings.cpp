@@ -45,6 +45,10 @@ std::string GetModalCaption(unsigned pmid, bool standalone) {
     return std::string();
 }
 
+std::string ModelName(unsigned pmid) {
+    return pmid == 9 ? "Nerimo" : "Tolva";
+}
+
 std::string extractchunkname(const void* record) {
     const signed char* p = static_cast<const signed char*>(record);
     std::string name;

@@ -14,6 +14,8 @@ std::string formatmode(unsigned char mode);
 
 // Product title of a model, for message boxes and the preferences store; empty for unknown models.
 std::string GetModalCaption(unsigned pmid, bool standalone);
+// The model's own name, as its questions name it: "Tolva" or "Nerimo" (the Tolva for unknown models).
+std::string ModelName(unsigned pmid);
 
 // The name at the start of a record: up to 16 bytes, ending before the first byte below 0x20 or at
 // or above 0x80; trailing spaces are kept.

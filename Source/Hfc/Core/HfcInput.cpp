@@ -357,8 +357,9 @@ void HfcKeysymToKey(unsigned long keysym, int* character, int* virtualKey) {
             ch = 127, vk = 46;
             break;  // KP_Delete
         case 0xff09:
+        case 0xfe20:
             ch = 9, vk = 0;
-            break;  // Tab
+            break;  // Tab, and Shift+Tab (ISO_Left_Tab)
         default:
             if (keysym >= 0x20 && keysym <= 0x7e) ch = static_cast<int>(keysym);
             break;

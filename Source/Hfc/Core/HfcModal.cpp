@@ -10,6 +10,7 @@ struct Entry {
     std::function<void()> abort;
 };
 CHfcWindow* g_lastInput = nullptr;
+unsigned g_opened = 0;
 std::vector<Entry>& Stack() {
     static std::vector<Entry> stack;
     return stack;
@@ -18,6 +19,7 @@ std::vector<Entry>& Stack() {
 
 void HfcModalPush(CHfcWindow* window, std::function<void()> abort) {
     Stack().push_back(Entry{window, std::move(abort)});
+    ++g_opened;
 }
 
 void HfcModalPop(CHfcWindow* window) {
@@ -33,6 +35,10 @@ CHfcWindow* HfcModalTop() {
 
 int HfcModalCount() {
     return static_cast<int>(Stack().size());
+}
+
+unsigned HfcModalOpenedCount() {
+    return g_opened;
 }
 
 bool HfcModalBlocksInput(const CHfcWindow* window) {

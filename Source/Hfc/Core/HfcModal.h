@@ -13,6 +13,8 @@ void HfcModalPop(CHfcWindow* window);
 // The top modal window, or null.
 CHfcWindow* HfcModalTop();
 int HfcModalCount();
+// How many modal windows were ever opened: a caller tells from it whether one opened during its call.
+unsigned HfcModalOpenedCount();
 // True when input to window must be dropped: a modal window other than it is on top.
 bool HfcModalBlocksInput(const CHfcWindow* window);
 // Ends every modal window on the stack, the top one first. Their loops return once the caller's

@@ -448,6 +448,7 @@ int CHfcWindow::OnMacMouseDown(const HfcPlatformEvent& event) {
     const bool twice = event.clickCount > 1 && m_bClickArmed;
     // Armed before the call: a handler may close (and delete) this window.
     m_bClickArmed = true;
+    const unsigned modalsBefore = HfcModalOpenedCount();
     bool result = false;
     switch (event.button) {
         case 1:
@@ -467,6 +468,13 @@ int CHfcWindow::OnMacMouseDown(const HfcPlatformEvent& event) {
             break;
         default:
             break;
+    }
+    // A press that opened a modal window (a box, a menu, a file dialog) ended there: that window took
+    // the release. Whatever took the mouse on the way, often after the box was answered, lets it go
+    // now, or the next click anywhere would still reach it.
+    if (HfcModalOpenedCount() != modalsBefore) {
+        if (CHfcMouse* held = CHfcMouse::GetInstance(); held != nullptr && held->GetCapture() != nullptr)
+            held->OnLostCaptureBySystem();
     }
     return result ? kHfcNoErr : kHfcEventNotHandledErr;
 }
