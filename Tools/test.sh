@@ -196,7 +196,12 @@ set -m
 lanes=(main hosts alsa asan tsan)
 pids=()
 for lane in "${lanes[@]}"; do
-  "lane_$lane" >"$logs/lane-$lane.out" 2>&1 &
+  # Its status in a file: the shell may have forgotten the process by the time it is asked.
+  {
+    s=0
+    "lane_$lane" || s=$?
+    echo "$s" >"$logs/lane-$lane.status"
+  } >"$logs/lane-$lane.out" 2>&1 &
   pids+=($!)
 done
 set +m
@@ -248,8 +253,9 @@ for lane in "${lanes[@]}"; do
   fi
 done
 # A lane that ended without its last stage (an "after" whose stage never ran) fails too.
-for p in "${pids[@]}"; do
-  wait "$p" || { echo "==== FAILED: a lane ended early" >&2; exit 1; }
+for lane in "${lanes[@]}"; do
+  [ "$(cat "$logs/lane-$lane.status" 2>/dev/null)" = 0 ] ||
+    { echo "==== FAILED: the $lane lane ended early" >&2; exit 1; }
 done
 
 echo

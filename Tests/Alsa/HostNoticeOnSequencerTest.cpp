@@ -108,9 +108,10 @@ protected:
             TestHost::SetChunk(m_effect, false, SynthTest::StreamOf(GetParam(), project, FTYPE_VSTBANK)), 1);
         Dispatch(effMainsChanged, 1);
     }
+    // The instrument holds the project's program bank A (the one bank the project keeps).
     bool HoldsPrograms(const CHUNK_REMOTESYNTH& project) {
         m_sim->WaitIdle();
-        const unsigned bytes = ProgramBankCount(GetParam()) * kAreaPrograms.BankSize();
+        const unsigned bytes = kAreaPrograms.BankSize();
         return m_sim->With([&](Sim::SimCore& c) {
             return std::memcmp(c.Image().Record(Sim::Area::Program, 0),
                                project.Bytes() + kAreaPrograms.offset, bytes) == 0;

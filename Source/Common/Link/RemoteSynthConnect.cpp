@@ -537,10 +537,11 @@ void CRemoteSynthImpl::OnPortsChanged() {
         // away under a transfer, nothing it sends arrives (the system drops it, or it waits out every
         // answer): it ends now, its message cut, and the link looks for the instrument again. What it
         // did not bring stays owed and goes at the next connection. (A connection that loses its
-        // ports ends by itself and says so.)
+        // ports while it reads the instrument ends by itself and says so; once it has read it, it
+        // sends what is owed like any other transfer.)
         ListedPorts(&ins, &outs);
-        if (m_connected.load() && !m_portsLost && !m_jobs.Runs(kJobConnect) &&
-            !ConnectedPortsListed(*link, ins, outs, true)) {
+        const bool transfer = !m_jobs.Runs(kJobConnect) || m_synced.load();
+        if (m_connected.load() && !m_portsLost && transfer && !ConnectedPortsListed(*link, ins, outs, true)) {
             TRACE("RemoteSynth: the instrument's ports went away during a transfer; it ends\n");
             LosePorts();
             m_jobs.Cancel(true);
