@@ -1,4 +1,5 @@
 // The write and rename dialogs against the simulated instrument.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -662,8 +663,18 @@ TEST_F(WriteDialog, AfterAWriteErrorTheNextClicksAskNothingAndCancelCloses) {
             screen.MoveTo(l.left + (save.left + save.right) / 2, l.top + (save.top + save.bottom) / 2);
             screen.ButtonDown();
             Tick();
-            ASSERT_EQ(boxes.size(), 2u);
-            EXPECT_NE(boxes[1].find("Write Error!"), std::string::npos) << boxes[1];
+            // The question, "Write Error!", and with a refusing instrument the box saying why (the
+            // slot stays owed and is sent again at the next connection or load).
+            const size_t told = instrument == Instrument::Refusing ? 3u : 2u;
+            ASSERT_EQ(boxes.size(), told);
+            auto said = [&](const char* words) {
+                return std::any_of(boxes.begin(), boxes.end(),
+                                   [&](const std::string& b) { return b.find(words) != std::string::npos; });
+            };
+            EXPECT_TRUE(said("Write Error!")) << boxes.back();
+            if (instrument == Instrument::Refusing) {
+                EXPECT_TRUE(said("did not take")) << boxes.back();
+            }
             ASSERT_TRUE(page->IsModal());
             EXPECT_EQ(HfcModalCount(), 0);
             ASSERT_NE(CHfcMouse::GetInstance(), nullptr);
@@ -672,13 +683,13 @@ TEST_F(WriteDialog, AfterAWriteErrorTheNextClicksAskNothingAndCancelCloses) {
             // A click on the page beside its fields and switches.
             ClickAt(l.left + 150, l.top + 330);
             Tick();
-            EXPECT_EQ(boxes.size(), 2u) << boxes.back();
+            EXPECT_EQ(boxes.size(), told) << boxes.back();
             EXPECT_TRUE(page->IsModal());
             Shot(pmid == QorX0::kPmidTolva ? "write_page_after_a_failed_write_and_a_click"
                                            : "write_page_after_a_failed_write_and_a_click_nerimo");
             ClickOn(page, Control(WriteBrowser::kIdCancel));
             Tick();
-            EXPECT_EQ(boxes.size(), 2u) << boxes.back();
+            EXPECT_EQ(boxes.size(), told) << boxes.back();
             EXPECT_FALSE(page->IsModal()) << "Cancel did not close the page";
             HfcSetMessageBoxHook(nullptr);
             // A refused write keeps the name and category given to the edit buffer; without an
