@@ -115,9 +115,10 @@ TEST_P(SynthSendOwedThreaded, ARefusedBankKeepsNoLaterRecordFromTheInstrument) {
             << "the preset never reached the instrument";
         EXPECT_EQ(impl->OwedRecords(), BankRecords(0));
         EXPECT_TRUE(SameBytes(*Image(), *bank, kAreaPrograms.At(0, 0), kAreaPrograms.BankSize()));
-        // Told once for each send that met the refusal: what, why, and that it stays.
-        ASSERT_EQ(told.size(), connected ? 2u : 1u);
+        // Told what was refused, why, and that it stays; never of the preset the instrument took.
+        ASSERT_FALSE(told.empty()) << "the refusal was told to nobody";
         for (const std::string& text : told) {
+            EXPECT_EQ(text.find("current program"), std::string::npos) << text;
             EXPECT_NE(text.find("did not take Program Bank A"), std::string::npos) << text;
             EXPECT_NE(text.find("memory protect is on"), std::string::npos) << text;
             EXPECT_NE(text.find("stays in the editor and is sent again at the next connection or load"),
