@@ -1,6 +1,7 @@
 // On the kernel's sequencer, a host drives the effect with its editor closed: the instrument's refusal
-// is written to standard error, kept, and shown once when the editor opens; the instrument switched off
-// during the send of a project and on again is found again and gets the project.
+// is written to standard error, kept, and shown once when the editor opens, which sends nothing
+// refused again; the instrument switched off during the send of a project and on again is found
+// again and gets the project.
 //
 // The host is this test's thread; the effect's main thread is the plug-in's own UI thread, as in a
 // real host, so nothing here pumps a loop for the effect.
@@ -118,6 +119,18 @@ protected:
         });
     }
 
+    // Program dumps the instrument has received whole.
+    int ProgramDumps() {
+        m_sim->WaitIdle();
+        return m_sim->With([](Sim::SimCore& c) {
+            int n = 0;
+            for (const Sim::TimedBytes& m : c.ReceivedMessages())
+                n += m.bytes.size() > 5 && m.bytes[0] == 0xF0 && m.bytes[1] == 0x42 &&
+                     m.bytes[4] == Sim::Code::ProgDump;
+            return n;
+        });
+    }
+
     Sim::TempConfigHome m_config;
     CAsyncProgressHeadless m_headless;
     std::unique_ptr<Sim::SimInstrument> m_sim;
@@ -137,6 +150,7 @@ TEST_P(HostNoticeOnSequencer, ARefusalWhileTheEditorIsClosedIsLoggedAndShownOnce
     EXPECT_GT(Synth()->OwedCount(), 0u);
     EXPECT_TRUE(Boxes().empty()) << "shown with no window to show it: " << Boxes()[0];
     EXPECT_EQ(Synth()->NoticesWaiting(), 1u);
+    const int programDumps = ProgramDumps();
 
     static int window = 0;
     ASSERT_EQ(Dispatch(effEditOpen, 0, &window), 1);
@@ -149,6 +163,9 @@ TEST_P(HostNoticeOnSequencer, ARefusalWhileTheEditorIsClosedIsLoggedAndShownOnce
     // Each box's line is in the log (it was written first).
     EXPECT_TRUE(log.WaitForCount("did not take", static_cast<int>(Boxes().size()), 30000)) << log.Text();
     EXPECT_EQ(static_cast<int>(Boxes().size()), log.Count("did not take")) << log.Text();
+    // An editor opened is not a connection: nothing refused went again, so nothing more was told.
+    EXPECT_EQ(ProgramDumps(), programDumps) << "the refused bank was sent again at the editor's open";
+    EXPECT_EQ(Boxes().size(), 1u);
     Dispatch(effEditClose);
 }
 

@@ -72,6 +72,12 @@ TEST_P(ProgSimTest, AnEditOnEachPageChangesTheInstrumentsData) {
     const std::string baseline = Sim::FormatDiffs(Diffs(false));
     for (const Case& c : cases) {
         CTabPageLayer* page = program[static_cast<size_t>(c.page)];
+        // Each page in the mode it is shown in: the play page's performance rows move the program
+        // the instrument plays, which the editor then reads back.
+        if (synth->GetMode() != c.kind) {
+            synth->PutMode(static_cast<unsigned char>(c.kind));
+            Idle();
+        }
         host.ShowPage(page);
         CHfcControl* control = page->GetControlById(c.control, 0);
         ASSERT_NE(control, nullptr) << c.page;
@@ -90,6 +96,16 @@ TEST_P(ProgSimTest, AnEditOnEachPageChangesTheInstrumentsData) {
         if (c.report == kPress) report = static_cast<int>(0x80000000u | static_cast<unsigned>(before));
         const size_t changes = sim->With([](Sim::SimCore& s) { return s.ParamChanges().size(); });
         control->GetListener()->OnHfcCtrlIntValueChanged(control, report);
+        Idle();
+        // A performance row's program is read back from the instrument after the change: on a busy
+        // machine its answer can come after the settling above.
+        PumpUntil(
+            [&] {
+                host.Tick();
+                return section->GetParamI(c.pid) == wanted &&
+                       (c.report != kPlain || control->GetIntValue() == wanted);
+            },
+            20000);
         Idle();
         EXPECT_EQ(section->GetParamI(c.pid), wanted) << "page " << c.page;
         const auto received = sim->With([&](Sim::SimCore& s) {
