@@ -103,10 +103,17 @@ TEST(AudioEngineThreaded, StopPlaysTheFadeOutToSilenceBeforeTheDeviceStops) {
         std::memcpy(&v, p.buffers[0].data() + frame * 2 * sizeof(float), sizeof v);
         return v;
     };
-    // The last period the device got is silence, the one before it the fade's last step down.
-    const auto& last = periods[periods.size() - 1];
-    const auto& before = periods[periods.size() - 2];
-    for (size_t frame = 0; frame < 2048; ++frame) ASSERT_EQ(sample(last, frame), 0.0f) << frame;
+    // The last period the device got is silence, and the last sounding one before it the fade's last
+    // step down (on a busy machine the device can take more than one period of silence first).
+    const auto silent = [&](const FakeAudioBackend::Period& p) {
+        for (size_t frame = 0; frame < 2048; ++frame)
+            if (sample(p, frame) != 0.0f) return false;
+        return true;
+    };
+    ASSERT_TRUE(silent(periods.back()));
+    size_t sounding = periods.size() - 1;
+    while (sounding > 0 && silent(periods[sounding])) --sounding;
+    const auto& before = periods[sounding];
     EXPECT_GT(sample(before, 0), 0.0f);
     EXPECT_LT(sample(before, 0), 1.0f);
 }

@@ -70,6 +70,13 @@ bool CRemoteSynthImpl::ExecCommand(int command, int item, int bank, int number, 
         case kCmdInitExtControl:
             // Nothing to transfer.
             return RunCommand(command, item, bank, number, flags);
+        case kCmdRestoreBackup:
+            // The backup is written when the user asks for it, as a load is: what a host or the user
+            // changes after that (a preset handed over while the send waits its turn) is newer and
+            // stays, owed.
+            if (!LoadBackup()) return false;
+            return RunJob(
+                kJobCommand, [this] { return RunCommand(kCmdRestoreBackup, 0, 0, 0, 0); }, true);
         default:
             return RunJob(
                 kJobCommand, [=, this] { return RunCommand(command, item, bank, number, flags); }, true);
@@ -163,7 +170,9 @@ bool CRemoteSynthImpl::RunCommand(int command, int item, int bank, int number, i
         case kCmdSaveSetup:
             return m_setupSection.PersistSave();
         case kCmdRestoreBackup:
-            return RestoreBackup();
+            // What the backup wrote is owed: sent as after a load, the refused records too.
+            m_sendRefused.store(true);
+            return SendOwed("Restoring hardware backup...");
         default:
             TRACE("RemoteSynth: command not implemented, code=%d\n", command);
             return false;
@@ -289,14 +298,14 @@ bool CRemoteSynthImpl::WriteSound(int item, int bank, int number) {
     return written(kAreaPrograms.At(b, n), d, {RecArea::Program, b * kSoundsPerBank + n}, kModeProgPlay, r);
 }
 
-bool CRemoteSynthImpl::RestoreBackup() {
+bool CRemoteSynthImpl::LoadBackup() {
     // Without a full receive the backup holds initial values: sending it would wipe the instrument.
     if (!m_synced.load()) {
         TRACE("RemoteSynth: no hardware backup to restore\n");
         return false;
     }
     // A load of the backup like any other: it is shown and owed, and the send of what is owed takes
-    // it to the instrument. An edit or a load made while that send runs is newer: it stays, owed.
+    // it to the instrument. An edit or a load made after it is newer: it stays, owed.
     auto backup = std::make_unique<CHUNK_REMOTESYNTH>();
     {
         CImageGuard g(this);
@@ -305,8 +314,7 @@ bool CRemoteSynthImpl::RestoreBackup() {
     if (backup->mode > kModeMulti) backup->mode = kModeCombiPlay;
     SetModes(WriteLoaded(*backup, AllDumpRecords(m_model) | SoundsAndMode(), nullptr));
     OnApplyAll();
-    m_sendRefused.store(true);
-    return SendOwed("Restoring hardware backup...");
+    return true;
 }
 
 RecordSet CRemoteSynthImpl::SoundsAndMode() {

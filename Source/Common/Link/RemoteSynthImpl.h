@@ -403,7 +403,9 @@ private:
     bool SendSounds(int item, int bank, int number, int flags);
     bool RequestSounds(int item, int bank, int number, int flags);
     bool WriteSound(int item, int bank, int number);
-    bool RestoreBackup();
+    // Restore Data: writes what the last whole read found into the editor as a load (false when
+    // nothing was read whole).
+    bool LoadBackup();
     bool RequestAllOf(QNRESULT (IRemoteMIDI::*request)(int));
     // A copy of image bytes, taken under the image lock, to send after it is released.
     std::vector<uint8_t> Snapshot(unsigned offset, unsigned size);
