@@ -69,9 +69,12 @@ normal_tests() {
     ctest --test-dir build/default -j "$(share 4)" --output-on-failure --no-tests=error
 }
 
+# The leak checker's tracer reads a loaded module's thread-local blocks wrongly in this compiler's
+# runtime when a block happens to start at one offset in a page, and dies at exit ("Tracer caught
+# signal 11"): its lookup of those blocks is turned off (leaks are still found).
 asan_tests() {
   TOLVA_SOAK_STEPS=$soak_steps_short \
-    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build/asan -j "$(share 4)" --output-on-failure --no-tests=error
 }
 

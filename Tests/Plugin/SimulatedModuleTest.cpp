@@ -113,7 +113,10 @@ TEST_F(SimulatedModule, AHostThatEndsWithoutClosingItsEffectExitsCleanlyAndLeave
             std::ifstream in(report);
             std::stringstream text;
             text << in.rdbuf();
-            EXPECT_NE(text.str().find("inquiries=1\n"), std::string::npos) << text.str();
+            // Connected once: one read of the instrument's memory. An answer late on a busy machine
+            // is asked for again (three times at most), which is no second connection.
+            EXPECT_NE(text.str().find("memory_reads=1\n"), std::string::npos) << text.str();
+            EXPECT_THAT(text.str(), ::testing::ContainsRegex("inquiries=[123]\n")) << text.str();
         }
     }
 }

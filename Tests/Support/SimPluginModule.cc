@@ -8,12 +8,14 @@
 //   local_control=<0|1>           its local control now
 //   local_control_history=<0,1,0> every state it was seen in, in order
 //   inquiries=<n>                 device inquiries received
+//   memory_reads=<n>              requests for the whole memory received
 //   notes=<60,62>                 note-on numbers received, in order
 //   received=<n>                  complete messages received
 //   received_bytes=<n>            their bytes
 // Not for shipping: the module is built only with the tests.
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -25,6 +27,7 @@
 
 #include "Common/Layers/EditorManagers.h"
 #include "Common/Link/RemoteSynth.h"
+#include "Common/Link/SysexMessages.h"
 #include "Common/Plugin/PluginEditor.h"
 #include "Common/Plugin/QorVst.h"
 #include "Linux/MidiIO/Loopback/LoopbackBackend.h"
@@ -85,10 +88,19 @@ private:
         }
     }
 
+    static bool IsMemoryRequest(const Sim::Bytes& b) {
+        for (unsigned channel = 0; channel < 16; ++channel) {
+            const QorX0::SXMessage m = QorX0::SXAllDumpReq(channel, TOLVA_SIM_MODEL);
+            if (b.size() == m.length && std::equal(b.begin(), b.end(), m.bytes)) return true;
+        }
+        return false;
+    }
+
     void WriteReport() {
         std::lock_guard<std::mutex> lock(m_writeLock);
         std::string notes;
         int inquiries = 0;
+        int memoryReads = 0;
         size_t received = 0;
         size_t receivedBytes = 0;
         bool local = false;
@@ -105,6 +117,7 @@ private:
                 }
                 if (b.size() >= 5 && b[0] == 0xF0 && b[1] == 0x7E && b[3] == 0x06 && b[4] == 0x01)
                     ++inquiries;
+                if (IsMemoryRequest(b)) ++memoryReads;
             }
         });
         const char state = local ? '1' : '0';
@@ -115,8 +128,9 @@ private:
         const std::string text =
             "model=" + std::to_string(TOLVA_SIM_MODEL) + "\nlocal_control=" + std::string(1, state) +
             "\nlocal_control_history=" + m_history + "\ninquiries=" + std::to_string(inquiries) +
-            "\nnotes=" + notes + "\nreceived=" + std::to_string(received) +
-            "\nreceived_bytes=" + std::to_string(receivedBytes) + "\n";
+            "\nmemory_reads=" + std::to_string(memoryReads) + "\nnotes=" + notes +
+            "\nreceived=" + std::to_string(received) + "\nreceived_bytes=" + std::to_string(receivedBytes) +
+            "\n";
         // Written whole beside the report under a name of this module's own, then put in its place,
         // so that a reader never sees half of it and nothing else is left behind.
         std::string temp = m_reportPath + ".XXXXXX";
