@@ -169,19 +169,23 @@ TEST_P(HostResume, AProgramChosenBeforeAPresetAsTheInstrumentComesBackBothStand)
         // Its current sounds, read again once it answers, take a moment: the host's calls come
         // while they are read.
         Sim::Fault slow = Sim::Fault::Make(Sim::FaultAction::Delay, Sim::Rx::CurMultiReq).Times(0);
-        slow.delayMs = 1000;
+        slow.delayMs = 300;
         c.AddFault(slow);
     });
     const size_t asked = Heard(Sim::Rx::CurMultiReq);
+    std::atomic<bool> done{false};
     std::thread host([&] {
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (Heard(Sim::Rx::CurMultiReq) == asked && std::chrono::steady_clock::now() < until)
             std::this_thread::yield();
         m_effect->dispatcher(m_effect, effSetProgram, 0, kChosen, nullptr, 0.0f);
         EXPECT_EQ(SetChunk(m_effect, true, chunk), 1);
+        done.store(true);
     });
-    ASSERT_TRUE(m_loop.RunUntil([&] { return Online(); }, 20000));
+    // The main thread goes on meanwhile, as a host's does: the program choice is made there.
+    const bool acted = m_loop.RunUntil([&] { return done.load(); }, 40000);
     host.join();
+    ASSERT_TRUE(acted);
     ASSERT_TRUE(Settled());
     Pump(300);
     ASSERT_TRUE(Settled());

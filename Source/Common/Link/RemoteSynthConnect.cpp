@@ -365,9 +365,11 @@ void CRemoteSynthImpl::QueueRefresh() {
             // In global mode it told no mode of its own: the scratch holds the editor's.
             RecordSet read = SoundsAndMode();
             if (state.Mode() > kModeMulti) read.reset(RecordNumber({RecArea::Mode, 0}));
-            KeepModeOfOwedSound(state.Mode() > kModeMulti ? scratch->mode : state.Mode());
-            if (ReceiveInto(scratch.get(), false, nullptr))
+            if (ReceiveInto(scratch.get(), false, nullptr)) {
+                // What the host or the user chose or loaded while they were read is newer.
+                KeepModeOfOwedSound(mode);
                 TakeReceived(*scratch, SoundsAndMode(), false, read);
+            }
             return OwedCount() == 0 || SendOwed(nullptr);
         },
         false);
