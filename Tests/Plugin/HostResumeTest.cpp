@@ -89,15 +89,15 @@ TEST_P(HostResume, AReadCutByASuspendIsTakenWholeAtTheResume) {
 }
 
 // A preset the host hands over as Restore Data starts is newer than the backup: shown, and sent to
-// the instrument after the restore, without waiting for anything else to happen. Handed over at each
-// moment of the start: as the backup is shown, as its send begins.
+// the instrument after the restore, without waiting for anything else to happen. Handed over as the
+// backup is shown, as its send begins, and as it begins while the poll waits for its answer.
 TEST_P(HostResume, APresetHandedOverAsRestoreDataStartsReachesTheInstrumentAfterIt) {
     constexpr int kCmdRestoreBackup = 30;
-    enum Moment { kBefore, kShown, kSending };
-    for (const Moment moment : {kBefore, kShown, kSending}) {
-        SCOPED_TRACE(moment == kBefore  ? "before"
-                     : moment == kShown ? "as the backup is shown"
-                                        : "as it sends");
+    enum Moment { kShown, kSending, kPolling };
+    for (const Moment moment : {kShown, kSending, kPolling}) {
+        SCOPED_TRACE(moment == kShown     ? "as the backup is shown"
+                     : moment == kSending ? "as it sends"
+                                          : "as it starts during a poll");
         m_effect = CreateStarted();
         ASSERT_TRUE(WaitConnected(m_effect));
         const unsigned char mode = Synth()->GetSoundMode();
@@ -115,12 +115,15 @@ TEST_P(HostResume, APresetHandedOverAsRestoreDataStartsReachesTheInstrumentAfter
         std::thread host([&] {
             const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
             auto now = [&] {
-                if (moment == kShown) return !Synth()->IsIdle() || Synth()->OwedCount() > 0;
-                return m_sim->With([](Sim::SimCore& c) { return !c.ReceivedLog().empty(); });
+                if (moment != kSending) return Synth()->OwedCount() > 0;
+                return m_sim->With([](Sim::SimCore& c) { return c.ReceivedOf(Sim::Code::AllDump) > 0; });
             };
             while (!now() && std::chrono::steady_clock::now() < until) std::this_thread::yield();
             EXPECT_EQ(SetChunk(m_effect, true, chunk), 1);
         });
+        if (moment == kPolling) {
+            EXPECT_TRUE(m_loop.RunUntil([&] { return Synth()->PollWaiting(); }, 20000));
+        }
         EXPECT_TRUE(Synth()->ExecCommand(kCmdRestoreBackup, 0, 0, 0, 0));
         host.join();
         EXPECT_TRUE(SynthTest::SameBytes(*ImageOf(m_effect), *preset, area.offset, area.size))
