@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Plugin/PluginOnSimulator.h"
+#include "Support/SimTransfers.h"
 
 using PluginSim::PluginOnSimulator;
 
@@ -17,7 +18,7 @@ namespace {
 
 using namespace QorX0;
 
-class HostResume : public PluginOnSimulator {
+class HostResumeThreaded : public PluginOnSimulator {
 protected:
     CRemoteSynthImpl* Synth() const { return SynthOf(m_effect); }
     bool Online() const {
@@ -35,36 +36,13 @@ protected:
         Pump(100);
         return done && m_loop.RunUntil([&] { return Synth()->IsIdle(); }, ms);
     }
-    // Messages of a function code the instrument received, and sent.
-    size_t Heard(uint8_t code) {
-        return m_sim->With([&](Sim::SimCore& c) { return c.ReceivedOf(code); });
-    }
-    size_t Told(uint8_t code) {
-        m_sim->WaitIdle();
-        return m_sim->With([&](Sim::SimCore& c) {
-            size_t n = 0;
-            for (const Sim::Bytes& m : c.SentMessages()) n += m.size() > 5 && m[0] == 0xF0 && m[4] == code;
-            return n;
-        });
-    }
-    size_t BytesSent() {
-        size_t n = 0;
-        for (const Sim::Packet& p : m_sim->SentPackets()) n += p.bytes.size();
-        return n;
-    }
-    bool InstrumentHolds(const CHUNK_REMOTESYNTH& project) {
-        const unsigned bytes = ProgramBankCount(GetParam()) * kAreaPrograms.BankSize();
-        return m_sim->With([&](Sim::SimCore& c) {
-            return std::memcmp(c.Image().Record(Sim::Area::Program, 0),
-                               project.Bytes() + kAreaPrograms.offset, bytes) == 0;
-        });
-    }
+    size_t Heard(int code) { return Sim::Heard(*m_sim, code); }
 };
 
 // Suspended while the instrument sends its memory, resumed before it ends: the memory is asked for
 // once and sent once, the rest of it is not thrown away, and the project reaches the instrument
 // right after it.
-TEST_P(HostResume, AReadCutByASuspendIsTakenWholeAtTheResume) {
+TEST_P(HostResumeThreaded, AReadCutByASuspendIsTakenWholeAtTheResume) {
     // The whole memory in about five seconds: a suspend and a resume fall inside it.
     m_sim->SetPacing(Sim::Pacing::Rate(200000, 256));
     const auto project = SynthTest::KnownImage(74);
@@ -73,17 +51,19 @@ TEST_P(HostResume, AReadCutByASuspendIsTakenWholeAtTheResume) {
     SelectEverything(m_effect);
     ASSERT_EQ(SetChunk(m_effect, false, SynthTest::StreamOf(GetParam(), *project, FTYPE_VSTBANK)), 1);
     Mains(true);
-    ASSERT_TRUE(m_loop.RunUntil([&] { return Heard(Sim::Rx::AllReq) == 1 && BytesSent() > 20000; }, 60000));
-    const size_t before = BytesSent();
+    ASSERT_TRUE(m_loop.RunUntil([&] { return Heard(Sim::Rx::AllReq) == 1 && Sim::BytesSent(*m_sim) > 20000; },
+                                60000));
+    const size_t before = Sim::BytesSent(*m_sim);
     Mains(false);
     Pump(300);
     Mains(true);
     ASSERT_TRUE(Settled());
     // Still reading when the host resumed it.
-    EXPECT_GT(BytesSent(), before + 20000);
+    EXPECT_GT(Sim::BytesSent(*m_sim), before + 20000);
     EXPECT_EQ(Heard(Sim::Rx::AllReq), 1u) << "the memory was asked for again";
-    EXPECT_EQ(Told(Sim::Code::AllDump), 1u) << "the memory was sent again";
-    EXPECT_TRUE(InstrumentHolds(*project)) << "the project did not reach the instrument";
+    EXPECT_EQ(Sim::Told(*m_sim, Sim::Code::AllDump), 1u) << "the memory was sent again";
+    EXPECT_TRUE(Sim::HoldsPrograms(*m_sim, GetParam(), *project))
+        << "the project did not reach the instrument";
     const auto diffs = EditorImageDiffs(*m_sim, Synth(), GetParam());
     EXPECT_TRUE(diffs.empty()) << Sim::FormatDiffs(diffs);
 }
@@ -91,7 +71,7 @@ TEST_P(HostResume, AReadCutByASuspendIsTakenWholeAtTheResume) {
 // A preset the host hands over as Restore Data starts is newer than the backup: shown, and sent to
 // the instrument after the restore, without waiting for anything else to happen. Handed over as the
 // backup is shown, as its send begins, and as it begins while the poll waits for its answer.
-TEST_P(HostResume, APresetHandedOverAsRestoreDataStartsReachesTheInstrumentAfterIt) {
+TEST_P(HostResumeThreaded, APresetHandedOverAsRestoreDataStartsReachesTheInstrumentAfterIt) {
     constexpr int kCmdRestoreBackup = 30;
     enum Moment { kShown, kSending, kPolling };
     for (const Moment moment : {kShown, kSending, kPolling}) {
@@ -148,7 +128,7 @@ TEST_P(HostResume, APresetHandedOverAsRestoreDataStartsReachesTheInstrumentAfter
 // project plays a combination. Right then the host chooses a program (its setProgram, from its own
 // thread) and hands over its preset, a combination: both stand. The host reads back what it chose,
 // and the instrument plays that combination, holding the preset.
-TEST_P(HostResume, AProgramChosenBeforeAPresetAsTheInstrumentComesBackBothStand) {
+TEST_P(HostResumeThreaded, AProgramChosenBeforeAPresetAsTheInstrumentComesBackBothStand) {
     constexpr int kChosen = 5;
     m_sim->With([](Sim::SimCore& c) {
         c.State().mode = Sim::Mode::CombiPlay;
@@ -206,6 +186,6 @@ TEST_P(HostResume, AProgramChosenBeforeAPresetAsTheInstrumentComesBackBothStand)
     EXPECT_TRUE(diffs.empty()) << Sim::FormatDiffs(diffs);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothModels, HostResume, ::testing::Values(1, 9));
+INSTANTIATE_TEST_SUITE_P(BothModels, HostResumeThreaded, ::testing::Values(1, 9));
 
 }  // namespace
