@@ -2,7 +2,8 @@
 // over the kernel's sequencer at the pace of the instrument's port: every host call returns within a
 // few seconds (a call that waited for the transfer would take most of its half minute), a save made meanwhile
 // holds the project, and once the link is idle (what was owed sent at the pace of a wire) the instrument
-// holds the project too.
+// holds the project too. Switched off and on by the host during that read, the effect takes the rest
+// of the memory it asked for and then sends the project.
 //
 // The host is this test's thread; the effect's main thread is the plug-in's own UI thread, as in a
 // real host, so nothing here pumps a loop for the effect.
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -31,6 +33,7 @@
 #include "Support/EditorImageDiffs.h"
 #include "Support/KnownStreams.h"
 #include "Support/SimAlsaClient.h"
+#include "Support/SimTransfers.h"
 #include "Support/TempConfigHome.h"
 #include "Support/TestHost.h"
 
@@ -306,6 +309,42 @@ TEST_P(HostProjectOnSequencer, AnUnchangedProjectOpenedAgainSendsNoRecord) {
         return n;
     });
     EXPECT_EQ(records, 0u) << "records sent to an instrument that holds the project";
+    Dispatch("effClose", effClose);
+    m_effect = nullptr;
+}
+
+// The host switches the effect off and on while its connection reads the instrument's whole memory at
+// a DIN interface's pace (run kSpeedUp times faster here, so that the test takes well under two
+// minutes): the memory is asked for and sent once, its rest taken rather than waited out, and the
+// project reaches the instrument right after it. The time it took is printed at the DIN pace it
+// stands for; only transfers are asserted.
+TEST_P(HostProjectOnSequencer, AReadCutByASuspendIsTakenWholeAtTheResume) {
+    constexpr unsigned kDinBytesPerSecond = 3125;  // 31250 baud, ten bits a byte
+    constexpr unsigned kSpeedUp = 16;
+    m_sim->SetPacing(Sim::Pacing::Rate(kDinBytesPerSecond * kSpeedUp, Sim::SimAlsaClient::kMaxEventBytes));
+    const auto project = SynthTest::KnownImage(76);
+    ASSERT_FALSE(InstrumentAgainst(*project).empty()) << "the instrument already holds the project";
+    const auto start = std::chrono::steady_clock::now();
+    OpenProject(ProjectChunk(*project));
+    ASSERT_TRUE(WaitWholeMemoryRequested()) << Times();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (Sim::BytesSent(*m_sim) < 20000 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    Dispatch("suspend", effMainsChanged, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    Dispatch("resume", effMainsChanged, 1);
+    QorX0::CRemoteSynthImpl* synth = SynthOf(m_effect);
+    ASSERT_TRUE(WaitSettled(synth)) << Times();
+    ASSERT_TRUE(synth->WaitIdleFor(60000));
+    m_sim->WaitIdle();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf(
+        "from the switch-on to the instrument holding the project: %.1f s here, %.1f min at DIN pace\n",
+        seconds, seconds * kSpeedUp / 60.0);
+    EXPECT_EQ(Sim::Heard(*m_sim, Sim::Rx::AllReq), 1u) << "the memory was asked for again";
+    EXPECT_EQ(Sim::Told(*m_sim, Sim::Code::AllDump), 1u) << "the memory was sent again";
+    const std::vector<Sim::ImageDiff> apart = InstrumentAgainst(*project);
+    EXPECT_TRUE(apart.empty()) << "the instrument does not hold the project: " << Sim::FormatDiffs(apart);
     Dispatch("effClose", effClose);
     m_effect = nullptr;
 }

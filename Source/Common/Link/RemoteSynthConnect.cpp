@@ -65,7 +65,8 @@ bool CRemoteSynthImpl::AskOnMain(const char* text) {
 }
 
 bool CRemoteSynthImpl::AskRetry(const char* text) {
-    if (m_closing.load() || (m_link && m_link->UIIsAborted())) return false;
+    // A suspended owner is asked nothing: its resume connects again.
+    if (m_closing.load() || m_held.load() || (m_link && m_link->UIIsAborted())) return false;
     return AskOnMain(text);
 }
 
@@ -86,7 +87,10 @@ void CRemoteSynthImpl::CancelTransfer() {
 
 void CRemoteSynthImpl::Hold(bool held) {
     m_held.store(held);
-    if (held) m_jobs.Cancel(true);
+    // A connection's read goes on: the dump arriving is the one the owner asked for, and cut now its
+    // rest would be waited out and the whole memory read again at the resume (at a DIN interface's
+    // pace, minutes each). The read sends nothing the instrument keeps; what is owed waits.
+    if (held && !m_connectReads.load()) m_jobs.Cancel(true);
 }
 
 bool CRemoteSynthImpl::Connect(bool standalone, bool synchronise) {
@@ -151,19 +155,57 @@ bool CRemoteSynthImpl::Establish(bool standalone, bool synchronise, bool quiet, 
     m_standalone.store(standalone);
     RefreshLatency();
 
-    // Text rows read back as double strings; the name is the long part.
-    const std::string savedIn = multiszlong(m_setupSection.GetParamS(CSetupSectionImpl::kPidMidiInName));
-    const std::string savedOut = multiszlong(m_setupSection.GetParamS(CSetupSectionImpl::kPidMidiOutName));
-    bool up = false;
-    if (!savedIn.empty() && !savedOut.empty())
-        up = link->Connect(this, standalone, savedIn, savedOut, !savedOnly);
-    if (!up && !savedOnly && !m_closing.load() && !LinkJobCancelled()) {
-        // Found by itself (ports that appeared), the instrument is looked for without asking.
-        const bool scan = quiet || savedIn.empty() || savedOut.empty() ||
-                          AskOnMain((ModelName(m_model) + kTextNotFound).c_str());
-        if (scan && !m_closing.load() && !LinkJobCancelled()) up = link->Connect(this, standalone);
-    }
-    if (!up) {
+    // Looks for the instrument as the ports are listed now: where it was last found (or the user's
+    // choice), then, as the case allows, everywhere.
+    auto find = [&] {
+        // Text rows read back as double strings; the name is the long part.
+        const std::string savedIn = multiszlong(m_setupSection.GetParamS(CSetupSectionImpl::kPidMidiInName));
+        const std::string savedOut =
+            multiszlong(m_setupSection.GetParamS(CSetupSectionImpl::kPidMidiOutName));
+        bool found = false;
+        if (!savedIn.empty() && !savedOut.empty())
+            found = link->Connect(this, standalone, savedIn, savedOut, !savedOnly);
+        if (!found && !savedOnly && !m_closing.load() && !LinkJobCancelled()) {
+            // Found by itself (ports that appeared), the instrument is looked for without asking.
+            const bool scan = quiet || savedIn.empty() || savedOut.empty() ||
+                              AskOnMain((ModelName(m_model) + kTextNotFound).c_str());
+            if (scan && !m_closing.load() && !LinkJobCancelled()) found = link->Connect(this, standalone);
+        }
+        if (!found) return false;
+        MIDIDevKey outKey, inKey;
+        link->GetConnectionState(&outKey, &inKey, nullptr, nullptr);
+        TRACE("RemoteSynth: connected, out=\"%s\" in=\"%s\"\n", outKey.name.c_str(), inKey.name.c_str());
+        if (savedIn != inKey.name) {
+            m_setupSection.PutParamSEx(CSetupSectionImpl::kPidMidiInName, inKey.name.c_str(), 255);
+            m_setupSection.PersistSave(CSetupSectionImpl::kPidMidiInName);
+        }
+        if (savedOut != outKey.name) {
+            m_setupSection.PutParamSEx(CSetupSectionImpl::kPidMidiOutName, outKey.name.c_str(), 255);
+            m_setupSection.PersistSave(CSetupSectionImpl::kPidMidiOutName);
+        }
+        return true;
+    };
+    // Its mode and local control as it answered the connection.
+    auto takeState = [&](MODEANDSTATE* state) {
+        link->GetConnectionState(nullptr, nullptr, nullptr, state);
+        unsigned char mode = state->Mode();
+        if (mode > kModeMulti) {
+            mode = kModeCombiPlay;
+            link->SendModeChange(mode);
+        }
+        if (standalone && !state->LocalControl()) {
+            TRACE("RemoteSynth: turn local control ON\n");
+            m_localControl.store(1);
+            SendLocalControl(true);
+        } else if (!standalone && state->LocalControl() &&
+                   m_setupSection.GetParamI(kPidAutoLocalControl) != 0) {
+            TRACE("RemoteSynth: turn local control OFF\n");
+            m_localControl.store(2);
+            SendLocalControl(false);
+        }
+        return mode;
+    };
+    auto lost = [&](bool wasUpHere) {
         // What the user loaded or edited meanwhile stays: no instrument has answered.
         TRACE("RemoteSynth: connection failed\n");
         m_connected.store(false);
@@ -171,41 +213,16 @@ bool CRemoteSynthImpl::Establish(bool standalone, bool synchronise, bool quiet, 
         m_standalone.store(false);
         if (activated) link->UIDeactivate();
         // A link that was up and does not come back is reported down; a first try that fails, not.
-        Post(kEvConnectEnded, wasUp ? 2 : 0, true);
+        Post(kEvConnectEnded, wasUp || wasUpHere ? 2 : 0, true);
         return false;
-    }
+    };
+
+    if (!find()) return lost(false);
     if (!activated) activated = link->UIActivate();
     m_connected.store(true);
     m_online.store(true);
-    MIDIDevKey outKey, inKey;
-    DEVICEINQUIRYDATA inquiry{};
     MODEANDSTATE state{};
-    link->GetConnectionState(&outKey, &inKey, &inquiry, &state);
-    TRACE("RemoteSynth: connected, out=\"%s\" in=\"%s\"\n", outKey.name.c_str(), inKey.name.c_str());
-    if (savedIn != inKey.name) {
-        m_setupSection.PutParamSEx(CSetupSectionImpl::kPidMidiInName, inKey.name.c_str(), 255);
-        m_setupSection.PersistSave(CSetupSectionImpl::kPidMidiInName);
-    }
-    if (savedOut != outKey.name) {
-        m_setupSection.PutParamSEx(CSetupSectionImpl::kPidMidiOutName, outKey.name.c_str(), 255);
-        m_setupSection.PersistSave(CSetupSectionImpl::kPidMidiOutName);
-    }
-
-    unsigned char mode = state.Mode();
-    if (mode > kModeMulti) {
-        mode = kModeCombiPlay;
-        link->SendModeChange(mode);
-    }
-
-    if (standalone && !state.LocalControl()) {
-        TRACE("RemoteSynth: turn local control ON\n");
-        m_localControl.store(1);
-        SendLocalControl(true);
-    } else if (!standalone && state.LocalControl() && m_setupSection.GetParamI(kPidAutoLocalControl) != 0) {
-        TRACE("RemoteSynth: turn local control OFF\n");
-        m_localControl.store(2);
-        SendLocalControl(false);
-    }
+    unsigned char mode = takeState(&state);
 
     // What the instrument holds goes into a scratch image first: the editor shows it only once it
     // is whole, and then only where nothing newer waits for the instrument.
@@ -215,10 +232,24 @@ bool CRemoteSynthImpl::Establish(bool standalone, bool synchronise, bool quiet, 
     bool received = true;
     if (synchronise) {
         received = false;
-        while (!received) {
+        m_connectReads.store(true);
+        // Held before the read began: nothing is started; the resume connects again.
+        while (!received && !m_held.load()) {
             received = ReceiveInto(scratch.get(), true, "synchronizing...");
-            if (!received && !AskRetry(kTextSyncFailed)) break;
+            if (received || !AskRetry(kTextSyncFailed)) break;
+            // Retry looks for the instrument anew, as a connection does: switched off and on during
+            // the read, it is behind ports listed afresh, and it starts in its stored mode and sounds.
+            TRACE("RemoteSynth: the synchronisation is tried again; the instrument is looked for anew\n");
+            if (!find()) {
+                m_connectReads.store(false);
+                return lost(true);
+            }
+            mode = takeState(&state);
+            CopyImage(scratch.get());
+            TakeState(state, mode, scratch.get());
         }
+        // Then a hold cancels what follows (the send of what is owed) as any other transfer.
+        m_connectReads.store(false);
         if (received) {
             {
                 CImageGuard g(this);
@@ -307,8 +338,12 @@ void CRemoteSynthImpl::QueueSendOwed(bool wait, bool withRefused) {
         m_sendRefused.store(true);
     else if (!AnyAutomatic())
         return;
+    // Queued behind a read that a hold let run, it does not start while held.
     RunJob(
-        kJobSendOwed, [this] { return m_connected.load() && m_online.load() && SendOwed("Transmitting..."); },
+        kJobSendOwed,
+        [this] {
+            return m_connected.load() && m_online.load() && !m_held.load() && SendOwed("Transmitting...");
+        },
         wait);
 }
 
@@ -318,7 +353,7 @@ void CRemoteSynthImpl::QueueRefresh() {
     RunJob(
         kJobRefresh,
         [this] {
-            if (!m_connected.load() || !m_online.load()) return false;
+            if (!m_connected.load() || !m_online.load() || m_held.load()) return false;
             // Its current sounds as it has them now (switched off and on, it has its stored ones):
             // the editor takes those it owes nothing of, and sends the others.
             MODEANDSTATE state{};
@@ -330,11 +365,28 @@ void CRemoteSynthImpl::QueueRefresh() {
             // In global mode it told no mode of its own: the scratch holds the editor's.
             RecordSet read = SoundsAndMode();
             if (state.Mode() > kModeMulti) read.reset(RecordNumber({RecArea::Mode, 0}));
-            if (ReceiveInto(scratch.get(), false, nullptr))
+            if (ReceiveInto(scratch.get(), false, nullptr)) {
+                // What the host or the user chose or loaded while they were read is newer.
+                KeepModeOfOwedSound(mode);
                 TakeReceived(*scratch, SoundsAndMode(), false, read);
+            }
             return OwedCount() == 0 || SendOwed(nullptr);
         },
         false);
+}
+
+void CRemoteSynthImpl::KeepModeOfOwedSound(unsigned char instrumentMode) {
+    // A sound chosen or loaded in the mode the editor shows, still owed, is newer than the mode the
+    // instrument came back in (switched off and on, it starts in its own): that mode stays, and is
+    // owed with the sound, so that the sound is played in it.
+    CImageGuard g(this);
+    const unsigned char shown = SoundModeOf(m_image->mode);
+    const RecArea area = shown == kModeProgPlay    ? RecArea::CurProgram
+                         : shown == kModeCombiPlay ? RecArea::CurCombi
+                         : shown == kModeMulti     ? RecArea::CurMulti
+                                                   : RecArea::Mode;
+    if (area == RecArea::Mode || SoundModeOf(instrumentMode) == shown) return;
+    if (HasRecord(m_owed.Owed(), {area, 0})) m_owed.Mark(RecordId{RecArea::Mode, 0});
 }
 
 void CRemoteSynthImpl::OnAsyncTimer(long id) {

@@ -688,7 +688,9 @@ private:
 public:
     // The owner is suspended (held) or goes on (any thread): while held, no transfer of the link
     // starts by itself (no send of what is owed, no read, no retry, no connection); the running
-    // one is cancelled. A connect the owner starts (StartConnect, Connect) ends the hold.
+    // one is cancelled, except a connection's read of the instrument's memory, which the owner asked
+    // for and the instrument goes on sending: it is taken whole, and nothing is sent meanwhile. A
+    // connect the owner starts (StartConnect, Connect) ends the hold.
     void Hold(bool held) override;
     bool IsHeld() const { return m_held.load(); }
     // The clock of the retries' pauses: GetSysTick moved on by what a test has added.
@@ -723,6 +725,11 @@ private:
     std::atomic<bool> m_userCancel{false};
     std::atomic<uint32_t> m_sendClockSkew{0};
     std::atomic<bool> m_held{false};
+    // Jobs' thread, as the current sounds are read again: a sound owed in the mode the editor shows
+    // keeps that mode over the one the instrument reports.
+    void KeepModeOfOwedSound(unsigned char instrumentMode);
+    // A connection reads the instrument's memory (a hold lets it end).
+    std::atomic<bool> m_connectReads{false};
 };
 
 }  // namespace QorX0

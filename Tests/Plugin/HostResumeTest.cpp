@@ -1,0 +1,191 @@
+// A host switches the effect off and on (effMainsChanged) while its connection reads the instrument:
+// the dump still arriving is the one the effect asked for, and it is taken; the project follows it.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Plugin/PluginOnSimulator.h"
+#include "Support/SimTransfers.h"
+
+using PluginSim::PluginOnSimulator;
+
+namespace {
+
+using namespace QorX0;
+
+class HostResumeThreaded : public PluginOnSimulator {
+protected:
+    CRemoteSynthImpl* Synth() const { return SynthOf(m_effect); }
+    bool Online() const {
+        bool online = false;
+        return Synth()->GetConnectionState(nullptr, nullptr, nullptr, nullptr, &online) && online;
+    }
+    void Pump(int ms) {
+        m_loop.RunUntil([] { return false; }, ms);
+    }
+    void Mains(bool on) { m_effect->dispatcher(m_effect, effMainsChanged, 0, on ? 1 : 0, nullptr, 0.0f); }
+    // Once the connection has read the instrument and nothing is owed or runs.
+    bool Settled(int ms = 120000) {
+        const bool done = m_loop.RunUntil(
+            [&] { return Synth()->IsSynced() && Synth()->IsIdle() && Synth()->OwedCount() == 0; }, ms);
+        Pump(100);
+        return done && m_loop.RunUntil([&] { return Synth()->IsIdle(); }, ms);
+    }
+    size_t Heard(int code) { return Sim::Heard(*m_sim, code); }
+};
+
+// Suspended while the instrument sends its memory, resumed before it ends: the memory is asked for
+// once and sent once, the rest of it is not thrown away, and the project reaches the instrument
+// right after it.
+TEST_P(HostResumeThreaded, AReadCutByASuspendIsTakenWholeAtTheResume) {
+    // The whole memory in about five seconds: a suspend and a resume fall inside it.
+    m_sim->SetPacing(Sim::Pacing::Rate(200000, 256));
+    const auto project = SynthTest::KnownImage(74);
+    m_effect = Create();
+    ASSERT_NE(m_effect, nullptr);
+    SelectEverything(m_effect);
+    ASSERT_EQ(SetChunk(m_effect, false, SynthTest::StreamOf(GetParam(), *project, FTYPE_VSTBANK)), 1);
+    Mains(true);
+    ASSERT_TRUE(m_loop.RunUntil([&] { return Heard(Sim::Rx::AllReq) == 1 && Sim::BytesSent(*m_sim) > 20000; },
+                                60000));
+    const size_t before = Sim::BytesSent(*m_sim);
+    Mains(false);
+    Pump(300);
+    Mains(true);
+    ASSERT_TRUE(Settled());
+    // Still reading when the host resumed it.
+    EXPECT_GT(Sim::BytesSent(*m_sim), before + 20000);
+    EXPECT_EQ(Heard(Sim::Rx::AllReq), 1u) << "the memory was asked for again";
+    EXPECT_EQ(Sim::Told(*m_sim, Sim::Code::AllDump), 1u) << "the memory was sent again";
+    EXPECT_TRUE(Sim::HoldsPrograms(*m_sim, GetParam(), *project))
+        << "the project did not reach the instrument";
+    const auto diffs = EditorImageDiffs(*m_sim, Synth(), GetParam());
+    EXPECT_TRUE(diffs.empty()) << Sim::FormatDiffs(diffs);
+}
+
+// A preset the host hands over as Restore Data starts is newer than the backup: shown, and sent to
+// the instrument after the restore, without waiting for anything else to happen. Handed over as the
+// backup is shown, as its send begins, and as it begins while the poll waits for its answer.
+TEST_P(HostResumeThreaded, APresetHandedOverAsRestoreDataStartsReachesTheInstrumentAfterIt) {
+    constexpr int kCmdRestoreBackup = 30;
+    enum Moment { kShown, kSending, kPolling };
+    for (const Moment moment : {kShown, kSending, kPolling}) {
+        SCOPED_TRACE(moment == kShown     ? "as the backup is shown"
+                     : moment == kSending ? "as it sends"
+                                          : "as it starts during a poll");
+        m_effect = CreateStarted();
+        ASSERT_TRUE(WaitConnected(m_effect));
+        const unsigned char mode = Synth()->GetSoundMode();
+        const QorX0::FTYPE kind = mode == kModeCombiPlay ? FTYPE_VSTCOMBI
+                                  : mode == kModeMulti   ? FTYPE_VSTMULTI
+                                                         : FTYPE_VSTPROG;
+        const auto preset = SynthTest::KnownImage(80 + moment);
+        const std::string chunk = SynthTest::StreamOf(GetParam(), *preset, kind);
+        const Area area = AreasOf(kind)[0];
+        const Sim::Area simArea = kind == FTYPE_VSTCOMBI   ? Sim::Area::CurCombination
+                                  : kind == FTYPE_VSTMULTI ? Sim::Area::CurMulti
+                                                           : Sim::Area::CurProgram;
+        m_sim->WaitIdle();
+        m_sim->With([](Sim::SimCore& c) { c.ClearLogs(); });
+        std::thread host([&] {
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            auto now = [&] {
+                if (moment != kSending) return Synth()->OwedCount() > 0;
+                return m_sim->With([](Sim::SimCore& c) { return c.ReceivedOf(Sim::Code::AllDump) > 0; });
+            };
+            while (!now() && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+            EXPECT_EQ(SetChunk(m_effect, true, chunk), 1);
+        });
+        if (moment == kPolling) {
+            EXPECT_TRUE(m_loop.RunUntil([&] { return Synth()->PollWaiting(); }, 20000));
+        }
+        EXPECT_TRUE(Synth()->ExecCommand(kCmdRestoreBackup, 0, 0, 0, 0));
+        host.join();
+        EXPECT_TRUE(SynthTest::SameBytes(*ImageOf(m_effect), *preset, area.offset, area.size))
+            << "the editor does not show the preset";
+        // Reached without any further event: no edit, load or poll answer is needed.
+        const bool reached = m_loop.RunUntil(
+            [&] {
+                return m_sim->With([&](Sim::SimCore& c) {
+                    return std::memcmp(c.Image().Record(simArea, 0), preset->Bytes() + area.offset,
+                                       area.size) == 0;
+                });
+            },
+            60000);
+        EXPECT_TRUE(reached) << "the preset did not reach the instrument";
+        ASSERT_TRUE(Settled());
+        m_effect->dispatcher(m_effect, effClose, 0, 0, nullptr, 0.0f);
+        m_effect = nullptr;
+    }
+}
+
+// The instrument switched off and on comes back in program play at program 0 while the host's
+// project plays a combination. Right then the host chooses a program (its setProgram, from its own
+// thread) and hands over its preset, a combination: both stand. The host reads back what it chose,
+// and the instrument plays that combination, holding the preset.
+TEST_P(HostResumeThreaded, AProgramChosenBeforeAPresetAsTheInstrumentComesBackBothStand) {
+    constexpr int kChosen = 5;
+    m_sim->With([](Sim::SimCore& c) {
+        c.State().mode = Sim::Mode::CombiPlay;
+        c.State().combiBank = 1;
+        c.State().combiNumber = 9;
+    });
+    m_effect = CreateStarted();
+    ASSERT_TRUE(WaitConnected(m_effect));
+    ASSERT_EQ(Synth()->GetSoundMode(), kModeCombiPlay);
+    const auto preset = SynthTest::KnownImage(86);
+    const std::string chunk = SynthTest::StreamOf(GetParam(), *preset, FTYPE_VSTCOMBI);
+
+    // Switched off: silent; on again in program play at program 0, its edit buffers from its slots.
+    m_sim->With([](Sim::SimCore& c) {
+        c.AddFault(Sim::Fault::Make(Sim::FaultAction::NoReply, Sim::kAnyCode).Times(0));
+    });
+    ASSERT_TRUE(m_loop.RunUntil([&] { return !Online(); }, 20000)) << "the poll never saw it fall silent";
+    m_sim->With([](Sim::SimCore& c) {
+        c.SwitchOffAndOn(Sim::PowerOnState{Sim::Mode::ProgPlay, 0, 0, 1, 9, 0});
+        c.ClearFaults();
+        // Its current sounds, read again once it answers, take a moment: the host's calls come
+        // while they are read.
+        Sim::Fault slow = Sim::Fault::Make(Sim::FaultAction::Delay, Sim::Rx::CurMultiReq).Times(0);
+        slow.delayMs = 300;
+        c.AddFault(slow);
+    });
+    const size_t asked = Heard(Sim::Rx::CurMultiReq);
+    std::atomic<bool> done{false};
+    std::thread host([&] {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (Heard(Sim::Rx::CurMultiReq) == asked && std::chrono::steady_clock::now() < until)
+            std::this_thread::yield();
+        m_effect->dispatcher(m_effect, effSetProgram, 0, kChosen, nullptr, 0.0f);
+        EXPECT_EQ(SetChunk(m_effect, true, chunk), 1);
+        done.store(true);
+    });
+    // The main thread goes on meanwhile, as a host's does: the program choice is made there.
+    const bool acted = m_loop.RunUntil([&] { return done.load(); }, 40000);
+    host.join();
+    ASSERT_TRUE(acted);
+    ASSERT_TRUE(Settled());
+    Pump(300);
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(m_effect->dispatcher(m_effect, effGetProgram, 0, 0, nullptr, 0.0f), kChosen);
+    EXPECT_EQ(Synth()->GetSoundMode(), kModeCombiPlay);
+    m_sim->WaitIdle();
+    const auto state = m_sim->With([](Sim::SimCore& c) { return c.State(); });
+    EXPECT_EQ(state.mode, Sim::Mode::CombiPlay);
+    EXPECT_EQ(state.combiBank, 1);
+    EXPECT_EQ(state.combiNumber, kChosen);
+    EXPECT_TRUE(m_sim->With([&](Sim::SimCore& c) {
+        return std::memcmp(c.Image().Record(Sim::Area::CurCombination, 0), preset->curcombi, kSizeCombi) == 0;
+    })) << "the instrument does not hold the preset";
+    const auto diffs = EditorImageDiffs(*m_sim, Synth(), GetParam());
+    EXPECT_TRUE(diffs.empty()) << Sim::FormatDiffs(diffs);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothModels, HostResumeThreaded, ::testing::Values(1, 9));
+
+}  // namespace
