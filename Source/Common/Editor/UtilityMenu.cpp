@@ -81,6 +81,8 @@ constexpr TransferCommand kTransferCommands[] = {
     {1038, 30, {0, 0, 0, 0}},                               // Restore Data
 };
 
+constexpr int kSaveDefault = 29;
+
 // The commands that bring the instrument's data into the editor; the others send it.
 bool IsReceive(int command) {
     switch (command) {
@@ -232,11 +234,13 @@ void BackgroundLayer::OnRemoteSynthCommand(int id, const std::string& name) {
         NestedLoopScope nested(GetWindow());
         ok = synth->ExecCommand(found->command, args[0], args[1], args[2], args[3]);
     }
-    // The command's own error line, and why under it; a cancel the user chose is no error.
+    if (ok) return;
+    // The command's own error line, and why under it; a cancel the user chose is no error. Save
+    // Default writes the preferences: nothing of the instrument's can tell why it failed.
     std::string why;
     const char* after = IsReceive(found->command) ? "The editor's data is unchanged."
                                                   : "What was not sent stays in the editor.";
-    if (!ok && TransferFailed(synth, after, &why))
+    if (found->command == kSaveDefault || TransferFailed(synth, after, &why))
         ShowError(name + " Error" + (why.empty() ? "" : "\n" + why));
 }
 
