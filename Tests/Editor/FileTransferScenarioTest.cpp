@@ -309,7 +309,10 @@ TEST_F(FileTransferScenario, ARefusedTransmitSaysTransmitAllError) {
     ASSERT_EQ(texts.size(), 3u) << ::testing::PrintToString(texts);
     EXPECT_EQ(texts[0], "Transmit All?");
     EXPECT_NE(texts[1].find("did not take all of the instrument's memory"), std::string::npos) << texts[1];
-    EXPECT_EQ(texts[2], "Transmit All Error");
+    // Its first line as ever, and why under it.
+    EXPECT_EQ(texts[2].substr(0, texts[2].find('\n')), "Transmit All Error");
+    EXPECT_NE(texts[2].find("\nThe instrument refused it: "), std::string::npos) << texts[2];
+    EXPECT_NE(texts[2].find("\nWhat was not sent stays in the editor."), std::string::npos) << texts[2];
 }
 
 TEST_F(FileTransferScenario, SaveDefaultWritesThePreferences) {
@@ -336,7 +339,10 @@ TEST_F(FileTransferScenario, RestoreDataWithoutASynchronisationIsRefused) {
     texts.clear();
     ClearLogs();
     Use("Restore Data");
-    EXPECT_EQ(texts, (std::vector<std::string>{"Restore Data?", "Restore Data Error"}));
+    EXPECT_EQ(texts,
+              (std::vector<std::string>{"Restore Data?",
+                                        "Restore Data Error\nNothing was received whole from the instrument "
+                                        "yet: there is no backup to restore."}));
     EXPECT_EQ(ReceivedOfCode(Sim::Code::AllDump), 0u);
 }
 

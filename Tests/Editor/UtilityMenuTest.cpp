@@ -365,6 +365,34 @@ TEST_F(UtilityMenu, TransfersAskByNameRunTheirCommandAndReportAFailure) {
     for (const std::string& caption : captions) EXPECT_EQ(caption, "Tolva Plug-In Editor");
 }
 
+// A synthesizer that keeps no word of why its command failed: the connection tells it, under the
+// command's own line; Save Default, which writes the preferences, is told no instrument's reason.
+TEST_F(UtilityMenu, AFailureWithoutTheLinksWordSaysWhatTheConnectionTells) {
+    struct Case {
+        int id;
+        const char* name;
+        bool connected;
+        const char* error;
+    };
+    const Case cases[] = {
+        {1008, "Transmit All", false,
+         "Transmit All Error\nNo instrument is connected.\nWhat was not sent stays in the editor."},
+        {1007, "Receive All", false,
+         "Receive All Error\nNo instrument is connected.\nThe editor's data is unchanged."},
+        {1037, "Save Default", false, "Save Default Error"},
+        {1008, "Transmit All", true, "Transmit All Error"},
+    };
+    synth.execOk = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        synth.connected = c.connected;
+        ShowItems({Item(c.id, c.name)});
+        boxes.clear();
+        Choose(c.name);
+        EXPECT_EQ(boxes, (std::vector<std::string>{std::string(c.name) + "?", c.error}));
+    }
+}
+
 TEST_F(UtilityMenu, WriteRenameFileAndSoundOffItemsOpenWhatTheyName) {
     ShowItems({kMenuItemInfo_WriteProgram, kMenuItemInfo_RenameDrumKit, kMenuItemInfo_Load,
                kMenuItemInfo_Save, kMenuItemInfo_Import, kMenuItemInfo_Export, kMenuItemInfo_AllSoundOff});

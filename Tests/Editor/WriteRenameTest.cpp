@@ -371,7 +371,10 @@ TEST_F(WriteDialog, ARefusedWriteSaysWriteError) {
     const auto before = Image();
     AnswerBoxes(HFC_MB_RESULT_DEFAULT);
     page->OnSave();
-    EXPECT_EQ(boxes.back(), "Tolva Plug-In Editor / Write Error!\nThe instrument did not confirm the write.");
+    EXPECT_EQ(
+        boxes.back(),
+        "Tolva Plug-In Editor / Write Error!\nThe instrument did not confirm the write.\nThe instrument "
+        "refused it: memory protect is on.");
     // The dialog stays with what was typed; the slot the instrument did not store is as it was.
     EXPECT_TRUE(page->IsModal());
     EXPECT_EQ(page->GetDestinationBank(), 1);

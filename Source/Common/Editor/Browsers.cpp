@@ -2,6 +2,7 @@
 #include "Common/Editor/Browsers.h"
 
 #include "Common/Editor/PickList.h"
+#include "Common/Link/RemoteSynth.h"
 
 const char* PickListBrowserName(int type) {
     switch (type) {
@@ -38,4 +39,43 @@ CTabPageLayer* NewPickListBrowser(int type, QorX0::IRemoteSynth* synth, int sect
         default:
             return nullptr;
     }
+}
+
+bool TransferFailed(QorX0::IRemoteSynth* synth, const char* after, std::string* why) {
+    using QorX0::CommandFault;
+    why->clear();
+    if (synth == nullptr) return true;
+    const QorX0::CommandOutcome outcome = synth->LastCommandOutcome();
+    CommandFault fault = outcome.fault;
+    if (fault == CommandFault::Cancelled) return false;
+    if (fault == CommandFault::None) {
+        // Nothing known of the transfer itself: the connection may still tell.
+        bool online = false;
+        const bool connected = synth->GetConnectionState(nullptr, nullptr, nullptr, nullptr, &online);
+        fault = !connected ? CommandFault::NoInstrument
+                : !online  ? CommandFault::NoAnswer
+                           : CommandFault::None;
+    }
+    switch (fault) {
+        case CommandFault::NoInstrument:
+            *why = "No instrument is connected.";
+            break;
+        case CommandFault::NoAnswer:
+            *why = "The instrument did not answer.";
+            break;
+        case CommandFault::Refused:
+            *why = "The instrument refused it: " + outcome.why + ".";
+            break;
+        case CommandFault::CutShort:
+            *why = "It was cut short: " + outcome.why + ".";
+            break;
+        case CommandFault::NoBackup:
+            // Nothing was written: there is nothing to say of the data.
+            *why = "Nothing was received whole from the instrument yet: there is no backup to restore.";
+            return true;
+        default:
+            return true;
+    }
+    if (after != nullptr && *after != 0) *why += std::string("\n") + after;
+    return true;
 }

@@ -43,6 +43,12 @@ void MakeNameField(CHfcCtrlCharEditText* field);
 // True when the list took the key.
 bool BrowserListTakesKey(CMMPCtrlList* list, CHfcKeyFocus* focus, int character, int key, int modifiers);
 
+// After a transfer command of synth failed (the Utility menu's, Write): false when the user
+// cancelled it, which is no error. Else true, with why the lines that go under the command's own
+// error line: why it failed, as the link saw it or else as the connection stands, then the line
+// after, which says what became of the data ("" none); why is "" when nothing is known.
+bool TransferFailed(QorX0::IRemoteSynth* synth, const char* after, std::string* why);
+
 // The category of a stored sound: combinations the low 4 bits of byte 118, programs byte 110 (0
 // when the byte cannot be read); -1 in any other sound mode.
 int GetCategory(int soundMode, QorX0::ISound* sound);

@@ -5,6 +5,7 @@
 
 #include "Common/Editor/BackgroundLayer.h"
 #include "Common/Editor/BackgroundLayerParts.h"
+#include "Common/Editor/Browsers.h"
 #include "Common/Editor/MenuItems.h"
 #include "Common/Files/Persist.h"
 #include "Common/Model/ModelStrings.h"
@@ -79,6 +80,23 @@ constexpr TransferCommand kTransferCommands[] = {
     {1037, 29, {0, 0, 0, 0}},                               // Save Default
     {1038, 30, {0, 0, 0, 0}},                               // Restore Data
 };
+
+constexpr int kSaveDefault = 29;
+
+// The commands that bring the instrument's data into the editor; the others send it.
+bool IsReceive(int command) {
+    switch (command) {
+        case 2:
+        case 4:
+        case 14:
+        case 17:
+        case 21:
+        case 27:
+            return true;
+        default:
+            return false;
+    }
+}
 
 // A row's pattern less its "*": the extension its files carry.
 std::string Extension(const std::string& pattern) {
@@ -216,7 +234,14 @@ void BackgroundLayer::OnRemoteSynthCommand(int id, const std::string& name) {
         NestedLoopScope nested(GetWindow());
         ok = synth->ExecCommand(found->command, args[0], args[1], args[2], args[3]);
     }
-    if (!ok) ShowError(name + " Error");
+    if (ok) return;
+    // The command's own error line, and why under it; a cancel the user chose is no error. Save
+    // Default writes the preferences: nothing of the instrument's can tell why it failed.
+    std::string why;
+    const char* after = IsReceive(found->command) ? "The editor's data is unchanged."
+                                                  : "What was not sent stays in the editor.";
+    if (found->command == kSaveDefault || TransferFailed(synth, after, &why))
+        ShowError(name + " Error" + (why.empty() ? "" : "\n" + why));
 }
 
 void BackgroundLayer::ShowError(const std::string& text) {

@@ -242,8 +242,11 @@ void WriteBrowser::OnSave() {
         // The instrument has the edit buffer sent with the write, but its slot was not written: the
         // editor shows the slot as it was, and keeps what was typed for another try or Cancel.
         slot.PutBack();
-        HfcMessageBoxForWindow("Write Error!\nThe instrument did not confirm the write.", product.c_str(),
-                               GetWindow(), HFC_MB_OK, HFC_MB_ICONSTOP);
+        std::string why;
+        if (!TransferFailed(synth, "", &why)) return;
+        const std::string text = "Write Error!\nThe instrument did not confirm the write." +
+                                 (why.empty() ? std::string() : "\n" + why);
+        HfcMessageBoxForWindow(text.c_str(), product.c_str(), GetWindow(), HFC_MB_OK, HFC_MB_ICONSTOP);
         return;
     }
     // The instrument now plays the sound it stored: the editor shows it and edits go to it.

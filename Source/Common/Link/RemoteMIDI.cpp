@@ -1,4 +1,5 @@
 #include "Common/Link/RemoteMIDI.h"
+#include "Common/Link/TransferFaults.h"
 #include "Common/Model/ParamDesc.h"
 
 #include <algorithm>
@@ -265,11 +266,14 @@ QNRESULT CRemoteMIDIImpl::DoSXSession(unsigned flags, unsigned txTotal, const vo
                                       unsigned replySize, const SXSig& reply, const SXSig& error,
                                       unsigned timeoutMs) {
     SetLinkLastRefusal(0);
-    if (!m_connected.load()) return QN_FAIL;
-    if ((flags & SXF_TRANSMIT) && m_out.load() == nullptr) return QN_FAIL;
+    if (!m_connected.load() || ((flags & SXF_TRANSMIT) && m_out.load() == nullptr)) {
+        NoteTransferResult(QN_FAIL, 0, false);
+        return QN_FAIL;
+    }
     // An instrument known not to answer holds nobody's thread for its time-out.
     if ((flags & SXF_WAITREPLY) && !WaitsForReply(flags)) {
         TRACE("RemoteMIDI: the instrument does not answer; request not made\n");
+        NoteTransferSilent();
         return QN_FAIL;
     }
     // Input lost while the answer was on its way broke it: the request is made once more, and a
@@ -277,7 +281,10 @@ QNRESULT CRemoteMIDIImpl::DoSXSession(unsigned flags, unsigned txTotal, const vo
     for (int attempt = 0;; ++attempt) {
         const QNRESULT begun =
             BeginSession(flags, txTotal, header, headerLength, body, bodyLength, replySize, reply, error);
-        if (begun < 0) return begun;
+        if (begun < 0) {
+            NoteTransferResult(begun, 0, m_connected.load());
+            return begun;
+        }
         // This request wants what an earlier cancelled one would have got.
         if (flags & SXF_WAITREPLY) m_rcv.StopDropping(reply);
         m_worker.Wake();
@@ -295,8 +302,14 @@ QNRESULT CRemoteMIDIImpl::DoSXSession(unsigned flags, unsigned txTotal, const vo
         // The instrument stopped answering: later requests do not wait for it until it answers again
         // (an owner that tells whether it answers also asks it again, with its poll).
         if (result == QN_TIMEOUT && (flags & SXF_WAITREPLY) && m_ownerTells.load()) m_answering.store(false);
-        if (result != QN_INPUTLOST) return result;
-        if (attempt > 0 || !m_connected.load()) return QN_FAIL;
+        if (result != QN_INPUTLOST) {
+            NoteTransferResult(result, LinkLastRefusal(), m_connected.load());
+            return result;
+        }
+        if (attempt > 0 || !m_connected.load()) {
+            NoteTransferResult(QN_FAIL, 0, m_connected.load());
+            return QN_FAIL;
+        }
         TRACE("RemoteMIDI: input lost during a transfer; asking again\n");
     }
 }

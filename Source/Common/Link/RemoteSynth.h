@@ -87,6 +87,21 @@ protected:
     ~IRTMIDISink() = default;
 };
 
+// Why the last transfer command failed, as the link saw it.
+enum class CommandFault : uint8_t {
+    None,          // it did not fail, or nothing is known of why
+    NoInstrument,  // none is connected
+    NoAnswer,      // the instrument did not answer in time
+    Refused,       // the instrument refused it; why says why
+    CutShort,      // the link went away or the transfer was interrupted; why says which
+    Cancelled,     // the user cancelled it: no error
+    NoBackup,      // Restore Data before the instrument's memory was ever received whole
+};
+struct CommandOutcome {
+    CommandFault fault = CommandFault::None;
+    std::string why;  // the instrument's reasons, or what cut the transfer short
+};
+
 class IRemoteSynth {
 public:
     virtual ~IRemoteSynth() = default;
@@ -140,6 +155,8 @@ public:
     // Transfer commands (send/receive all, sounds, writes, global, kits, patterns, sets, setup,
     // hardware backup); a negative bank or number means all.
     virtual bool ExecCommand(int command, int item, int bank, int number, int flags) = 0;
+    // Main thread, after ExecCommand returned false: why it failed.
+    virtual CommandOutcome LastCommandOutcome() { return {}; }
 
     // Data files and host chunks. index: the bank (kinds 6, 7) or item (kinds 14 to 16).
     virtual bool LoadStream(std::istream& is, unsigned index) = 0;

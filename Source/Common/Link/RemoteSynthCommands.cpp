@@ -11,6 +11,7 @@
 #include <string>
 
 #include "Common/Link/RemoteSynthImpl.h"
+#include "Common/Link/TransferFaults.h"
 #include "Common/Model/ModelStrings.h"
 #include "Hfc/Base/HfcMessageBox.h"
 #include "Linux/RunLoop.h"
@@ -63,7 +64,11 @@ std::vector<uint8_t> CRemoteSynthImpl::Snapshot(unsigned offset, unsigned size) 
 
 bool CRemoteSynthImpl::ExecCommand(int command, int item, int bank, int number, int flags) {
     IRemoteMIDI* link = m_link;
-    if (!link) return false;
+    SetCommandOutcome({});
+    if (!link) {
+        SetCommandOutcome({CommandFault::NoInstrument, {}});
+        return false;
+    }
     switch (command) {
         case kCmdSaveSetup:
         case kCmdCopyScale:
@@ -74,13 +79,26 @@ bool CRemoteSynthImpl::ExecCommand(int command, int item, int bank, int number, 
             // The backup is written when the user asks for it, as a load is: what a host or the user
             // changes after that (a preset handed over while the send waits its turn) is newer and
             // stays, owed.
-            if (!LoadBackup()) return false;
+            if (!LoadBackup()) {
+                SetCommandOutcome({CommandFault::NoBackup, {}});
+                return false;
+            }
             return RunJob(
-                kJobCommand, [this] { return RunCommand(kCmdRestoreBackup, 0, 0, 0, 0); }, true);
+                kJobCommand, [this] { return RunToldCommand(kCmdRestoreBackup, 0, 0, 0, 0); }, true);
         default:
             return RunJob(
-                kJobCommand, [=, this] { return RunCommand(command, item, bank, number, flags); }, true);
+                kJobCommand, [=, this] { return RunToldCommand(command, item, bank, number, flags); }, true);
     }
+}
+
+CommandOutcome CRemoteSynthImpl::LastCommandOutcome() {
+    std::lock_guard<std::mutex> hold(m_outcomeLock);
+    return m_commandOutcome;
+}
+
+void CRemoteSynthImpl::SetCommandOutcome(CommandOutcome outcome) {
+    std::lock_guard<std::mutex> hold(m_outcomeLock);
+    m_commandOutcome = std::move(outcome);
 }
 
 bool CRemoteSynthImpl::RunCommand(int command, int item, int bank, int number, int flags) {
@@ -641,6 +659,38 @@ std::string RefusalText(QNRESULT r) {
     }
 }
 }  // namespace
+
+bool CRemoteSynthImpl::RunToldCommand(int command, int item, int bank, int number, int flags) {
+    const bool connected = m_connected.load();
+    const bool online = m_online.load();
+    TransferFaultScope scope;
+    if (RunCommand(command, item, bank, number, flags)) return true;
+    const TransferFaults& f = scope.faults;
+    CommandOutcome outcome;
+    // The first that applies: a cancel the user chose is no error; nothing met the instrument when
+    // none was there; the link going away ends whatever else the transfer met.
+    if (f.userCancel || m_userCancel.load()) {
+        outcome.fault = CommandFault::Cancelled;
+    } else if (!connected) {
+        outcome.fault = CommandFault::NoInstrument;
+    } else if (!m_connected.load() || f.lost || f.stopped) {
+        outcome.fault = CommandFault::CutShort;
+        // Its ports vanishing under the transfer take it offline before they end it.
+        outcome.why = m_connected.load() && m_online.load() ? "the transfer was interrupted"
+                                                            : "the link to the instrument went away";
+    } else if (!f.refusals.empty()) {
+        outcome.fault = CommandFault::Refused;
+        for (QNRESULT r : f.refusals) {
+            const std::string why = RefusalText(r);
+            if (outcome.why.find(why) == std::string::npos)
+                outcome.why += (outcome.why.empty() ? "" : ", ") + why;
+        }
+    } else if (f.silent || !online || !m_online.load()) {
+        outcome.fault = CommandFault::NoAnswer;
+    }
+    SetCommandOutcome(std::move(outcome));
+    return false;
+}
 
 void CRemoteSynthImpl::SendRecords(const CHUNK_REMOTESYNTH& im, const RecordSet& owed,
                                    const std::vector<uint32_t>& changes, const char* text,

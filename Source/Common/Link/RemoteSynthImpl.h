@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -175,6 +176,7 @@ public:
     bool MIDIOut(const void* data, unsigned length) override;
     bool RTMIDIOut(long long time, const void* data, unsigned length) override;
     bool ExecCommand(int command, int item, int bank, int number, int flags) override;
+    CommandOutcome LastCommandOutcome() override;
     bool LoadStream(std::istream& is, unsigned index) override;
     bool SaveStream(std::ostream& os, FTYPE kind, unsigned index) override;
     std::shared_ptr<SaveSource> TakeSaveSource(std::shared_ptr<SaveSource> room) override;
@@ -499,6 +501,9 @@ private:
                      const char* text, SendOutcome* outcome, int smaller = 0);
     // A transfer command, run by ExecCommand (a job, unless it transfers nothing).
     bool RunCommand(int command, int item, int bank, int number, int flags);
+    // RunCommand as the user's command: a failure keeps why (LastCommandOutcome).
+    bool RunToldCommand(int command, int item, int bank, int number, int flags);
+    void SetCommandOutcome(CommandOutcome outcome);
     static RecordSet SoundsAndMode();
     // Jobs' thread. Receives into scratch the records asked for (the whole memory, or the current
     // sounds); true when every request was answered whole.
@@ -730,6 +735,9 @@ private:
     void KeepModeOfOwedSound(unsigned char instrumentMode);
     // A connection reads the instrument's memory (a hold lets it end).
     std::atomic<bool> m_connectReads{false};
+    // Why the last command failed: written by its job, read on the main thread once it ended.
+    std::mutex m_outcomeLock;
+    CommandOutcome m_commandOutcome;
 };
 
 }  // namespace QorX0

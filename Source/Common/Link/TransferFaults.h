@@ -1,0 +1,38 @@
+#pragma once
+// What the link's sessions met while one command ran, gathered on the thread that runs it (a job's),
+// so that the user is told why the command failed, not only that it did.
+#include <vector>
+
+#include "Common/QnResult.h"
+
+namespace QorX0 {
+
+struct TransferFaults {
+    bool userCancel = false;  // the progress window's Cancel ended a session
+    bool stopped = false;     // the job was cancelled (Disconnect, a close, a suspend, the user's cancel)
+    bool silent = false;      // a request went unanswered, or was not made to an instrument known silent
+    bool lost = false;        // the link was gone, or the transfer broke without an answer
+    std::vector<QNRESULT> refusals;  // the instrument's error replies, each once
+};
+
+// While one lives, the link's sessions on this thread note their failures in faults.
+class TransferFaultScope {
+public:
+    TransferFaultScope();
+    ~TransferFaultScope();
+    TransferFaultScope(const TransferFaultScope&) = delete;
+    TransferFaultScope& operator=(const TransferFaultScope&) = delete;
+
+    TransferFaults faults;
+
+private:
+    TransferFaultScope* m_previous;
+};
+
+// The session's result, with the refusal it met and whether the link was up at its end. Nothing
+// without a scope on this thread.
+void NoteTransferResult(QNRESULT result, QNRESULT refusal, bool connected);
+// A request not made: the instrument is known not to answer.
+void NoteTransferSilent();
+
+}  // namespace QorX0
