@@ -1047,4 +1047,13 @@ bool SimCore::PanelSendDump(const DumpSpec& spec) {
     return true;
 }
 
+bool SimCore::PanelSendCutDump(const DumpSpec& spec, size_t keep) {
+    Bytes dump;
+    if (!BuildDump(spec, &dump) || keep == 0 || keep >= dump.size() - 1) return false;
+    dump.resize(keep);
+    dump.push_back(0xF7);
+    Send(std::move(dump));
+    return true;
+}
+
 }  // namespace Sim

@@ -217,6 +217,9 @@ public:
     // instrument sends its keyboard.
     void PanelNote(bool on, int note, int velocity);
     bool PanelSendDump(const DumpSpec& spec);
+    // The same dump cut short after keep bytes and closed with its end byte (a cable pulled and put
+    // back): what arrives is no whole record.
+    bool PanelSendCutDump(const DumpSpec& spec, size_t keep);
     // Switched off and on between two of the editor's looks (its ports stay listed, it says nothing):
     // it starts in the mode with the sounds given, each edit buffer loaded from its memory slot (what
     // was edited and not written is gone), and whatever message was arriving is lost. False, with
