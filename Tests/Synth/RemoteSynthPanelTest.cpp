@@ -1,7 +1,8 @@
 // What the instrument does by itself is its latest word: a record written or edited on its panel and
 // dumped from there replaces the editor's, owed or not, and nothing is sent over it afterwards; a
 // sound chosen there over a slot the editor still owes plays the instrument's own slot, which the
-// editor shows, until the editor's slot has reached the instrument and the sound takes it again.
+// editor shows, until the editor's slot has reached the instrument and the sound takes it again. A
+// sound the editor chooses over a slot it owes is the editor's slot, owed to the instrument.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -52,6 +53,12 @@ protected:
         for (const Sim::ImageDiff& d : Diffs(withState))
             if (!(pmidOfTest == kPmidTolva && d.area == Sim::Area::ExtControl)) left.push_back(d);
         return left;
+    }
+    void Drop() {
+        synth->UnadviseSink(&log);
+        synth.reset();
+        port.reset();
+        sim.reset();
     }
     void Protect(bool on) {
         sim->With([on](Sim::SimCore& c) { c.State().protect = on; });
@@ -349,6 +356,65 @@ TEST_P(SynthPanelThreaded, APanelChoiceOfAnOwedSlotShowsWhatTheInstrumentPlays) 
         EXPECT_TRUE(SimRecordIs(k.slotArea, k.slotIndex, editorSlot.data(), editorSlot.size()));
         const auto diffs = Differences(true);
         EXPECT_TRUE(diffs.empty()) << Sim::FormatDiffs(diffs);
+    }
+}
+
+// Suspended, a PCG file imported (its banks owed, held by the suspend), the mode changed and a sound
+// of an imported bank chosen (a host's program change): the instrument plays the choice from its own
+// slot, the editor shows its imported one. The current sound shown is owed to the instrument, which
+// plays it once the effect is resumed, so that the two agree.
+TEST_P(SynthPanelThreaded, ASoundChosenWhileSuspendedOverAnImportedSlotReachesTheInstrument) {
+    const unsigned char pmid = GetParam();
+    const struct {
+        const char* name;
+        uint8_t from, to;
+        Sim::Area current, slotArea;
+        unsigned currentOffset, slotOffset, size;
+    } cases[] = {
+        {"program A003", Sim::Mode::CombiPlay, Sim::Mode::ProgPlay, Sim::Area::CurProgram, Sim::Area::Program,
+         kAreaCurProgram.offset, kAreaPrograms.At(0, 3), kSizeProgram},
+        {"combination A003", Sim::Mode::ProgPlay, Sim::Mode::CombiPlay, Sim::Area::CurCombination,
+         Sim::Area::Combination, kAreaCurCombi.offset, kAreaCombis.At(0, 3), kSizeCombi},
+    };
+    const std::string pcg = config.Path() + "/import.PCG";
+    uint32_t seed = 760;
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        // The file, exported by an editor that holds other data.
+        Make(pmid, false);
+        ASSERT_TRUE(Load(StreamOf(pmid, *KnownImage(++seed), FTYPE_ALL)));
+        ASSERT_TRUE(synth->SaveFile(pcg.c_str(), static_cast<FTYPE>(22), 0));
+        Drop();
+
+        Make(pmid, true, true);
+        ASSERT_TRUE(sim->With([&](Sim::SimCore& c) { return c.PanelModeChange(k.from); }));
+        ASSERT_TRUE(PumpUntil([&] { return synth->GetMode() == k.from; }));
+        ASSERT_TRUE(WaitIdle());
+        impl->Hold(true);
+        ASSERT_TRUE(synth->LoadFile(pcg.c_str(), 0));
+        synth->PutMode(k.to);
+        synth->PutCurSound(SOUNDINDEX{0, 3});
+        ASSERT_TRUE(WaitIdle());
+        Settle();
+        ASSERT_EQ(synth->GetMode(), k.to);
+        const auto shown = Image();
+        const std::vector<uint8_t> slot(shown->Bytes() + k.slotOffset,
+                                        shown->Bytes() + k.slotOffset + k.size);
+        EXPECT_TRUE(EditorHas(k.currentOffset, slot));
+
+        // Resumed as the effect is: what was held goes.
+        synth->StartConnect(false, true);
+        ASSERT_TRUE(PumpUntil([&] { return impl->OwedCount() == 0 && impl->IsIdle(); }, 30000))
+            << impl->OwedCount() << " record(s) still owed";
+        ASSERT_TRUE(WaitIdle());
+        Settle();
+        EXPECT_TRUE(EditorHas(k.currentOffset, slot));
+        EXPECT_TRUE(SimRecordIs(k.current, 0, slot.data(), slot.size()))
+            << "the instrument plays its own slot, not the one the editor shows";
+        EXPECT_TRUE(SimRecordIs(k.slotArea, 3, slot.data(), slot.size()));
+        const auto diffs = Differences(true);
+        EXPECT_TRUE(diffs.empty()) << Sim::FormatDiffs(diffs);
+        Drop();
     }
 }
 

@@ -464,18 +464,23 @@ int CRemoteSynthImpl::TakeProgramChange(unsigned bank, unsigned number, bool onP
     // what the editor owed of the sound it replaced is moot. Over a slot the editor owes, that is not
     // the editor's slot: the instrument's sound is read, and takes the editor's slot again once the
     // instrument has taken it.
+    // The editor's own choice of a slot it owes: the instrument, told the choice, plays its own
+    // slot; the sound the editor shows (its slot) is owed to it.
     ChosenSound chosen;
-    bool read = false;
+    bool read = false, owe = false;
     if (ChosenOf(soundMode, m_model, bank, number, &chosen)) {
         CImageGuard g(this);
         m_owed.Unfollow(chosen.current);
+        const bool slotOwed = chosen.hasSlot && m_owed.IsOwed(chosen.slot);
         if (onPanel) {
             RecordSet current;
             AddRecord(&current, chosen.current);
             m_owed.Settle(current);
             m_ledger.Release(current);
-            read = chosen.hasSlot && m_owed.IsOwed(chosen.slot);
+            read = slotOwed;
             if (read) m_owed.Follow(chosen.current, chosen.slot);
+        } else {
+            owe = slotOwed;
         }
         if (read)
             m_soundsToRead.fetch_or(chosen.bit);
@@ -483,6 +488,7 @@ int CRemoteSynthImpl::TakeProgramChange(unsigned bank, unsigned number, bool onP
             m_soundsToRead.fetch_and(~chosen.bit);
     }
     CopyCurrentFromSlot(soundMode, bank, number, !read);
+    if (owe) Owe(chosen.current);
     switch (soundMode) {
         case kModeProgPlay:
             ClearProgPlayLocal();
@@ -502,6 +508,8 @@ int CRemoteSynthImpl::TakeProgramChange(unsigned bank, unsigned number, bool onP
     m_patterns.APATUpdateSel();
     Post(kEvCurSound, static_cast<long>((bank & 0xFF) << 8 | (number & 0xFF)));
     if (read) Post(kEvReadSounds, 0, true);
+    // Sent once a send may start (after a hold, at the resume).
+    if (owe) Post(kEvJobsIdle, 0, true);
     return 0;
 }
 
