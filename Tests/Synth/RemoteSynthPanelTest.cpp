@@ -26,16 +26,6 @@ protected:
             return static_cast<int>(HFC_MB_RESULT_DEFAULT);
         });
     }
-    // Runs the loop until cond holds, the pauses before the retries made short.
-    template <class F>
-    bool RetryUntil(F cond, uint32_t ms = 60000) {
-        return PumpUntil(
-            [&] {
-                impl->AdvanceSendClock(5000);
-                return cond();
-            },
-            ms);
-    }
     // The instrument's record edited on its panel: bytes of its own, 7-bit.
     std::vector<uint8_t> PanelEdit(Sim::Area area, int index, size_t size, uint8_t seed) {
         std::vector<uint8_t> bytes(size);
@@ -53,12 +43,6 @@ protected:
         for (const Sim::ImageDiff& d : Diffs(withState))
             if (!(pmidOfTest == kPmidTolva && d.area == Sim::Area::ExtControl)) left.push_back(d);
         return left;
-    }
-    void Drop() {
-        synth->UnadviseSink(&log);
-        synth.reset();
-        port.reset();
-        sim.reset();
     }
     void Protect(bool on) {
         sim->With([on](Sim::SimCore& c) { c.State().protect = on; });

@@ -49,17 +49,6 @@ protected:
         return set;
     }
 
-    // Runs the loop until cond holds, the pauses before the retries made short (the polls, which
-    // look for a retry that is due, keep their own pace).
-    template <class F>
-    bool RetryUntil(F cond, uint32_t ms = 60000) {
-        return PumpUntil(
-            [&] {
-                impl->AdvanceSendClock(5000);
-                return cond();
-            },
-            ms);
-    }
     int Told(const char* part) {
         int n = 0;
         for (const std::string& t : told) n += t.find(part) != std::string::npos;
@@ -74,12 +63,6 @@ protected:
                 return d.pid;
         }
         return -1;
-    }
-    void Drop() {
-        synth->UnadviseSink(&log);
-        synth.reset();
-        port.reset();
-        sim.reset();
     }
 
     std::vector<std::string> told;

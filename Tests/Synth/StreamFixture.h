@@ -77,6 +77,24 @@ protected:
         }
         return -1;
     }
+    // Runs the loop until cond holds, the pauses before the retries of failed sends made short (the
+    // polls, which look for a retry that is due, keep their own pace).
+    template <class F>
+    bool RetryUntil(F cond, uint32_t ms = 60000) {
+        return PumpUntil(
+            [&] {
+                impl->AdvanceSendClock(5000);
+                return cond();
+            },
+            ms);
+    }
+    // The synthesizer and the instrument gone, for a test that makes them again.
+    void Drop() {
+        synth->UnadviseSink(&log);
+        synth.reset();
+        port.reset();
+        sim.reset();
+    }
     bool SimRecordIs(Sim::Area area, int index, const uint8_t* bytes, size_t n) {
         sim->WaitIdle();
         return sim->With(
