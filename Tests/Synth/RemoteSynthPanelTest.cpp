@@ -156,6 +156,7 @@ TEST_P(SynthPanelThreaded, APanelDumpOfAnOwedRecordIsTheLatestWord) {
             EXPECT_TRUE(EditorHas(r.offset, panel));
             const auto diffs = Differences(false);
             EXPECT_TRUE(diffs.empty()) << Sim::FormatDiffs(diffs);
+            Drop();
         }
 }
 
@@ -340,6 +341,7 @@ TEST_P(SynthPanelThreaded, APanelChoiceOfAnOwedSlotShowsWhatTheInstrumentPlays) 
         EXPECT_TRUE(SimRecordIs(k.slotArea, k.slotIndex, editorSlot.data(), editorSlot.size()));
         const auto diffs = Differences(true);
         EXPECT_TRUE(diffs.empty()) << Sim::FormatDiffs(diffs);
+        Drop();
     }
 }
 
