@@ -206,15 +206,7 @@ TEST_P(SynthPanelThreaded, ARecordReadBackAfterARefusedChangeKeepsWhatIsOwed) {
     sim->With([](Sim::SimCore& c) { c.ClearLogs(); });
     IGlobalArraySection* kits = synth->GetDrumKits();
     kits->Select(6, 0);
-    const int pid = [&] {
-        for (int i = 0; i < kits->GetParamCount(); ++i) {
-            PARAMDESC d{};
-            if (kits->GetParamDescByIndex(static_cast<unsigned>(i), &d) && d.ptype == kPTypeCont &&
-                !PidNeverSent(d.pid) && !(d.flags & kPFlagProtected) && d.maxval > d.minval)
-                return d.pid;
-        }
-        return -1;
-    }();
+    const int pid = NumericPid(kits);
     ASSERT_GE(pid, 0);
     PARAMDESC d{};
     ASSERT_TRUE(kits->GetParamDesc(pid, &d));

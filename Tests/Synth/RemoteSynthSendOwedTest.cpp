@@ -54,16 +54,6 @@ protected:
         for (const std::string& t : told) n += t.find(part) != std::string::npos;
         return n;
     }
-    // The first numeric row of a section that goes to the instrument as a change.
-    static int NumericPid(ISection* s) {
-        for (int i = 0; i < s->GetParamCount(); ++i) {
-            PARAMDESC d{};
-            if (s->GetParamDescByIndex(static_cast<unsigned>(i), &d) && d.ptype == kPTypeCont &&
-                !PidNeverSent(d.pid) && !(d.flags & kPFlagProtected) && d.maxval > d.minval)
-                return d.pid;
-        }
-        return -1;
-    }
 
     std::vector<std::string> told;
 };

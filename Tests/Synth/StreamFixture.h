@@ -77,6 +77,17 @@ protected:
         }
         return -1;
     }
+    // The first numeric row of a section that goes to the instrument as a change.
+    static int NumericPid(QorX0::ISection* s) {
+        using namespace QorX0;
+        for (int i = 0; i < s->GetParamCount(); ++i) {
+            PARAMDESC d{};
+            if (s->GetParamDescByIndex(static_cast<unsigned>(i), &d) && d.ptype == kPTypeCont &&
+                !PidNeverSent(d.pid) && !(d.flags & kPFlagProtected) && d.maxval > d.minval)
+                return d.pid;
+        }
+        return -1;
+    }
     // Runs the loop until cond holds, the pauses before the retries of failed sends made short (the
     // polls, which look for a retry that is due, keep their own pace).
     template <class F>
