@@ -204,14 +204,7 @@ TEST_P(SynthPanelThreaded, ARecordReadBackAfterARefusedChangeKeepsWhatIsOwed) {
     ASSERT_TRUE(PumpUntil([&] { return synth->GetMode() == kModeProgPlay; }));
     sim->WaitIdle();
     sim->With([](Sim::SimCore& c) { c.ClearLogs(); });
-    IGlobalArraySection* kits = synth->GetDrumKits();
-    kits->Select(6, 0);
-    const int pid = NumericPid(kits);
-    ASSERT_GE(pid, 0);
-    PARAMDESC d{};
-    ASSERT_TRUE(kits->GetParamDesc(pid, &d));
-    const int value = kits->GetParamI(pid) == d.minval ? d.minval + 1 : d.minval;
-    kits->PutParamIEx(pid, value, kPutSend);
+    ASSERT_TRUE(EditDrumKit(6));
     // The kit read back has come once the instrument answered its request.
     ASSERT_TRUE(PumpUntil(
         [&] { return sim->With([](Sim::SimCore& c) { return c.ReceivedOf(Sim::Rx::DrumKitReq) > 0; }); }));

@@ -288,14 +288,7 @@ TEST_P(SynthSendOwedThreaded, AnEditOfARefusedRecordSendsItWhole) {
     Protect(false);
     ClearSim();
 
-    IGlobalArraySection* kits = synth->GetDrumKits();
-    kits->Select(6, 0);
-    const int pid = NumericPid(kits);
-    ASSERT_GE(pid, 0);
-    PARAMDESC d{};
-    ASSERT_TRUE(kits->GetParamDesc(pid, &d));
-    const int value = kits->GetParamI(pid) == d.minval ? d.minval + 1 : d.minval;
-    kits->PutParamIEx(pid, value, kPutSend);
+    ASSERT_TRUE(EditDrumKit(6));
     ASSERT_TRUE(PumpUntil([&] { return impl->OwedCount() == 0 && impl->IsIdle(); }, 20000))
         << impl->OwedCount() << " record(s) still owed";
     Settle();

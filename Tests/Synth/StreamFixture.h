@@ -88,6 +88,16 @@ protected:
         }
         return -1;
     }
+    // The user's edit of a drum kit's first numeric row, sent as a change; false when it has none.
+    bool EditDrumKit(int kit) {
+        QorX0::IGlobalArraySection* kits = synth->GetDrumKits();
+        kits->Select(kit, 0);
+        const int pid = NumericPid(kits);
+        QorX0::PARAMDESC d{};
+        if (pid < 0 || !kits->GetParamDesc(pid, &d)) return false;
+        kits->PutParamIEx(pid, kits->GetParamI(pid) == d.minval ? d.minval + 1 : d.minval, QorX0::kPutSend);
+        return true;
+    }
     // Runs the loop until cond holds, the pauses before the retries of failed sends made short (the
     // polls, which look for a retry that is due, keep their own pace).
     template <class F>
