@@ -354,13 +354,6 @@ void COwedRecords::Unfollow(RecordId current) {
     if (i >= 0) m_follow[i].on = false;
 }
 
-bool COwedRecords::Follows(RecordId current, RecordId* slot) const {
-    const int i = FollowIndex(current);
-    if (i < 0 || !m_follow[i].on) return false;
-    if (slot != nullptr) *slot = m_follow[i].slot;
-    return true;
-}
-
 void COwedRecords::DropFollowers() {
     for (Following& f : m_follow)
         if (f.on && !IsOwed(f.slot)) f.on = false;

@@ -109,7 +109,6 @@ public:
     // for any other reason than an accepted send.
     void Follow(RecordId current, RecordId slot);
     void Unfollow(RecordId current);
-    bool Follows(RecordId current, RecordId* slot = nullptr) const;
     // What a send got accepted: cleared as by ClearIfUnchanged. Gives the current sounds whose slot
     // was among them (they follow it no more), each with its slot.
     std::vector<std::pair<RecordId, RecordId>> ClearAccepted(const RecordSet& set,
