@@ -95,12 +95,6 @@ std::unique_ptr<CHUNK_REMOTESYNTH> AsLoadedBy(const CHUNK_REMOTESYNTH& saved, un
 // A second instrument and editor after the first, and what the two must agree on.
 class RoundTripFixture : public StreamSynthFixture {
 protected:
-    void Drop() {
-        synth->UnadviseSink(&log);
-        synth.reset();
-        port.reset();
-        sim.reset();
-    }
     // The instrument in the kind's mode with its sound chosen, as the user would have it.
     void Prepare(const KindCase& k) {
         synth->PutMode(k.mode);

@@ -49,37 +49,10 @@ protected:
         return set;
     }
 
-    // Runs the loop until cond holds, the pauses before the retries made short (the polls, which
-    // look for a retry that is due, keep their own pace).
-    template <class F>
-    bool RetryUntil(F cond, uint32_t ms = 60000) {
-        return PumpUntil(
-            [&] {
-                impl->AdvanceSendClock(5000);
-                return cond();
-            },
-            ms);
-    }
     int Told(const char* part) {
         int n = 0;
         for (const std::string& t : told) n += t.find(part) != std::string::npos;
         return n;
-    }
-    // The first numeric row of a section that goes to the instrument as a change.
-    static int NumericPid(ISection* s) {
-        for (int i = 0; i < s->GetParamCount(); ++i) {
-            PARAMDESC d{};
-            if (s->GetParamDescByIndex(static_cast<unsigned>(i), &d) && d.ptype == kPTypeCont &&
-                !PidNeverSent(d.pid) && !(d.flags & kPFlagProtected) && d.maxval > d.minval)
-                return d.pid;
-        }
-        return -1;
-    }
-    void Drop() {
-        synth->UnadviseSink(&log);
-        synth.reset();
-        port.reset();
-        sim.reset();
     }
 
     std::vector<std::string> told;
@@ -315,14 +288,7 @@ TEST_P(SynthSendOwedThreaded, AnEditOfARefusedRecordSendsItWhole) {
     Protect(false);
     ClearSim();
 
-    IGlobalArraySection* kits = synth->GetDrumKits();
-    kits->Select(6, 0);
-    const int pid = NumericPid(kits);
-    ASSERT_GE(pid, 0);
-    PARAMDESC d{};
-    ASSERT_TRUE(kits->GetParamDesc(pid, &d));
-    const int value = kits->GetParamI(pid) == d.minval ? d.minval + 1 : d.minval;
-    kits->PutParamIEx(pid, value, kPutSend);
+    ASSERT_TRUE(EditDrumKit(6));
     ASSERT_TRUE(PumpUntil([&] { return impl->OwedCount() == 0 && impl->IsIdle(); }, 20000))
         << impl->OwedCount() << " record(s) still owed";
     Settle();

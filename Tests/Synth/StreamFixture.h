@@ -77,6 +77,45 @@ protected:
         }
         return -1;
     }
+    // The first numeric row of a section that goes to the instrument as a change.
+    static int NumericPid(QorX0::ISection* s) {
+        using namespace QorX0;
+        for (int i = 0; i < s->GetParamCount(); ++i) {
+            PARAMDESC d{};
+            if (s->GetParamDescByIndex(static_cast<unsigned>(i), &d) && d.ptype == kPTypeCont &&
+                !PidNeverSent(d.pid) && !(d.flags & kPFlagProtected) && d.maxval > d.minval)
+                return d.pid;
+        }
+        return -1;
+    }
+    // The user's edit of a drum kit's first numeric row, sent as a change; false when it has none.
+    bool EditDrumKit(int kit) {
+        QorX0::IGlobalArraySection* kits = synth->GetDrumKits();
+        kits->Select(kit, 0);
+        const int pid = NumericPid(kits);
+        QorX0::PARAMDESC d{};
+        if (pid < 0 || !kits->GetParamDesc(pid, &d)) return false;
+        kits->PutParamIEx(pid, kits->GetParamI(pid) == d.minval ? d.minval + 1 : d.minval, QorX0::kPutSend);
+        return true;
+    }
+    // Runs the loop until cond holds, the pauses before the retries of failed sends made short (the
+    // polls, which look for a retry that is due, keep their own pace).
+    template <class F>
+    bool RetryUntil(F cond, uint32_t ms = 60000) {
+        return PumpUntil(
+            [&] {
+                impl->AdvanceSendClock(5000);
+                return cond();
+            },
+            ms);
+    }
+    // The synthesizer and the instrument gone, for a test that makes them again.
+    void Drop() {
+        synth->UnadviseSink(&log);
+        synth.reset();
+        port.reset();
+        sim.reset();
+    }
     bool SimRecordIs(Sim::Area area, int index, const uint8_t* bytes, size_t n) {
         sim->WaitIdle();
         return sim->With(

@@ -316,6 +316,62 @@ void COwedRecords::Mark(const RecordSet& set) {
         if (marked.test(n)) ++m_changes[n];
     m_owed |= marked;
     if (marked.any()) ++m_marks;
+    // A current sound changed (edited, loaded, chosen by the editor): that change is newer.
+    for (RecArea area : {RecArea::CurProgram, RecArea::CurCombi, RecArea::CurMulti})
+        if (HasRecord(marked, {area, 0})) Unfollow({area, 0});
+}
+
+void COwedRecords::Clear() {
+    m_owed.reset();
+    DropFollowers();
+}
+
+void COwedRecords::Settle(const RecordSet& set) {
+    m_owed &= ~set;
+    DropFollowers();
+}
+
+int COwedRecords::FollowIndex(RecordId current) {
+    switch (current.area) {
+        case RecArea::CurProgram:
+            return 0;
+        case RecArea::CurCombi:
+            return 1;
+        case RecArea::CurMulti:
+            return 2;
+        default:
+            return -1;
+    }
+}
+
+void COwedRecords::Follow(RecordId current, RecordId slot) {
+    const int i = FollowIndex(current);
+    if (i >= 0) m_follow[i] = {IsOwed(slot), slot};
+}
+
+void COwedRecords::Unfollow(RecordId current) {
+    const int i = FollowIndex(current);
+    if (i >= 0) m_follow[i].on = false;
+}
+
+void COwedRecords::DropFollowers() {
+    for (Following& f : m_follow)
+        if (f.on && !IsOwed(f.slot)) f.on = false;
+}
+
+std::vector<std::pair<RecordId, RecordId>> COwedRecords::ClearAccepted(const RecordSet& set,
+                                                                       const std::vector<uint32_t>& changes) {
+    std::vector<std::pair<RecordId, RecordId>> caught;
+    ClearUnchanged(set, changes);
+    const RecArea currents[] = {RecArea::CurProgram, RecArea::CurCombi, RecArea::CurMulti};
+    for (int i = 0; i < 3; ++i) {
+        Following& f = m_follow[i];
+        if (!f.on || IsOwed(f.slot) || !HasRecord(set, f.slot)) continue;
+        caught.emplace_back(RecordId{currents[i], 0}, f.slot);
+        f.on = false;
+    }
+    DropFollowers();
+    return caught;
 }
 
 void COwedRecords::Mark(RecordId id) {
@@ -324,9 +380,14 @@ void COwedRecords::Mark(RecordId id) {
     Mark(set);
 }
 
-void COwedRecords::ClearIfUnchanged(const RecordSet& set, const std::vector<uint32_t>& changes) {
+void COwedRecords::ClearUnchanged(const RecordSet& set, const std::vector<uint32_t>& changes) {
     for (unsigned n = 0; n < kRecordCount; ++n)
         if (set.test(n) && n < changes.size() && changes[n] == m_changes[n]) m_owed.reset(n);
+}
+
+void COwedRecords::ClearIfUnchanged(const RecordSet& set, const std::vector<uint32_t>& changes) {
+    ClearUnchanged(set, changes);
+    DropFollowers();
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include <bitset>
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "Common/Files/PersistParams.h"
@@ -97,15 +98,38 @@ public:
     uint64_t Marks() const { return m_marks; }
     // Clears the records of set that saw no change since changes was taken.
     void ClearIfUnchanged(const RecordSet& set, const std::vector<uint32_t>& changes);
-    void Clear() { m_owed.reset(); }
-    // The instrument holds these already (it sent the same bytes): no longer owed.
-    void Settle(const RecordSet& set) { m_owed &= ~set; }
+    void Clear();
+    // The instrument holds these already (it sent the same bytes, or sent them by itself): no longer
+    // owed.
+    void Settle(const RecordSet& set);
+
+    // A sound the instrument chose on a slot the editor owes plays the instrument's own slot. Once
+    // the editor's slot is accepted, the current sound takes it again. The wait ends with the current
+    // sound's next change (marked, or edited as it plays), another choice, or the slot owed no more
+    // for any other reason than an accepted send.
+    void Follow(RecordId current, RecordId slot);
+    void Unfollow(RecordId current);
+    // What a send got accepted: cleared as by ClearIfUnchanged. Gives the current sounds whose slot
+    // was among them (they follow it no more), each with its slot.
+    std::vector<std::pair<RecordId, RecordId>> ClearAccepted(const RecordSet& set,
+                                                             const std::vector<uint32_t>& changes);
 
 private:
+    struct Following {
+        bool on = false;
+        RecordId slot{RecArea::Program, 0};
+    };
+    // By current sound: program, combination, multi.
+    static int FollowIndex(RecordId current);
+    // The slots no longer owed end their followers' wait.
+    void DropFollowers();
+    void ClearUnchanged(const RecordSet& set, const std::vector<uint32_t>& changes);
+
     const unsigned char m_model;
     RecordSet m_owed;
     std::vector<uint32_t> m_changes;
     uint64_t m_marks = 0;
+    Following m_follow[3];
 };
 
 // What became of the sends of owed records that did not get through: refused by the instrument,

@@ -818,6 +818,7 @@ void CRemoteMIDIImpl::HandleDump(const SXParsed& p, bool complete) {
         Complete(QN_FAIL);
         return;
     }
+    m_dumpAsked.store(m_session.Awaits(m_rcv.Raw(), m_rcv.RawSize()));
     const char* trace = SXDumpRcvTrace(p.dump);
     const void* d = body.data();
     const unsigned n = static_cast<unsigned>(body.size());

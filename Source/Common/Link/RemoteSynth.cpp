@@ -235,6 +235,7 @@ void CRemoteSynthImpl::OnJobsIdle() {
     // tried again once its pause is over, while the instrument answers; what was refused,
     // cancelled or failed its last try waits for a load, a connection, a connect or an edit of it.
     if (AnyAutomatic()) QueueSendOwed(false, false);
+    QueueReadSounds();
     if (m_pollWhenIdle.load() && m_jobs.IsIdle() && m_connected.load()) {
         m_pollWhenIdle.store(false);
         PollOnce();
@@ -320,6 +321,9 @@ void CRemoteSynthImpl::OnAsyncEvent(long event, long argument) {
             return;
         case kEvJobsIdle:
             OnJobsIdle();
+            return;
+        case kEvReadSounds:
+            QueueReadSounds();
             return;
         case kEvJobDone:
             if (static_cast<uint64_t>(arg) > m_jobDoneSeen.load()) m_jobDoneSeen.store(arg);

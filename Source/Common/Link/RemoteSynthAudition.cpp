@@ -86,7 +86,7 @@ SOUNDINDEX CRemoteSynthImpl::PutCurSound(const SOUNDINDEX& sound) {
     // sound, and the instrument owes the choice, which is made there (the sound sent as the editor has
     // it, in a mode that takes it) once it can.
     auto keep = [&] {
-        OnRcvProgramChange(link, sound.bank, sound.number);
+        TakeProgramChange(sound.bank, sound.number, false);
         if (soundMode == kModeProgPlay) Owe(RecordId{RecArea::CurProgram, 0});
         if (soundMode == kModeCombiPlay) Owe(RecordId{RecArea::CurCombi, 0});
         if (soundMode == kModeMulti) Owe(RecordId{RecArea::CurMulti, 0});
@@ -105,10 +105,10 @@ SOUNDINDEX CRemoteSynthImpl::PutCurSound(const SOUNDINDEX& sound) {
     const bool editing =
         (soundMode == kModeCombiPlay || soundMode == kModeProgPlay) && link->GetMode() == soundMode + 1;
     if (editing) {
-        if (sent) OnRcvProgramChange(link, sound.bank, sound.number);
+        if (sent) TakeProgramChange(sound.bank, sound.number, false);
     } else {
         const SOUNDINDEX pair = link->GetBnkPgmPair();
-        OnRcvProgramChange(link, pair.bank, pair.number);
+        TakeProgramChange(pair.bank, pair.number, false);
     }
     if (switched) link->SendModeChange(mode);
     return GetCurSound();

@@ -703,9 +703,14 @@ void CRemoteSynthImpl::SendRecords(const CHUNK_REMOTESYNTH& im, const RecordSet&
     auto sent = [&](QNRESULT r, const RecordSet& part, const std::string& name, size_t bytes) {
         if (Ok(r)) {
             failedInARow = 0;
-            CImageGuard g(this);
-            m_owed.ClearIfUnchanged(part, changes);
-            m_ledger.Accept(part);
+            RecordSet followers;
+            {
+                CImageGuard g(this);
+                followers = CurrentsTakeSlots(m_owed.ClearAccepted(part, changes));
+                m_ledger.Accept(part);
+            }
+            // Sent by the next round of the send.
+            if (followers.any()) TellRecords(followers);
             return true;
         }
         const QNRESULT refusal = LinkLastRefusal();

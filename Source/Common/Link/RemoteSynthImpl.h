@@ -105,7 +105,8 @@ public:
         kEvPollAnswered = 14,
         kEvConnectEnded = 15,
         kEvJobsIdle = 16,
-        kEvJobDone = 17,  // the job's number
+        kEvJobDone = 17,     // the job's number
+        kEvReadSounds = 18,  // current sounds chosen on the instrument are to be read
     };
     // Jobs of the link (one of a kind waits in the queue at a time).
     enum : int {
@@ -113,6 +114,7 @@ public:
         kJobSendOwed = 2,
         kJobRefresh = 3,
         kJobCommand = 4,
+        kJobReadSounds = 5,
     };
     static constexpr unsigned kAbortByMode = 0;
     static constexpr unsigned kAbortBySound = 1;
@@ -393,13 +395,31 @@ private:
     // Copies count bytes to an image offset under the image lock.
     void CopyIn(unsigned offset, const void* data, unsigned count);
     // The same for a dump a receive may have asked for: into the receive's scratch while one runs
-    // (true), else into the working image (false).
-    bool CopyReceived(unsigned offset, const void* data, unsigned count);
+    // (true), else into the working image (false), where an owed record keeps the editor's bytes
+    // unless the dump is the instrument's own word (sent from its panel): then the records it brings
+    // whole replace the editor's and are owed no more.
+    bool CopyReceived(unsigned offset, const void* data, unsigned count, bool ownWord = false);
     void SetModes(unsigned char mode);  // image mode byte, virtual mode, sound mode
     // The image's mode byte, and the virtual and sound modes of a mode that edits a sound.
     void ShowMode(unsigned char mode);
     void ClearProgPlayLocal();
-    void CopyCurrentFromSlot(unsigned char soundMode, unsigned bank, unsigned number);
+    // The current sound of a sound mode names a slot; with buffer, its edit buffer takes the slot's
+    // bytes as the editor has them.
+    void CopyCurrentFromSlot(unsigned char soundMode, unsigned bank, unsigned number, bool buffer = true);
+    // A program change (bank select, program change or song select) for the sound mode: chosen on the
+    // instrument (onPanel: it plays its own slot, which the editor may still owe it) or by the editor.
+    int TakeProgramChange(unsigned bank, unsigned number, bool onPanel);
+    // Under the image lock: the current sounds that followed a slot the instrument has just taken
+    // take it again and are owed; gives them.
+    RecordSet CurrentsTakeSlots(const std::vector<std::pair<RecordId, RecordId>>& followers);
+    // Main thread: reads the current sounds chosen on the instrument's panel over an owed slot (a job),
+    // once a transfer may start.
+    void QueueReadSounds();
+    // An edit of a current sound as it plays: it no longer waits for its slot (any thread).
+    void Unfollow(RecordId current);
+    // Bits 0 to 2: the current program, combination, multi the instrument chose over an owed slot,
+    // not yet read.
+    std::atomic<unsigned> m_soundsToRead{0};
 
     // Commands.
     bool SendSounds(int item, int bank, int number, int flags);

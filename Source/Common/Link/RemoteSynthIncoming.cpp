@@ -22,6 +22,11 @@ constexpr int kPidGlobalPatternNo = 0x7C00;
 constexpr int kArpStepParamFirst = 5;
 constexpr int kArpStepParamLast = 21;
 
+// A dump no request waits for: written or edited on the instrument's panel and sent from there.
+bool OwnDump(IRemoteMIDI* link) {
+    return link != nullptr && !link->DumpAsked();
+}
+
 // A bank, number or index from the wire that the model does not have: nothing is written.
 int RefuseIndex(const char* what, int a, int b) {
     TRACE("RemoteSynth: %s index out of range, bank=%d number=%d\n", what, a, b);
@@ -42,7 +47,7 @@ void CRemoteSynthImpl::CopyIn(unsigned offset, const void* data, unsigned count)
     std::memcpy(m_image->Bytes() + offset, data, count);
 }
 
-bool CRemoteSynthImpl::CopyReceived(unsigned offset, const void* data, unsigned count) {
+bool CRemoteSynthImpl::CopyReceived(unsigned offset, const void* data, unsigned count, bool ownWord) {
     if (offset > kSizeImage || count > kSizeImage - offset) return true;
     CImageGuard g(this);
     // A receive under way fills its scratch image: the editor shows it only once it is whole.
@@ -50,12 +55,25 @@ bool CRemoteSynthImpl::CopyReceived(unsigned offset, const void* data, unsigned 
         std::memcpy(m_receiveTarget->Bytes() + offset, data, count);
         return true;
     }
-    // What waits for the instrument is newer than what it sends: an owed record keeps the editor's.
+    // What waits for the instrument is newer than what it sends when the editor asked for it: an owed
+    // record keeps the editor's. A memory dump nobody asked for was written or edited on the
+    // instrument's panel: that is newer, and each record it brings whole is owed no more.
     std::vector<std::pair<unsigned, std::vector<uint8_t>>> kept;
+    RecordSet taken;
     const RecordSet& owed = m_owed.Owed();
     if (owed.any()) {
         for (unsigned n = 0; n < kRecordCount; ++n) {
             if (!owed.test(n)) continue;
+            bool inside = true, touched = false;
+            RecordPlaces(RecordOf(n), [&](unsigned at, unsigned size) {
+                touched = touched || (at < offset + count && at + size > offset);
+                inside = inside && at >= offset && at + size <= offset + count;
+            });
+            if (!touched) continue;
+            if (ownWord && inside) {
+                taken.set(n);
+                continue;
+            }
             RecordPlaces(RecordOf(n), [&](unsigned at, unsigned size) {
                 if (at < offset + count && at + size > offset)
                     kept.emplace_back(
@@ -65,6 +83,12 @@ bool CRemoteSynthImpl::CopyReceived(unsigned offset, const void* data, unsigned 
     }
     std::memcpy(m_image->Bytes() + offset, data, count);
     for (const auto& [at, bytes] : kept) std::memcpy(m_image->Bytes() + at, bytes.data(), bytes.size());
+    if (taken.any()) {
+        TRACE("RemoteSynth: the instrument's own dump replaces %u owed record(s)\n",
+              static_cast<unsigned>(taken.count()));
+        m_owed.Settle(taken);
+        m_ledger.Release(taken);
+    }
     return false;
 }
 
@@ -107,13 +131,14 @@ int CRemoteSynthImpl::OnRcvCurMultiDump(IRemoteMIDI*, const void* data, unsigned
 
 // ---------------------------------------------------------------- memory dumps
 
-int CRemoteSynthImpl::OnRcvProgDump(IRemoteMIDI*, int bank, int number, const void* data, unsigned size) {
+int CRemoteSynthImpl::OnRcvProgDump(IRemoteMIDI* link, int bank, int number, const void* data,
+                                    unsigned size) {
     const unsigned banks = ProgramBankCount(m_model);
     if (!data) return QN_FAIL;
     if (bank < 0) {
         const unsigned expected = banks * kAreaPrograms.BankSize();
         if (!CheckSize("PROG", expected, size)) return QN_FAIL;
-        CopyReceived(kAreaPrograms.offset, data, expected);
+        CopyReceived(kAreaPrograms.offset, data, expected, OwnDump(link));
         PostBankList(kModeProgPlay, 0xFF, 0xFF);
         return 0;
     }
@@ -121,21 +146,22 @@ int CRemoteSynthImpl::OnRcvProgDump(IRemoteMIDI*, int bank, int number, const vo
     const unsigned b = static_cast<unsigned>(bank);
     if (number < 0) {
         if (!CheckSize("PROG", kAreaPrograms.BankSize(), size)) return QN_FAIL;
-        CopyReceived(kAreaPrograms.At(b, 0), data, kAreaPrograms.BankSize());
+        CopyReceived(kAreaPrograms.At(b, 0), data, kAreaPrograms.BankSize(), OwnDump(link));
         PostBankList(kModeProgPlay, b, 0xFF);
         return 0;
     }
     if (!CheckSize("PROG", kSizeProgram, size)) return QN_FAIL;
-    CopyReceived(kAreaPrograms.At(b, static_cast<unsigned>(number)), data, kSizeProgram);
+    CopyReceived(kAreaPrograms.At(b, static_cast<unsigned>(number)), data, kSizeProgram, OwnDump(link));
     PostBankList(kModeProgPlay, b, static_cast<unsigned>(number));
     return 0;
 }
 
-int CRemoteSynthImpl::OnRcvCombiDump(IRemoteMIDI*, int bank, int number, const void* data, unsigned size) {
+int CRemoteSynthImpl::OnRcvCombiDump(IRemoteMIDI* link, int bank, int number, const void* data,
+                                     unsigned size) {
     if (!data) return QN_FAIL;
     if (bank < 0) {
         if (!CheckSize("COMBI", kAreaCombis.Size(), size)) return QN_FAIL;
-        CopyReceived(kAreaCombis.offset, data, kAreaCombis.Size());
+        CopyReceived(kAreaCombis.offset, data, kAreaCombis.Size(), OwnDump(link));
         PostBankList(kModeCombiPlay, 0xFF, 0xFF);
         return 0;
     }
@@ -143,75 +169,75 @@ int CRemoteSynthImpl::OnRcvCombiDump(IRemoteMIDI*, int bank, int number, const v
     const unsigned b = static_cast<unsigned>(bank);
     if (number < 0) {
         if (!CheckSize("COMBI", kAreaCombis.BankSize(), size)) return QN_FAIL;
-        CopyReceived(kAreaCombis.At(b, 0), data, kAreaCombis.BankSize());
+        CopyReceived(kAreaCombis.At(b, 0), data, kAreaCombis.BankSize(), OwnDump(link));
         PostBankList(kModeCombiPlay, b, 0xFF);
         return 0;
     }
     if (!CheckSize("COMBI", kSizeCombi, size)) return QN_FAIL;
-    CopyReceived(kAreaCombis.At(b, static_cast<unsigned>(number)), data, kSizeCombi);
+    CopyReceived(kAreaCombis.At(b, static_cast<unsigned>(number)), data, kSizeCombi, OwnDump(link));
     PostBankList(kModeCombiPlay, b, static_cast<unsigned>(number));
     return 0;
 }
 
-int CRemoteSynthImpl::OnRcvMultiDump(IRemoteMIDI*, int index, const void* data, unsigned size) {
+int CRemoteSynthImpl::OnRcvMultiDump(IRemoteMIDI* link, int index, const void* data, unsigned size) {
     if (!data) return QN_FAIL;
     if (index < 0) {
         if (!CheckSize("MULTI", kAreaMultis.Size(), size)) return QN_FAIL;
-        CopyReceived(kAreaMultis.offset, data, kAreaMultis.Size());
+        CopyReceived(kAreaMultis.offset, data, kAreaMultis.Size(), OwnDump(link));
         PostBankList(kModeMulti, 0xFF, 0xFF);
         return 0;
     }
     if (index >= static_cast<int>(kAreaMultis.count)) return RefuseIndex("MULTI", 0, index);
     if (!CheckSize("MULTI", kSizeMulti, size)) return QN_FAIL;
-    CopyReceived(kAreaMultis.At(static_cast<unsigned>(index)), data, kSizeMulti);
+    CopyReceived(kAreaMultis.At(static_cast<unsigned>(index)), data, kSizeMulti, OwnDump(link));
     PostBankList(kModeMulti, 0, static_cast<unsigned>(index));
     return 0;
 }
 
-int CRemoteSynthImpl::OnRcvGlobalDump(IRemoteMIDI*, const void* data, unsigned size) {
+int CRemoteSynthImpl::OnRcvGlobalDump(IRemoteMIDI* link, const void* data, unsigned size) {
     if (!data || !CheckSize("GLOBAL", kSizeGlobal, size)) return QN_FAIL;
-    CopyReceived(kAreaGlobal.offset, data, kSizeGlobal);
+    CopyReceived(kAreaGlobal.offset, data, kSizeGlobal, OwnDump(link));
     m_global.OnReinitialized();
     return 0;
 }
 
-int CRemoteSynthImpl::OnRcvDrumkitDump(IRemoteMIDI*, int index, const void* data, unsigned size) {
+int CRemoteSynthImpl::OnRcvDrumkitDump(IRemoteMIDI* link, int index, const void* data, unsigned size) {
     if (!data) return QN_FAIL;
     if (index < 0) {
         if (!CheckSize("DRUMKIT", kAreaDrumKits.Size(), size)) return QN_FAIL;
-        CopyReceived(kAreaDrumKits.offset, data, kAreaDrumKits.Size());
+        CopyReceived(kAreaDrumKits.offset, data, kAreaDrumKits.Size(), OwnDump(link));
     } else {
         if (index >= static_cast<int>(kAreaDrumKits.count)) return RefuseIndex("DRUMKIT", 0, index);
         if (!CheckSize("DRUMKIT", kSizeDrumKit, size)) return QN_FAIL;
-        CopyReceived(kAreaDrumKits.At(static_cast<unsigned>(index)), data, kSizeDrumKit);
+        CopyReceived(kAreaDrumKits.At(static_cast<unsigned>(index)), data, kSizeDrumKit, OwnDump(link));
     }
     m_kits.FireOnSectionReinitialized();
     return 0;
 }
 
-int CRemoteSynthImpl::OnRcvArpPatternDump(IRemoteMIDI*, int index, const void* data, unsigned size) {
+int CRemoteSynthImpl::OnRcvArpPatternDump(IRemoteMIDI* link, int index, const void* data, unsigned size) {
     if (!data) return QN_FAIL;
     if (index < 0) {
         if (!CheckSize("ARPPATTERN", kAreaArpPatterns.Size(), size)) return QN_FAIL;
-        CopyReceived(kAreaArpPatterns.offset, data, kAreaArpPatterns.Size());
+        CopyReceived(kAreaArpPatterns.offset, data, kAreaArpPatterns.Size(), OwnDump(link));
     } else {
         if (index >= static_cast<int>(kAreaArpPatterns.count)) return RefuseIndex("ARPPATTERN", 0, index);
         if (!CheckSize("ARPPATTERN", kSizeArpPattern, size)) return QN_FAIL;
-        CopyReceived(kAreaArpPatterns.At(static_cast<unsigned>(index)), data, kSizeArpPattern);
+        CopyReceived(kAreaArpPatterns.At(static_cast<unsigned>(index)), data, kSizeArpPattern, OwnDump(link));
     }
     m_patterns.APATUpdateSel();
     return 0;
 }
 
-int CRemoteSynthImpl::OnRcvExtControlDump(IRemoteMIDI*, int index, const void* data, unsigned size) {
+int CRemoteSynthImpl::OnRcvExtControlDump(IRemoteMIDI* link, int index, const void* data, unsigned size) {
     if (!data) return QN_FAIL;
     if (index < 0) {
         if (!CheckSize("EXTCONTROL", kAreaExtControls.Size(), size)) return QN_FAIL;
-        CopyReceived(kAreaExtControls.offset, data, kAreaExtControls.Size());
+        CopyReceived(kAreaExtControls.offset, data, kAreaExtControls.Size(), OwnDump(link));
     } else {
         if (index >= static_cast<int>(kAreaExtControls.count)) return RefuseIndex("EXTCONTROL", 0, index);
         if (!CheckSize("EXTCONTROL", kSizeExtControl, size)) return QN_FAIL;
-        CopyReceived(kAreaExtControls.At(static_cast<unsigned>(index)), data, kSizeExtControl);
+        CopyReceived(kAreaExtControls.At(static_cast<unsigned>(index)), data, kSizeExtControl, OwnDump(link));
     }
     m_exts.FireOnSectionReinitialized();
     return 0;
@@ -227,14 +253,14 @@ void AllDumpLayout(unsigned char model, const std::function<void(unsigned offset
     if (model != kPmidTolva) area(kAreaExtControls.offset, kAreaExtControls.Size());
 }
 
-int CRemoteSynthImpl::OnRcvAllDump(IRemoteMIDI*, const void* data, unsigned size) {
+int CRemoteSynthImpl::OnRcvAllDump(IRemoteMIDI* link, const void* data, unsigned size) {
     if (!data || !CheckSize("ALL", AllDumpSize(m_model), size)) return QN_FAIL;
     {
         // A receive under way fills its scratch image; the editor shows it once the receive is whole.
         const uint8_t* src = static_cast<const uint8_t*>(data);
         bool toScratch = false;
         AllDumpLayout(m_model, [&](unsigned offset, unsigned n) {
-            toScratch = CopyReceived(offset, src, n);
+            toScratch = CopyReceived(offset, src, n, OwnDump(link));
             src += n;
         });
         if (toScratch) return 0;
@@ -353,7 +379,8 @@ int CRemoteSynthImpl::OnRcvModeChange(IRemoteMIDI*, unsigned char mode) {
     return 0;
 }
 
-void CRemoteSynthImpl::CopyCurrentFromSlot(unsigned char soundMode, unsigned bank, unsigned number) {
+void CRemoteSynthImpl::CopyCurrentFromSlot(unsigned char soundMode, unsigned bank, unsigned number,
+                                           bool buffer) {
     CImageGuard g(this);
     CHUNK_REMOTESYNTH* im = m_image.get();
     const unsigned banks = ProgramBankCount(m_model);
@@ -361,6 +388,7 @@ void CRemoteSynthImpl::CopyCurrentFromSlot(unsigned char soundMode, unsigned ban
         case kModeProgPlay:
             im->curprogramrec[0] = static_cast<uint8_t>(bank);
             im->curprogramrec[1] = static_cast<uint8_t>(number);
+            if (!buffer) break;
             if (bank < banks)
                 std::memcpy(im->curprogram, im->program[bank][number], kSizeProgram);
             else
@@ -371,19 +399,55 @@ void CRemoteSynthImpl::CopyCurrentFromSlot(unsigned char soundMode, unsigned ban
         case kModeMulti:
             im->curmultirec[0] = 0;
             im->curmultirec[1] = static_cast<uint8_t>(number);
-            std::memcpy(im->curmulti, im->multi[number], kSizeMulti);
+            if (buffer) std::memcpy(im->curmulti, im->multi[number], kSizeMulti);
             break;
         case kModeCombiPlay:
             im->curcombirec[0] = static_cast<uint8_t>(bank);
             im->curcombirec[1] = static_cast<uint8_t>(number);
-            std::memcpy(im->curcombi, im->combi[bank][number], kSizeCombi);
+            if (buffer) std::memcpy(im->curcombi, im->combi[bank][number], kSizeCombi);
             break;
         default:
             break;
     }
 }
 
+namespace {
+
+// The current sound of a sound mode, its bit among the sounds to read, and the memory slot a choice
+// of bank and number names (false for a preset bank, which no one owes).
+struct ChosenSound {
+    RecordId current{RecArea::CurProgram, 0};
+    unsigned bit = 0;
+    RecordId slot{RecArea::Program, 0};
+    bool hasSlot = false;
+};
+
+bool ChosenOf(unsigned char soundMode, unsigned char model, unsigned bank, unsigned number, ChosenSound* c) {
+    switch (soundMode) {
+        case kModeProgPlay:
+            *c = {{RecArea::CurProgram, 0},
+                  1u,
+                  {RecArea::Program, bank * kSoundsPerBank + number},
+                  bank < ProgramBankCount(model)};
+            return true;
+        case kModeCombiPlay:
+            *c = {{RecArea::CurCombi, 0}, 2u, {RecArea::Combi, bank * kSoundsPerBank + number}, true};
+            return true;
+        case kModeMulti:
+            *c = {{RecArea::CurMulti, 0}, 4u, {RecArea::Multi, number}, true};
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
 int CRemoteSynthImpl::OnRcvProgramChange(IRemoteMIDI*, unsigned bank, unsigned number) {
+    return TakeProgramChange(bank, number, true);
+}
+
+int CRemoteSynthImpl::TakeProgramChange(unsigned bank, unsigned number, bool onPanel) {
     if (GetAuditionState()) {
         Post(kEvAbortAudition, static_cast<long>(kAbortBySound << 16 | (bank & 0xFF) << 8 | (number & 0xFF)));
         return 0;
@@ -396,7 +460,35 @@ int CRemoteSynthImpl::OnRcvProgramChange(IRemoteMIDI*, unsigned bank, unsigned n
         return RefuseIndex("program change", static_cast<int>(bank), static_cast<int>(number));
     }
     m_rtc.ResetStat(0);
-    CopyCurrentFromSlot(soundMode, bank, number);
+    // The instrument chose the sound: its edit buffer holds the slot as the instrument has it, and
+    // what the editor owed of the sound it replaced is moot. Over a slot the editor owes, that is not
+    // the editor's slot: the instrument's sound is read, and takes the editor's slot again once the
+    // instrument has taken it.
+    // The editor's own choice of a slot it owes: the instrument, told the choice, plays its own
+    // slot; the sound the editor shows (its slot) is owed to it.
+    ChosenSound chosen;
+    bool read = false, owe = false;
+    if (ChosenOf(soundMode, m_model, bank, number, &chosen)) {
+        CImageGuard g(this);
+        m_owed.Unfollow(chosen.current);
+        const bool slotOwed = chosen.hasSlot && m_owed.IsOwed(chosen.slot);
+        if (onPanel) {
+            RecordSet current;
+            AddRecord(&current, chosen.current);
+            m_owed.Settle(current);
+            m_ledger.Release(current);
+            read = slotOwed;
+            if (read) m_owed.Follow(chosen.current, chosen.slot);
+        } else {
+            owe = slotOwed;
+        }
+        if (read)
+            m_soundsToRead.fetch_or(chosen.bit);
+        else
+            m_soundsToRead.fetch_and(~chosen.bit);
+    }
+    CopyCurrentFromSlot(soundMode, bank, number, !read);
+    if (owe) Owe(chosen.current);
     switch (soundMode) {
         case kModeProgPlay:
             ClearProgPlayLocal();
@@ -415,7 +507,74 @@ int CRemoteSynthImpl::OnRcvProgramChange(IRemoteMIDI*, unsigned bank, unsigned n
     }
     m_patterns.APATUpdateSel();
     Post(kEvCurSound, static_cast<long>((bank & 0xFF) << 8 | (number & 0xFF)));
+    if (read) Post(kEvReadSounds, 0, true);
+    // Sent once a send may start (after a hold, at the resume).
+    if (owe) Post(kEvJobsIdle, 0, true);
     return 0;
+}
+
+RecordSet CRemoteSynthImpl::CurrentsTakeSlots(const std::vector<std::pair<RecordId, RecordId>>& followers) {
+    RecordSet taken;
+    CHUNK_REMOTESYNTH* im = m_image.get();
+    for (const auto& [current, slot] : followers) {
+        // Only while the current sound still names that slot.
+        const unsigned bank = slot.index / kSoundsPerBank, number = slot.index % kSoundsPerBank;
+        uint8_t* record = current.area == RecArea::CurProgram ? im->curprogramrec
+                          : current.area == RecArea::CurCombi ? im->curcombirec
+                                                              : im->curmultirec;
+        if (current.area != RecArea::CurMulti ? (record[0] != bank || record[1] != number)
+                                              : record[1] != slot.index)
+            continue;
+        unsigned at = 0, size = 0;
+        RecordPlaces(slot, [&](unsigned offset, unsigned n) {
+            at = offset;
+            size = n;
+        });
+        const unsigned buffer = current.area == RecArea::CurProgram ? kAreaCurProgram.offset
+                                : current.area == RecArea::CurCombi ? kAreaCurCombi.offset
+                                                                    : kAreaCurMulti.offset;
+        std::memcpy(im->Bytes() + buffer, im->Bytes() + at, size);
+        m_owed.Mark(current);
+        AddRecord(&taken, current);
+        m_soundsToRead.fetch_and(current.area == RecArea::CurProgram ? ~1u
+                                 : current.area == RecArea::CurCombi ? ~2u
+                                                                     : ~4u);
+    }
+    return taken;
+}
+
+void CRemoteSynthImpl::Unfollow(RecordId current) {
+    CImageGuard g(this);
+    m_owed.Unfollow(current);
+}
+
+void CRemoteSynthImpl::QueueReadSounds() {
+    if (m_soundsToRead.load() == 0 || !m_link || !m_connected.load() || !m_online.load() ||
+        m_closing.load() || m_held.load() || IsConnecting())
+        return;
+    RunJob(
+        kJobReadSounds,
+        [this] {
+            const unsigned bits = m_soundsToRead.exchange(0);
+            if (bits == 0) return true;
+            RecordSet asked;
+            if (bits & 1u) AddRecord(&asked, {RecArea::CurProgram, 0});
+            if (bits & 2u) AddRecord(&asked, {RecArea::CurCombi, 0});
+            if (bits & 4u) AddRecord(&asked, {RecArea::CurMulti, 0});
+            IRemoteMIDI* link = m_link;
+            const bool read = m_connected.load() && m_online.load() && ReceiveAsked(asked, [&] {
+                                  QNRESULT r = QS_OK;
+                                  if (bits & 1u) r = link->SendCurProgDumpReq();
+                                  if (QN_SUCCEEDED(r) && (bits & 2u)) r = link->SendCurCombiDumpReq();
+                                  if (QN_SUCCEEDED(r) && (bits & 4u)) r = link->SendCurMultiDumpReq();
+                                  return QN_SUCCEEDED(r);
+                              });
+            // Cut short by a hold or a cancel: read once a transfer may start again. Not answered: the
+            // read of the current sounds when the instrument answers again takes them.
+            if (!read && (LinkJobCancelled() || m_held.load())) m_soundsToRead.fetch_or(bits);
+            return read;
+        },
+        false);
 }
 
 int CRemoteSynthImpl::OnRcvParamChange(IRemoteMIDI*, unsigned char mode, int pid, int value) {

@@ -46,6 +46,8 @@ QNRESULT CRemoteSynthImpl::SectionLink::Change(RecordId record, Send&& send) {
     CRemoteSynthImpl& o = m_owner;
     // A job sends the editor's own records: that is how what is owed reaches the instrument.
     if (o.m_jobs.OnJobThread()) return send();
+    // A current sound edited as it plays no longer waits to take its slot again.
+    o.Unfollow(record);
     if (t_newsOfALoad) {
         o.Owe(record);
         return QN_FAIL;

@@ -376,6 +376,12 @@ bool SXSessionCtx::IsActive() {
     return m_active;
 }
 
+bool SXSessionCtx::Awaits(const void* bytes, size_t length) {
+    CSLock lock(m_lock);
+    const unsigned asked = SXF_TRANSMIT | SXF_WAITREPLY;
+    return m_active && (m_flags & asked) == asked && m_reply.Match(bytes, length);
+}
+
 unsigned SXSessionCtx::Flags() {
     CSLock lock(m_lock);
     return m_active ? m_flags : 0;

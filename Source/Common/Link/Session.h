@@ -159,6 +159,8 @@ public:
     // this session is sent after it.
     void End();
     bool IsActive();
+    // Whether the running session asked for the message (a request it sent waits for it as its reply).
+    bool Awaits(const void* bytes, size_t length);
     unsigned Flags();
     // The error reply that ended the session (QnRefused), 0 for none.
     QNRESULT Refusal();
