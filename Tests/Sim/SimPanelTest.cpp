@@ -192,3 +192,44 @@ TEST(SimPanel, DumpsSentUnasked) {
     EXPECT_FALSE(sim.PanelSendDump({DumpKind::DrumKit, -1, 40}));
     EXPECT_TRUE(sim.TakeOutputBytes().empty());
 }
+
+TEST(SimPanel, RecordEditedWrittenAndDumped) {
+    SimCore sim(Model::Tolva, 0);
+    sim.Image().FillFactory(6);
+    const uint8_t was = sim.Image().Record(Area::Program, 2 * 128 + 7)[3];
+    ASSERT_TRUE(sim.PanelDump(Area::Program, 2 * 128 + 7, [](uint8_t* r) { r[3] ^= 0x11; }));
+    EXPECT_EQ(sim.Image().Record(Area::Program, 2 * 128 + 7)[3], was ^ 0x11);
+    Bytes dump = sim.TakeOutputBytes();
+    Bytes asked;
+    ASSERT_TRUE(sim.BuildDump({DumpKind::Program, 2, 7}, &asked));
+    EXPECT_EQ(dump, asked);
+    ASSERT_TRUE(sim.PanelDump(Area::DrumKit, 5));
+    ASSERT_TRUE(sim.BuildDump({DumpKind::DrumKit, -1, 5}, &asked));
+    EXPECT_EQ(sim.TakeOutputBytes(), asked);
+    // Records it does not have change nothing and send nothing.
+    EXPECT_FALSE(sim.PanelDump(Area::DrumKit, 40, [](uint8_t*) { ADD_FAILURE() << "edited"; }));
+    EXPECT_FALSE(sim.PanelDump(Area::ExtControl, 0));
+    EXPECT_TRUE(sim.TakeOutputBytes().empty());
+}
+
+TEST(SimPanel, SoundChosenInItsPlayMode) {
+    SimCore sim(Model::Nerimo, 1);
+    sim.Image().FillFactory(3);
+    sim.State().mode = Mode::Global;
+    ASSERT_TRUE(sim.PanelChooseSound(Area::Program, 3, 9));
+    Bytes sent = Frame({0x4E, 0x02}, 1);
+    for (const uint8_t b : {0xB1, 0x00, 0x00, 0xB1, 0x20, 0x03, 0xC1, 0x09}) sent.push_back(b);
+    EXPECT_EQ(sim.TakeOutputBytes(), sent);
+    EXPECT_EQ(sim.State().mode, Mode::ProgPlay);
+    EXPECT_EQ(std::memcmp(sim.Image().Record(Area::CurProgram, 0),
+                          sim.Image().Record(Area::Program, 3 * 128 + 9), 444),
+              0);
+    // In combination edit a combination is chosen without a mode change.
+    sim.State().mode = Mode::CombiEdit;
+    ASSERT_TRUE(sim.PanelChooseSound(Area::Combination, 2, 100));
+    EXPECT_EQ(sim.TakeOutputBytes(), (Bytes{0xB1, 0x00, 0x00, 0xB1, 0x20, 0x02, 0xC1, 0x64}));
+    EXPECT_EQ(sim.State().combiBank, 2);
+    EXPECT_FALSE(sim.PanelChooseSound(Area::Combination, 3, 0));
+    EXPECT_FALSE(sim.PanelChooseSound(Area::DrumKit, 0, 0));
+    EXPECT_TRUE(sim.TakeOutputBytes().empty());
+}

@@ -1047,4 +1047,60 @@ bool SimCore::PanelSendDump(const DumpSpec& spec) {
     return true;
 }
 
+bool SimCore::PanelDump(Area area, int index, const std::function<void(uint8_t* record)>& edit) {
+    DumpSpec spec;
+    switch (area) {
+        case Area::Program:
+        case Area::Combination:
+            spec.kind = area == Area::Program ? DumpKind::Program : DumpKind::Combination;
+            spec.bank = index / kBankSize;
+            spec.index = index % kBankSize;
+            break;
+        case Area::Multi:
+            spec.kind = DumpKind::Multi;
+            spec.index = index;
+            break;
+        case Area::DrumKit:
+            spec.kind = DumpKind::DrumKit;
+            spec.index = index;
+            break;
+        case Area::ArpPattern:
+            spec.kind = DumpKind::ArpPattern;
+            spec.index = index;
+            break;
+        case Area::ExtControl:
+            spec.kind = DumpKind::ExtControl;
+            spec.index = index;
+            break;
+        case Area::Global:
+            spec.kind = DumpKind::Global;
+            break;
+        case Area::CurProgram:
+            spec.kind = DumpKind::CurProgram;
+            break;
+        case Area::CurCombination:
+            spec.kind = DumpKind::CurCombination;
+            break;
+        case Area::CurMulti:
+            spec.kind = DumpKind::CurMulti;
+            break;
+    }
+    std::vector<Range> ranges;
+    uint8_t reason = 0;
+    if (index < 0 || !Resolve(spec, &ranges, &reason)) return false;
+    if (area == Area::ExtControl && mModel != Model::Nerimo) return false;
+    if (edit) edit(mImage.Record(area, index));
+    return PanelSendDump(spec);
+}
+
+bool SimCore::PanelChooseSound(Area area, int bank, int number) {
+    const bool program = area == Area::Program;
+    if ((!program && area != Area::Combination) || bank < 0 || number < 0 || number >= kBankSize ||
+        bank >= (program ? ProgBanks(mModel) + 2 : kCombiBanks))
+        return false;
+    const uint8_t mode = program ? Mode::ProgPlay : Mode::CombiPlay;
+    if (ModeKind(mState.mode) != ModeKind(mode) && !PanelModeChange(mode)) return false;
+    return PanelProgramChange(bank, number);
+}
+
 }  // namespace Sim

@@ -217,6 +217,15 @@ public:
     // instrument sends its keyboard.
     void PanelNote(bool on, int note, int velocity);
     bool PanelSendDump(const DumpSpec& spec);
+    // One record edited on the panel, written, and sent by the panel's own dump command: 'edit' (when
+    // given) changes the record's bytes first, then its dump goes out as the instrument sends it. A
+    // program or a combination is indexed bank * 128 + number. False, with nothing changed, for a
+    // record it does not have.
+    bool PanelDump(Area area, int index, const std::function<void(uint8_t* record)>& edit = {});
+    // A sound chosen on the panel: program play for a program, combination play for a combination
+    // (with its mode change sent) when the instrument is in another mode, then its bank and number;
+    // the edit buffer takes the slot's bytes. False, with nothing changed, for a sound it does not have.
+    bool PanelChooseSound(Area area, int bank, int number);
     // Switched off and on between two of the editor's looks (its ports stay listed, it says nothing):
     // it starts in the mode with the sounds given, each edit buffer loaded from its memory slot (what
     // was edited and not written is gone), and whatever message was arriving is lost. False, with

@@ -47,6 +47,17 @@ void SimInstrument::SetPacing(const Pacing& pacing) {
     mPacing = pacing;
 }
 
+bool SimInstrument::SwitchOffAndOn(const PowerOnState& on) {
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        if (!mCore.SwitchOffAndOn(on)) return false;
+        mQueue.clear();
+        ++mPowerCycles;
+    }
+    mCv.notify_all();
+    return true;
+}
+
 bool SimInstrument::WaitIdle(int timeoutMs) {
     std::unique_lock<std::mutex> lock(mMutex);
     return mStateCv.wait_for(lock, std::chrono::milliseconds(timeoutMs),
@@ -104,8 +115,9 @@ void SimInstrument::Run() {
             continue;
         }
         int64_t start = std::max(mClock->NowUs(), mLineFreeUs);
+        const uint64_t cycles = mPowerCycles;
         for (Packet& packet : SchedulePackets(item.bytes, start, mPacing)) {
-            if (!WaitUntil(lock, packet.dueUs)) break;
+            if (!WaitUntil(lock, packet.dueUs) || mPowerCycles != cycles) break;
             mLineFreeUs = packet.dueUs;
             SendFn send = mSend;
             lock.unlock();

@@ -37,6 +37,10 @@ public:
 
     void SetPacing(const Pacing& pacing);
 
+    // Switched off and on (SimCore::SwitchOffAndOn): what it was still sending is lost too, the rest
+    // of a dump on the wire included.
+    bool SwitchOffAndOn(const PowerOnState& on);
+
     // Runs f(SimCore&) under the instrument's lock; whatever f makes it send goes out afterwards.
     template <class F>
     decltype(auto) With(F&& f) {
@@ -76,6 +80,7 @@ private:
     bool mBusy = false;
     bool mStop = false;
     bool mVanished = false;
+    uint64_t mPowerCycles = 0;  // a message being sent when it changes is cut there
     std::thread mThread;
 };
 
