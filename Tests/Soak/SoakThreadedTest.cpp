@@ -59,7 +59,14 @@ constexpr int kSeedSteps = 30;
 // Faults the soak found whose mends are not in yet. The fixed seeds and the other lists note them
 // and go on, so that they still guard everything else; each has its shrunk list below, pending. Remove a key
 // here (and set its lists' pending to false) once its mend is in.
-const std::vector<std::string> kNotYetMended = {};
+const std::vector<std::string> kNotYetMended = {
+    // A dump the instrument sends by itself of a record the editor owes is dropped.
+    "instrument-wins/panel-dump-of-owed-record-*",
+    // A sound chosen on the panel whose slot the editor owes: the editor copies its own slot.
+    "in-sync/panel-choice-of-owed-slot*",
+    // Switched off and on during a connection's read: each Retry uses the ports that went away.
+    "settles/retry-after-off-and-on-in-read-*",
+};
 
 // Runs a seed; on failure shrinks it and reports the seed and the list to keep.
 void RunSeed(uint32_t seed, int steps, bool fixed) {

@@ -105,7 +105,9 @@ void SimInstrument::Run() {
         mBusy = true;
         OutItem item = std::move(mQueue.front());
         mQueue.pop_front();
+        const uint64_t cycles = mPowerCycles;
         if (item.delayMs > 0 && !WaitUntil(lock, mClock->NowUs() + int64_t{item.delayMs} * 1000)) break;
+        if (mPowerCycles != cycles) continue;
         if (item.vanish) {
             mVanished = true;
             VanishFn vanish = mVanish;
@@ -115,7 +117,6 @@ void SimInstrument::Run() {
             continue;
         }
         int64_t start = std::max(mClock->NowUs(), mLineFreeUs);
-        const uint64_t cycles = mPowerCycles;
         for (Packet& packet : SchedulePackets(item.bytes, start, mPacing)) {
             if (!WaitUntil(lock, packet.dueUs) || mPowerCycles != cycles) break;
             mLineFreeUs = packet.dueUs;
