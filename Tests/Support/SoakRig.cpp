@@ -566,8 +566,10 @@ private:
     std::string SaveBankBytes();
     // A data file of the instrument's own (not an export), chosen by arg, loaded as the File menu
     // does; its records that changed go into 'records' (with their bytes). Null when none loaded.
+    // Without 'everything', no file of all of the instrument's memory.
     const SavedFile* LoadLibraryFile(uint32_t arg,
-                                     std::map<std::pair<int, int>, std::vector<uint8_t>>* records);
+                                     std::map<std::pair<int, int>, std::vector<uint8_t>>* records,
+                                     bool everything = true);
     void NoteChanged(const Image& before, const Image& after,
                      std::map<std::pair<int, int>, std::vector<uint8_t>>* records) const;
     // The records still shown as they were loaded, and held by the instrument too.
@@ -1942,12 +1944,18 @@ void Rig::NoteChanged(const Image& before, const Image& after,
 }
 
 const SavedFile* Rig::LoadLibraryFile(uint32_t arg,
-                                      std::map<std::pair<int, int>, std::vector<uint8_t>>* records) {
+                                      std::map<std::pair<int, int>, std::vector<uint8_t>>* records,
+                                      bool everything) {
     std::vector<const SavedFile*> files;
     for (const SavedFile& f : m_files)
         if (f.kind < QorX0::FTYPE_PCG_FIRST) files.push_back(&f);
     if (files.empty() || m_synth == nullptr) return nullptr;
-    const SavedFile& file = *files[arg % files.size()];
+    // The file arg picks, or the next one that is not of everything.
+    size_t pick = arg % files.size();
+    for (size_t n = 0; !everything && n < files.size() && files[pick]->kind == QorX0::FTYPE_ALL; ++n)
+        pick = (pick + 1) % files.size();
+    if (!everything && files[pick]->kind == QorX0::FTYPE_ALL) return nullptr;
+    const SavedFile& file = *files[pick];
     const unsigned place = (arg >> 8) % 4;
     const unsigned index = file.kind == QorX0::FTYPE_BANKPROG || file.kind == QorX0::FTYPE_BANKCOMBI ? place
                            : file.kind == QorX0::FTYPE_DKIT ? 10 + place
@@ -2750,7 +2758,9 @@ void Rig::InstLoseAck(uint32_t arg) {
             Sim::Fault::Make(Sim::FaultAction::NoReply, Sim::kAnyCode).Times(0).AtLeast(kLongMessageBytes));
     });
     std::map<std::pair<int, int>, std::vector<uint8_t>> loaded;
-    LoadLibraryFile(arg >> 4, &loaded);
+    // Not a file of everything: the pause before a dump is tried again grows with its bytes, to
+    // minutes for the whole memory.
+    LoadLibraryFile(arg >> 4, &loaded, false);
     // The most times one dump went.
     auto tries = [&] {
         return m_sim->With([](Sim::SimCore& c) {
@@ -2797,13 +2807,31 @@ void Rig::InstLoseAck(uint32_t arg) {
                                                         std::to_string(most) + " times in " +
                                                         std::to_string(seconds) + " s and nobody was told");
         } else {
-            // Told once, what did not get through waits for a load, a connection or an edit.
-            const size_t sent = LongMessages();
-            Pump(kWhileMs);
-            if (LongMessages() != sent)
-                Fail("settles/unacknowledged-dump-sent-after-told",
-                     "after the user was told a dump never got through, the link sent " +
-                         std::to_string(LongMessages() - sent) + " more by itself");
+            // Told once, what did not get through waits for a load, a connection or an edit. A send
+            // in parts (a bank, what was held back) tells each part once its tries are over: the
+            // sends end once the last part is told.
+            auto lastBox = std::chrono::steady_clock::now();
+            const auto end = lastBox + std::chrono::milliseconds(3 * kRetryPatienceMs);
+            size_t boxes = m_shownBoxes.size();
+            size_t more = 0;
+            for (;;) {
+                const size_t sent = LongMessages();
+                Pump(kWhileMs);
+                Block();
+                if (m_effect == nullptr || LongMessages() == sent) break;
+                const auto now = std::chrono::steady_clock::now();
+                if (m_shownBoxes.size() != boxes) lastBox = now;
+                boxes = m_shownBoxes.size();
+                if (now - lastBox > std::chrono::milliseconds(kRetryPatienceMs) || now > end) {
+                    more = LongMessages() - sent;
+                    break;
+                }
+            }
+            if (more > 0)
+                Fail(
+                    "settles/unacknowledged-dump-sent-after-told",
+                    "after the user was told a dump never got through, the link went on sending by itself (" +
+                        std::to_string(more) + " more in " + std::to_string(kWhileMs) + " ms)");
         }
     }
     m_sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
