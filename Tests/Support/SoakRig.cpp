@@ -548,6 +548,8 @@ private:
     void InstOffInRead(uint32_t arg);
     // The editor owes records: memory protect refuses the send of a bank or kit file opened into a
     // slot the instrument holds otherwise (soundsOnly: a bank). What it owes: area, first, count.
+    // False, with nothing done, while the instrument cannot take it or the host has the effect
+    // suspended.
     bool OweRecords(uint32_t arg, bool soundsOnly, Sim::Area* area, int* first, int* count);
     // A kit file opened into a kit other than 'spare': the load sends what the editor owes.
     void LoadSendingOwed(uint32_t arg, int spare);
@@ -2807,31 +2809,13 @@ void Rig::InstLoseAck(uint32_t arg) {
                                                         std::to_string(most) + " times in " +
                                                         std::to_string(seconds) + " s and nobody was told");
         } else {
-            // Told once, what did not get through waits for a load, a connection or an edit. A send
-            // in parts (a bank, what was held back) tells each part once its tries are over: the
-            // sends end once the last part is told.
-            auto lastBox = std::chrono::steady_clock::now();
-            const auto end = lastBox + std::chrono::milliseconds(3 * kRetryPatienceMs);
-            size_t boxes = m_shownBoxes.size();
-            size_t more = 0;
-            for (;;) {
-                const size_t sent = LongMessages();
-                Pump(kWhileMs);
-                Block();
-                if (m_effect == nullptr || LongMessages() == sent) break;
-                const auto now = std::chrono::steady_clock::now();
-                if (m_shownBoxes.size() != boxes) lastBox = now;
-                boxes = m_shownBoxes.size();
-                if (now - lastBox > std::chrono::milliseconds(kRetryPatienceMs) || now > end) {
-                    more = LongMessages() - sent;
-                    break;
-                }
-            }
-            if (more > 0)
-                Fail(
-                    "settles/unacknowledged-dump-sent-after-told",
-                    "after the user was told a dump never got through, the link went on sending by itself (" +
-                        std::to_string(more) + " more in " + std::to_string(kWhileMs) + " ms)");
+            // Told once, what did not get through waits for a load, a connection or an edit.
+            const size_t sent = LongMessages();
+            Pump(kWhileMs);
+            if (LongMessages() != sent)
+                Fail("settles/unacknowledged-dump-sent-after-told",
+                     "after the user was told a dump never got through, the link sent " +
+                         std::to_string(LongMessages() - sent) + " more by itself");
         }
     }
     m_sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
@@ -2878,6 +2862,10 @@ void Rig::UserCancelSend(uint32_t arg) {
 // ---- what the instrument does by itself
 
 bool Rig::OweRecords(uint32_t arg, bool soundsOnly, Sim::Area* area, int* first, int* count) {
+    EndGestures();
+    // A suspended effect takes nothing from the instrument and sends nothing.
+    if (!Healthy() || !(Connected() && Online()) || m_effect == nullptr || m_suspended) return false;
+    Settle();
     const int kind = static_cast<int>(arg % (soundsOnly ? 2 : 3));
     const QorX0::FTYPE fileKind = kind == 0   ? QorX0::FTYPE_BANKPROG
                                   : kind == 1 ? QorX0::FTYPE_BANKCOMBI
@@ -2936,9 +2924,6 @@ void Rig::LoadSendingOwed(uint32_t arg, int spare) {
 }
 
 void Rig::InstPanelDump(uint32_t arg) {
-    EndGestures();
-    if (!Healthy() || !(Connected() && Online()) || m_effect == nullptr || m_suspended) return;
-    Settle();
     Sim::Area area = Sim::Area::DrumKit;
     int first = 0, count = 1;
     if (!OweRecords(arg, false, &area, &first, &count)) return;
@@ -2985,9 +2970,6 @@ void Rig::InstPanelDump(uint32_t arg) {
 }
 
 void Rig::InstPanelChoose(uint32_t arg) {
-    EndGestures();
-    if (!Healthy() || !(Connected() && Online()) || m_effect == nullptr || m_suspended) return;
-    Settle();
     Sim::Area area = Sim::Area::Program;
     int first = 0, count = 1;
     if (!OweRecords(arg, true, &area, &first, &count)) return;
