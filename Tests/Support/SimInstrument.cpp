@@ -105,7 +105,9 @@ void SimInstrument::Run() {
         mBusy = true;
         OutItem item = std::move(mQueue.front());
         mQueue.pop_front();
+        const uint64_t cycles = mPowerCycles;
         if (item.delayMs > 0 && !WaitUntil(lock, mClock->NowUs() + int64_t{item.delayMs} * 1000)) break;
+        if (mPowerCycles != cycles) continue;
         if (item.vanish) {
             mVanished = true;
             VanishFn vanish = mVanish;

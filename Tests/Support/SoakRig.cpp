@@ -117,6 +117,9 @@ constexpr ActInfo kActs[] = {
     {"HostSuspendInRead", 1},
     {"InstLoseAck", 1},
     {"UserCancelSend", 1},
+    {"InstPanelDump", 2},
+    {"InstPanelChoose", 2},
+    {"InstOffInRead", 1},
 };
 static_assert(sizeof kActs / sizeof kActs[0] == static_cast<size_t>(Act::kCount));
 
@@ -139,6 +142,9 @@ constexpr long kRetryPatienceMs = 45000;
 constexpr size_t kLongMessageBytes = 256;
 // How often a dump the instrument never acknowledges may go: a few tries, then the user is told.
 constexpr int kMostTries = 4;
+// A read cut by the instrument switched off and on asks whether to try again: once, and the Retry
+// finds it (again if it came while it was still off); more questions are answered Cancel.
+constexpr int kMostSyncQuestions = 2;
 
 // ---- blocking waits, counted by thread
 
@@ -537,6 +543,16 @@ private:
     void HostSuspendInRead(uint32_t arg);
     void InstLoseAck(uint32_t arg);
     void UserCancelSend(uint32_t arg);
+    void InstPanelDump(uint32_t arg);
+    void InstPanelChoose(uint32_t arg);
+    void InstOffInRead(uint32_t arg);
+    // The editor owes records: memory protect refuses the send of a bank or kit file opened into a
+    // slot the instrument holds otherwise (soundsOnly: a bank). What it owes: area, first, count.
+    // False, with nothing done, while the instrument cannot take it or the host has the effect
+    // suspended.
+    bool OweRecords(uint32_t arg, bool soundsOnly, Sim::Area* area, int* first, int* count);
+    // A kit file opened into a kit other than 'spare': the load sends what the editor owes.
+    void LoadSendingOwed(uint32_t arg, int spare);
     // The instrument's mode and current sounds changed where the editor does not hear it.
     void ChangeStateUnheard(uint32_t arg);
     // Its mode and current sounds as the editor shows them, or the first that differs (empty: none).
@@ -552,8 +568,10 @@ private:
     std::string SaveBankBytes();
     // A data file of the instrument's own (not an export), chosen by arg, loaded as the File menu
     // does; its records that changed go into 'records' (with their bytes). Null when none loaded.
+    // Without 'everything', no file of all of the instrument's memory.
     const SavedFile* LoadLibraryFile(uint32_t arg,
-                                     std::map<std::pair<int, int>, std::vector<uint8_t>>* records);
+                                     std::map<std::pair<int, int>, std::vector<uint8_t>>* records,
+                                     bool everything = true);
     void NoteChanged(const Image& before, const Image& after,
                      std::map<std::pair<int, int>, std::vector<uint8_t>>* records) const;
     // The records still shown as they were loaded, and held by the instrument too.
@@ -678,6 +696,10 @@ private:
     std::unique_ptr<Image> m_beforeFailedSync;
     // The instrument was switched off and on behind ports that stayed listed, this step.
     bool m_cycledListed = false;
+    // Questions after a failed synchronisation counted (-1: not counted); the instrument is switched
+    // on again as the first comes, and the first kMostSyncQuestions are answered Retry.
+    int m_syncQuestions = -1;
+    bool m_onAtSyncQuestion = false;
 
     // Memory protect on for this many more steps.
     int m_protectSteps = 0;
@@ -861,7 +883,15 @@ bool Rig::SetUp() {
                          m_boxes.back().c_str());
         m_shownBoxes.push_back(std::move(box));
         if (m_keyHeld || m_wheelHeld) m_modalInGesture = true;
-        const int key = m_answerYes ? 13 : 27;
+        int key = m_answerYes ? 13 : 27;
+        if (m_syncQuestions >= 0 && m_boxes.back().find("failed to synchronize") != std::string::npos) {
+            // The user switches the instrument on again, then answers Retry, a few times.
+            if (m_onAtSyncQuestion && !m_powered) {
+                Note("switched on");
+                PowerOn();
+            }
+            key = ++m_syncQuestions <= kMostSyncQuestions ? 13 : 27;
+        }
         m_loop.Post(nullptr, [this, key] { m_screen.Key(key, 0); });
         return HfcPresentMessageBox(request);
     });
@@ -976,6 +1006,8 @@ void Rig::TearDown() {
 }
 
 void Rig::PowerOn() {
+    // Switched on only once: a second port on the instrument would be detached as the first goes.
+    if (m_powered && m_port) return;
     m_port = std::make_unique<Sim::SimLoopbackPort>(m_loopback, *m_sim);
     g_portName = m_port->KeyName();
     m_powered = true;
@@ -1328,6 +1360,15 @@ void Rig::Do(const Step& step) {
             break;
         case Act::UserCancelSend:
             UserCancelSend(a);
+            break;
+        case Act::InstPanelDump:
+            InstPanelDump(a);
+            break;
+        case Act::InstPanelChoose:
+            InstPanelChoose(a);
+            break;
+        case Act::InstOffInRead:
+            InstOffInRead(a);
             break;
         case Act::kCount:
             break;
@@ -1905,12 +1946,18 @@ void Rig::NoteChanged(const Image& before, const Image& after,
 }
 
 const SavedFile* Rig::LoadLibraryFile(uint32_t arg,
-                                      std::map<std::pair<int, int>, std::vector<uint8_t>>* records) {
+                                      std::map<std::pair<int, int>, std::vector<uint8_t>>* records,
+                                      bool everything) {
     std::vector<const SavedFile*> files;
     for (const SavedFile& f : m_files)
         if (f.kind < QorX0::FTYPE_PCG_FIRST) files.push_back(&f);
     if (files.empty() || m_synth == nullptr) return nullptr;
-    const SavedFile& file = *files[arg % files.size()];
+    // The file arg picks, or the next one that is not of everything.
+    size_t pick = arg % files.size();
+    for (size_t n = 0; !everything && n < files.size() && files[pick]->kind == QorX0::FTYPE_ALL; ++n)
+        pick = (pick + 1) % files.size();
+    if (!everything && files[pick]->kind == QorX0::FTYPE_ALL) return nullptr;
+    const SavedFile& file = *files[pick];
     const unsigned place = (arg >> 8) % 4;
     const unsigned index = file.kind == QorX0::FTYPE_BANKPROG || file.kind == QorX0::FTYPE_BANKCOMBI ? place
                            : file.kind == QorX0::FTYPE_DKIT ? 10 + place
@@ -2044,6 +2091,8 @@ void Rig::UserOpenTwoSlots(uint32_t arg) {
     NoteChanged(*before, *Shown(), &both);
     for (const auto& [where, bytes] : both) m_pendingRecords[where] = bytes;
     PowerOn();
+    // A suspended effect starts no connection and sends nothing: what it owes waits for the resume.
+    if (m_suspended) return;
     AwaitInstrument(m_everOnline ? kComeBackMs : kFoundLaterMs);
     if (m_effect == nullptr || !(Connected() && Online())) return;
     const auto lost = Missing(both, true);
@@ -2081,7 +2130,8 @@ void Rig::InstSyncFails(uint32_t arg) {
     PowerOn();
     if (way == 2) {
         WhileTransfer([this] { PowerOff(); }, true, kComeBackMs);
-        m_offSteps = 2;
+        // Off only if the read came: an instrument on is not switched on again.
+        if (!m_powered) m_offSteps = 2;
     } else {
         m_faultSteps = 2;
     }
@@ -2310,6 +2360,8 @@ void Rig::InstOffChanged(uint32_t arg) {
     Pump(kWhileMs);
     ChangeStateUnheard(arg);
     PowerOn();
+    // A suspended effect reads nothing again until the host resumes it.
+    if (m_suspended) return;
     AwaitInstrument(kComeBackMs);
     if (m_effect == nullptr || !(Connected() && Online())) return;
     const std::string differs = CurrentStateDiffers();
@@ -2708,7 +2760,9 @@ void Rig::InstLoseAck(uint32_t arg) {
             Sim::Fault::Make(Sim::FaultAction::NoReply, Sim::kAnyCode).Times(0).AtLeast(kLongMessageBytes));
     });
     std::map<std::pair<int, int>, std::vector<uint8_t>> loaded;
-    LoadLibraryFile(arg >> 4, &loaded);
+    // Not a file of everything: the pause before a dump is tried again grows with its bytes, to
+    // minutes for the whole memory.
+    LoadLibraryFile(arg >> 4, &loaded, false);
     // The most times one dump went.
     auto tries = [&] {
         return m_sim->With([](Sim::SimCore& c) {
@@ -2803,6 +2857,235 @@ void Rig::UserCancelSend(uint32_t arg) {
     }
     for (const Sim::ImageDiff& d : Differing(*Shown()))
         m_cancelled.insert({static_cast<int>(d.area), d.index});
+}
+
+// ---- what the instrument does by itself
+
+bool Rig::OweRecords(uint32_t arg, bool soundsOnly, Sim::Area* area, int* first, int* count) {
+    EndGestures();
+    // A suspended effect takes nothing from the instrument and sends nothing.
+    if (!Healthy() || !(Connected() && Online()) || m_effect == nullptr || m_suspended) return false;
+    Settle();
+    const int kind = static_cast<int>(arg % (soundsOnly ? 2 : 3));
+    const QorX0::FTYPE fileKind = kind == 0   ? QorX0::FTYPE_BANKPROG
+                                  : kind == 1 ? QorX0::FTYPE_BANKCOMBI
+                                              : QorX0::FTYPE_DKIT;
+    const SavedFile* file = nullptr;
+    for (const SavedFile& f : m_files)
+        if (f.kind == fileKind && f.path.find("/lib.") != std::string::npos) file = &f;
+    if (file == nullptr) return false;
+    // Into a slot other than the one the file came from: the instrument holds other bytes there.
+    unsigned place = 0;
+    if (kind == 0) {
+        static constexpr unsigned kBanks[] = {0, 2, 3};
+        place = kBanks[(arg >> 2) % 3];
+        *area = Sim::Area::Program;
+        *first = static_cast<int>(place) * 128;
+        *count = 128;
+    } else if (kind == 1) {
+        place = (arg >> 2) % 2 == 0 ? 0 : 2;
+        *area = Sim::Area::Combination;
+        *first = static_cast<int>(place) * 128;
+        *count = 128;
+    } else {
+        place = (file->index + 1 + (arg >> 2) % 15) % 16;
+        *area = Sim::Area::DrumKit;
+        *first = static_cast<int>(place);
+        *count = 1;
+    }
+    if (kind != 2) {
+        // The Utility menu's Load puts a bank into the current sound's bank.
+        QorX0::SOUNDINDEX s = m_synth->GetCurSound();
+        s.bank = static_cast<uint8_t>(place);
+        m_synth->PutCurSound(s);
+        Settle();
+    }
+    if (m_options.trace) std::fprintf(stderr, "  . open %s into %u, refused\n", file->path.c_str(), place);
+    m_sim->With([](Sim::SimCore& c) { c.State().protect = true; });
+    m_refusalSinceSync = true;
+    const bool loaded = m_synth->LoadFile(file->path.c_str(), place);
+    Settle();
+    m_sim->With([](Sim::SimCore& c) { c.State().protect = false; });
+    return loaded && m_effect != nullptr && Connected() && Online();
+}
+
+void Rig::LoadSendingOwed(uint32_t arg, int spare) {
+    for (const SavedFile& f : m_files)
+        if (f.kind == QorX0::FTYPE_DKIT) {
+            int kit = 16 + static_cast<int>(arg % 4);
+            if (kit == spare) kit = 20;
+            if (m_options.trace) std::fprintf(stderr, "  . open %s into %d\n", f.path.c_str(), kit);
+            m_synth->LoadFile(f.path.c_str(), static_cast<unsigned>(kit));
+            break;
+        }
+    Settle();
+    PumpUntil([&] { return m_effect == nullptr || LinkIdle(); }, 10000);
+    if (m_effect != nullptr) Settle();
+}
+
+void Rig::InstPanelDump(uint32_t arg) {
+    Sim::Area area = Sim::Area::DrumKit;
+    int first = 0, count = 1;
+    if (!OweRecords(arg, false, &area, &first, &count)) return;
+    const int index = first + static_cast<int>((arg >> 8) % static_cast<uint32_t>(count));
+    const Sim::AreaInfo& info = Sim::GetAreaInfo(area);
+    const std::string label = Sim::RecordLabel(area, index);
+    // Edited on the instrument's panel, written and dumped: the instrument's latest word.
+    std::vector<uint8_t> word;
+    m_sim->With([&](Sim::SimCore& c) {
+        c.PanelDump(area, index, [](uint8_t* r) { r[0] ^= 0x01; });
+        const uint8_t* r = c.Image().Record(area, index);
+        word.assign(r, r + info.recordSize);
+    });
+    if (m_options.trace) std::fprintf(stderr, "  . %s dumped from the panel\n", label.c_str());
+    auto holds = [&](bool editor) {
+        if (m_effect == nullptr) return true;
+        if (editor) {
+            auto shown = Shown();
+            return std::memcmp(shown->Bytes() + info.offset + info.recordSize * static_cast<size_t>(index),
+                               word.data(), word.size()) == 0;
+        }
+        return m_sim->With([&](Sim::SimCore& c) {
+            return std::memcmp(c.Image().Record(area, index), word.data(), word.size()) == 0;
+        });
+    };
+    PumpUntil([&] { return holds(true); }, 5000);
+    Settle();
+    if (!holds(true)) {
+        Reported();
+        Fail("instrument-wins/panel-dump-of-owed-record-dropped:" + label,
+             "the instrument dumped its " + label + " from its panel while the editor owed it; the editor " +
+                 "kept its own older bytes");
+        return;
+    }
+    // The next load sends what the editor owes: the record the instrument sent is no longer owed.
+    LoadSendingOwed(arg >> 12, area == Sim::Area::DrumKit ? index : -1);
+    if (m_effect == nullptr) return;
+    if (!holds(false) || !holds(true)) {
+        Reported();
+        Fail("instrument-wins/panel-dump-of-owed-record-overwritten:" + label,
+             "the instrument dumped its " + label + " from its panel while the editor owed it; after the " +
+                 "next load " + (holds(true) ? "the instrument" : "the editor") + " holds older bytes");
+    }
+}
+
+void Rig::InstPanelChoose(uint32_t arg) {
+    Sim::Area area = Sim::Area::Program;
+    int first = 0, count = 1;
+    if (!OweRecords(arg, true, &area, &first, &count)) return;
+    const int number = static_cast<int>((arg >> 8) % 128);
+    const bool chosen =
+        m_sim->With([&](Sim::SimCore& c) { return c.PanelChooseSound(area, first / 128, number); });
+    if (!chosen) return;
+    const std::string what = Sim::RecordLabel(area, first + number);
+    if (m_options.trace) std::fprintf(stderr, "  . %s chosen on the panel\n", what.c_str());
+    // What the instrument plays is its own slot, the editor's owed bytes or not.
+    auto same = [&] { return m_effect == nullptr || CurrentStateDiffers().empty(); };
+    PumpUntil(same, 5000);
+    Settle();
+    std::string differs = CurrentStateDiffers();
+    if (!differs.empty()) {
+        Reported();
+        Fail("in-sync/panel-choice-of-owed-slot:" + differs,
+             what + " chosen on the instrument's panel while the editor owed its slot: the editor's " +
+                 differs + " differs from what the instrument plays");
+        return;
+    }
+    // Sending the slot changes the instrument's memory, not the sound it plays.
+    LoadSendingOwed(arg >> 12, -1);
+    if (m_effect == nullptr) return;
+    PumpUntil(same, 5000);
+    differs = CurrentStateDiffers();
+    if (!differs.empty()) {
+        Reported();
+        Fail("in-sync/panel-choice-of-owed-slot-after-send:" + differs,
+             what +
+                 " chosen on the instrument's panel while the editor owed its slot: once the slot was sent, "
+                 "the editor's " +
+                 differs + " differs from what the instrument plays");
+    }
+}
+
+void Rig::InstOffInRead(uint32_t arg) {
+    EndGestures();
+    if (!m_powered || !Healthy() || !(Connected() && Online()) || m_effect == nullptr || m_suspended) return;
+    Settle();
+    // Off a while; on again, the link reads it as it comes back, and in the middle of that read it is
+    // switched off and on again. The user answers the question of the failed read with Retry.
+    PowerOff();
+    Pump(kWhileMs);
+    // Its answers to the read's requests come late: the read is under way when the power goes.
+    m_sim->With([](Sim::SimCore& c) {
+        for (const int code : kReadRequests) {
+            Sim::Fault f = Sim::Fault::Make(Sim::FaultAction::Delay, code).Times(1);
+            f.delayMs = 1500;
+            c.AddFault(f);
+        }
+    });
+    PowerOn();
+    m_syncQuestions = 0;
+    m_onAtSyncQuestion = true;
+    auto asked = [&] {
+        return m_sim->With([](Sim::SimCore& c) {
+            return std::any_of(std::begin(kReadRequests), std::end(kReadRequests),
+                               [&](int code) { return c.ReceivedOf(code) > 0; });
+        });
+    };
+    const bool cut =
+        PumpUntil([&] { return m_effect == nullptr || asked(); }, kComeBackMs) && m_effect != nullptr;
+    if (cut) {
+        Note("off in the middle of the read");
+        PowerOff();
+        // What it was still sending is lost with it; it starts with the sounds it had chosen.
+        m_sim->SwitchOffAndOn(m_sim->With([](Sim::SimCore& c) {
+            c.ClearFaults();
+            const Sim::SimState& st = c.State();
+            return Sim::PowerOnState{st.mode,      st.progBank,    st.progNumber,
+                                     st.combiBank, st.combiNumber, st.multiNumber};
+        }));
+        Pump(50 + arg % 500);
+    }
+    m_sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
+    if (cut) {
+        // On again as its question comes, or after a while if none does.
+        PumpUntil([&] { return m_effect == nullptr || m_syncQuestions > 0 || LinkIdle(); }, 15000);
+        if (!m_powered) {
+            Note("switched on");
+            PowerOn();
+        }
+        // Each Retry that fails costs a wait for the answer the read asked for.
+        const auto start = std::chrono::steady_clock::now();
+        PumpUntil(
+            [&] {
+                return m_effect == nullptr || m_syncQuestions > kMostSyncQuestions ||
+                       (Connected() && Online() && LinkIdle() &&
+                        std::chrono::steady_clock::now() - start > std::chrono::milliseconds(500));
+            },
+            45000);
+    }
+    const int questions = m_syncQuestions;
+    m_syncQuestions = -1;
+    m_onAtSyncQuestion = false;
+    if (!m_powered) PowerOn();
+    if (m_effect == nullptr || !cut) return;
+    Settle();
+    if (questions > kMostSyncQuestions) {
+        Fail("settles/retry-after-off-and-on-in-read-loops",
+             "switched off and on during a connection's read, the instrument answers again, but the " +
+                 std::string("question of the failed read came ") + std::to_string(questions) +
+                 " times, each Retry failing");
+        return;
+    }
+    if (!(Connected() && Online())) {
+        PumpUntil([&] { return m_effect == nullptr || (Connected() && Online()); }, kComeBackMs);
+        if (m_effect != nullptr && !(Connected() && Online())) {
+            m_gaveUp = true;
+            Fail("settles/retry-after-off-and-on-in-read-never-finds",
+                 "switched off and on during a connection's read, the instrument answers again; after " +
+                     std::to_string(questions) + " Retry the editor stays " +
+                     (Connected() ? "offline" : "disconnected"));
+        }
+    }
 }
 
 // ---- invariants

@@ -64,6 +64,10 @@ enum class Act : uint8_t {
     // Steps of the sends that fail.
     InstLoseAck,     // the instrument's answers to long messages lost: a dump lands, no ACK comes back
     UserCancelSend,  // the user cancels the send of what is owed, or Restore Data, in its progress window
+    // Steps of what the instrument does by itself.
+    InstPanelDump,    // a record the editor owes (its send refused) edited on the panel and dumped
+    InstPanelChoose,  // a sound chosen on the panel whose slot the editor owes
+    InstOffInRead,    // switched off and on during a connection's read; its failed read retried
     kCount
 };
 
