@@ -59,14 +59,7 @@ constexpr int kSeedSteps = 30;
 // Faults the soak found whose mends are not in yet. The fixed seeds and the other lists note them
 // and go on, so that they still guard everything else; each has its shrunk list below, pending. Remove a key
 // here (and set its lists' pending to false) once its mend is in.
-const std::vector<std::string> kNotYetMended = {
-    // A dump the instrument sends by itself of a record the editor owes is dropped.
-    "instrument-wins/panel-dump-of-owed-record-*",
-    // A sound chosen on the panel whose slot the editor owes: the editor copies its own slot.
-    "in-sync/panel-choice-of-owed-slot*",
-    // Switched off and on during a connection's read: each Retry uses the ports that went away.
-    "settles/retry-after-off-and-on-in-read-*",
-};
+const std::vector<std::string> kNotYetMended = {};
 
 // Runs a seed; on failure shrinks it and reports the seed and the list to keep.
 void RunSeed(uint32_t seed, int steps, bool fixed) {
@@ -653,26 +646,26 @@ INSTANTIATE_TEST_SUITE_P(Lists, SoakThreadedFailingSends, ::testing::Range<size_
 
 // The soak's instrument edits and dumps a record the editor owes, chooses a sound whose slot the
 // editor owes, and is switched off and on in the middle of a connection's read. These lists failed on
-// the link before their mends; pending until they are in (their keys are in kNotYetMended).
+// the link before their mends.
 namespace {
 
 const std::vector<Regression>& InstrumentsOwnWord() {
     static const std::vector<Regression> list = OnBothModels({
         // A program of a bank the editor owes (its send refused by memory protect), edited on the
         // instrument's panel and dumped: the editor kept its own older bytes (seed 5001).
-        {"panel dump of an owed program", 9, {{Act::InstPanelDump, 0x1aabadc5}}, true},
+        {"panel dump of an owed program", 9, {{Act::InstPanelDump, 0x1aabadc5}}, false},
         // The same of a drum kit (seed 5006) and of a combination (seed 5018).
-        {"panel dump of an owed drum kit", 1, {{Act::InstPanelDump, 0xd6767002}}, true},
-        {"panel dump of an owed combination", 1, {{Act::InstPanelDump, 0x74cf54a1}}, true},
+        {"panel dump of an owed drum kit", 1, {{Act::InstPanelDump, 0xd6767002}}, false},
+        {"panel dump of an owed combination", 1, {{Act::InstPanelDump, 0x74cf54a1}}, false},
         // A program chosen on the instrument's panel whose bank the editor owes: the editor copied
         // its own unsent slot into the current program (seed 5083); the same with a combination
         // (seed 5062).
-        {"panel choice of a program the editor owes", 9, {{Act::InstPanelChoose, 0x196abaa8}}, true},
-        {"panel choice of a combination the editor owes", 1, {{Act::InstPanelChoose, 0xc831e555}}, true},
+        {"panel choice of a program the editor owes", 9, {{Act::InstPanelChoose, 0x196abaa8}}, false},
+        {"panel choice of a combination the editor owes", 1, {{Act::InstPanelChoose, 0xc831e555}}, false},
         // Switched off and on while the connection reads it, switched on as the question of the
         // failed read comes, answered Retry: every Retry used the ports that went away (seed 5043;
         // seeds 5037 and 5044 the same).
-        {"switched off and on during a connection's read", 9, {{Act::InstOffInRead, 0x62f27be3}}, true},
+        {"switched off and on during a connection's read", 9, {{Act::InstOffInRead, 0x62f27be3}}, false},
         // The soak's own: a suspended effect is not held to a send or a reading again it may not
         // start, and once resumed it has sent and read them.
         {"suspended while switched off and on with other sounds",

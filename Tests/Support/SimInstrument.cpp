@@ -117,7 +117,6 @@ void SimInstrument::Run() {
             continue;
         }
         int64_t start = std::max(mClock->NowUs(), mLineFreeUs);
-        const uint64_t cycles = mPowerCycles;
         for (Packet& packet : SchedulePackets(item.bytes, start, mPacing)) {
             if (!WaitUntil(lock, packet.dueUs) || mPowerCycles != cycles) break;
             mLineFreeUs = packet.dueUs;
