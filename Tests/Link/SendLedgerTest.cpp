@@ -152,6 +152,35 @@ TEST_P(SendLedger, FailingRecordsAreTriedAFewTimesAfterGrowingPauses) {
     EXPECT_EQ(ledger.MostTries(bank), 0);
 }
 
+// A bank sent in parts: one part gives up while the others are still being tried (each at its own
+// pause). The user is told once, so every record still being tried gives up with it and nothing more
+// goes by itself until a load, a connection or an edit; a refused record keeps its own hold.
+TEST_P(SendLedger, OnePartGivingUpTakesEveryPartStillTriedWithIt) {
+    COwedRecords owed(GetParam());
+    CSendLedger ledger;
+    RecordSet bank;
+    for (unsigned n = 0; n < 9; ++n) AddRecord(&bank, {RecArea::Program, n});
+    owed.Mark(bank);
+    owed.Mark(One(RecArea::Global, 0));
+    ledger.Refuse(One(RecArea::Global, 0), owed.Changes());
+    const RecordSet first = One(RecArea::Program, 0) | One(RecArea::Program, 1) | One(RecArea::Program, 2);
+    uint32_t now = 1000;
+    ledger.Fail(bank, owed.Changes(), 9 * 540, now);
+    for (int t = 2; t <= CSendLedger::kTries; ++t) {
+        now += 10 * 60 * 1000;
+        const RecordSet last = ledger.Fail(first, owed.Changes(), 3 * 540, now);
+        EXPECT_EQ(last.any(), t == CSendLedger::kTries);
+    }
+    EXPECT_EQ(ledger.HoldOf({RecArea::Program, 5}), CSendLedger::Hold::Failing);
+    EXPECT_EQ(ledger.GiveUpFailing(), bank & ~first);
+    EXPECT_TRUE(Automatic(ledger, owed, now + 60 * 60 * 1000).none());
+    EXPECT_EQ(ledger.HoldOf({RecArea::Global, 0}), CSendLedger::Hold::Refused);
+    EXPECT_TRUE(ledger.GiveUpFailing().none()) << "told once";
+    // An edit of one of them is the user's word to send it again.
+    owed.Mark(One(RecArea::Program, 5));
+    EXPECT_EQ(Automatic(ledger, owed, now), One(RecArea::Program, 5));
+}
+
 INSTANTIATE_TEST_SUITE_P(BothModels, SendLedger, ::testing::Values(kPmidTolva, kPmidNerimo));
 
 }  // namespace

@@ -3377,6 +3377,14 @@ void Rig::CheckSync() {
              "memory protect refused what the editor sent and no box the user saw named " + Short(diffs));
         return;
     }
+    if (!m_toldSinceSync && !m_editorOpen) {
+        // A send that did not get through is told as a refusal is: kept while the editor is closed
+        // and shown when the user opens it.
+        OpenEditorToBeTold();
+        if (m_effect == nullptr || m_suspended) return;
+        diffs = Untold(diffs);
+        if (diffs.empty()) return;
+    }
     if (!m_toldSinceSync) {
         // The first byte that differs, for the reader.
         const Sim::AreaInfo& info = Sim::GetAreaInfo(diffs[0].area);

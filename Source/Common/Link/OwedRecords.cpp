@@ -431,6 +431,16 @@ RecordSet CSendLedger::Fail(const RecordSet& set, const std::vector<uint32_t>& c
     return last;
 }
 
+RecordSet CSendLedger::GiveUpFailing() {
+    RecordSet given;
+    for (unsigned n = 0; n < kRecordCount; ++n) {
+        if (m_entries[n].hold != Hold::Failing) continue;
+        m_entries[n].hold = Hold::GaveUp;
+        given.set(n);
+    }
+    return given;
+}
+
 void CSendLedger::Release(const RecordSet& set) {
     for (unsigned n = 0; n < kRecordCount; ++n)
         if (set.test(n)) m_entries[n] = Entry{};

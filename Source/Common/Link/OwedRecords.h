@@ -155,6 +155,10 @@ public:
     // A part of bytes failed without an answer at now: each record counts a try; the records whose
     // last try this was are given (the user is told of them once).
     RecordSet Fail(const RecordSet& set, const std::vector<uint32_t>& changes, size_t bytes, uint32_t now);
+    // The user is told that a part did not get through: every record still being tried gives up with
+    // it (the same interface loses their answers too), so that the user is told once and nothing more
+    // goes by itself. Gives the records that gave up now.
+    RecordSet GiveUpFailing();
     // A load, a connection, the user's Connect or a command: the records are free again.
     void Release(const RecordSet& set);
     void Release() { Release(~RecordSet()); }

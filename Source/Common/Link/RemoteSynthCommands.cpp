@@ -509,6 +509,12 @@ bool CRemoteSynthImpl::SendOwed(const char* text, const RecordSet* only) {
             const FailedPart& part = outcome.failedParts[i];
             if (m_ledger.Fail(part.set, changes, part.bytes, now).any()) outcome.gaveUp.push_back(part.name);
         }
+        // Told once: what else is still being tried gives up with it, named as "more".
+        if (!outcome.gaveUp.empty()) {
+            RecordSet failed;
+            for (const FailedPart& part : outcome.failedParts) failed |= part.set;
+            outcome.gaveUpWith += (m_ledger.GiveUpFailing() & ~failed).count();
+        }
         // What the user cancelled waits, owed, for the next load, connection, connect or edit.
         if (outcome.cancelled) m_ledger.Cancel(owed & m_owed.Owed() & ~outcome.refused, changes);
     }
@@ -554,11 +560,11 @@ bool CRemoteSynthImpl::AnyAutomatic() {
 }
 
 void CRemoteSynthImpl::TellRefused(const SendOutcome& outcome) {
-    auto joined = [](const std::vector<std::string>& list, size_t most) {
+    auto joined = [](const std::vector<std::string>& list, size_t most, size_t others = 0) {
         std::string text;
         for (size_t i = 0; i < list.size() && i < most; ++i) text += (i == 0 ? "" : ", ") + list[i];
-        if (list.size() > most)
-            text += formatstring(" and %u more", static_cast<unsigned>(list.size() - most));
+        const size_t more = (list.size() > most ? list.size() - most : 0) + others;
+        if (more > 0) text += formatstring(" and %u more", static_cast<unsigned>(more));
         return text;
     };
     std::string text;
@@ -567,7 +573,7 @@ void CRemoteSynthImpl::TellRefused(const SendOutcome& outcome) {
                ".\nWhat was refused stays in the editor and is sent again at the next connection or load.";
     if (!outcome.gaveUp.empty())
         text += std::string(text.empty() ? "" : "\n") + "The instrument did not answer the send of " +
-                joined(outcome.gaveUp, 4) +
+                joined(outcome.gaveUp, 4, outcome.gaveUpWith) +
                 formatstring(
                     " after %d tries.\nIt stays in the editor and is sent again at the next "
                     "connection, load or edit of it.",

@@ -507,6 +507,7 @@ private:
         std::vector<std::string> whys;
         std::vector<FailedPart> failedParts;
         std::vector<std::string> gaveUp;  // parts that failed their last try
+        size_t gaveUpWith = 0;            // records still being tried that gave up with them
         bool failed = false;
         bool stopped = false;
         bool cancelled = false;
