@@ -251,6 +251,46 @@ TEST_P(SynthSendOwedThreaded, ADumpNeverAcknowledgedIsToldOnceAfterAFewTriesAndW
     EXPECT_TRUE(SimRecordIs(Sim::Area::Program, 2 * 128 + 9, file->curprogram, kSizeProgram));
 }
 
+// A whole bank the instrument never acknowledges (an interface that loses its answers) goes in
+// smaller parts with each try, and the parts fail on their own. Once one part has had its last try the
+// user is told once, of all of it, and nothing more goes by itself: no part gives up later with a box
+// of its own.
+TEST_P(SynthSendOwedThreaded, ABankNeverAcknowledgedIsToldOnceForAllItsParts) {
+    const unsigned char pmid = GetParam();
+    Make(pmid, false);
+    const auto bank = KnownImage(341);
+    ASSERT_TRUE(Load(StreamOf(pmid, *bank, FTYPE_BANKPROG, 0), 0));
+    ASSERT_EQ(impl->OwedRecords() & BankRecords(0), BankRecords(0));
+    sim->With([](Sim::SimCore& c) {
+        c.AddFault(Sim::Fault::Make(Sim::FaultAction::NoReply, Sim::Code::ProgDump).Times(0));
+    });
+    ASSERT_TRUE(synth->Connect(false, false));
+    ASSERT_TRUE(RetryUntil([&] { return Told("did not answer") > 0 && impl->IsIdle(); }, 120000));
+    EXPECT_EQ(Told("did not answer"), 1);
+    EXPECT_NE(told.back().find("more"), std::string::npos) << told.back();
+    for (unsigned n : {0u, 64u, 127u}) {
+        SCOPED_TRACE("program " + std::to_string(n));
+        EXPECT_EQ(impl->HoldOf({RecArea::Program, n}), CSendLedger::Hold::GaveUp);
+    }
+    EXPECT_EQ(impl->OwedRecords() & BankRecords(0), BankRecords(0));
+
+    // Not again by itself, and no further box, the polls going on and every pause long over.
+    ClearSim();
+    for (int i = 0; i < 3; ++i) {
+        impl->AdvanceSendClock(3600 * 1000);
+        Pump(static_cast<uint32_t>(CRemoteSynthImpl::kPollPeriodMs) + 500);
+    }
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(Received(Sim::Code::ProgDump), 0);
+    EXPECT_EQ(Told("did not answer"), 1);
+
+    // The user's Connect sends it again, and now it gets through.
+    sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
+    ASSERT_TRUE(synth->Connect(false, false));
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(impl->OwedRecords() & BankRecords(0), RecordSet());
+}
+
 // An editor opened while the link is up is no connection: what the instrument refused is not sent
 // again. A load brings it along.
 TEST_P(SynthSendOwedThreaded, AnEditorOpenedSendsNothingRefused) {
