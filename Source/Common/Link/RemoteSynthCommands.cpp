@@ -510,11 +510,8 @@ bool CRemoteSynthImpl::SendOwed(const char* text, const RecordSet* only) {
             if (m_ledger.Fail(part.set, changes, part.bytes, now).any()) outcome.gaveUp.push_back(part.name);
         }
         // Told once: what else is still being tried gives up with it, named as "more".
-        if (!outcome.gaveUp.empty()) {
-            RecordSet failed;
-            for (const FailedPart& part : outcome.failedParts) failed |= part.set;
-            outcome.gaveUpWith += (m_ledger.GiveUpFailing() & ~failed).count();
-        }
+        // Those that gave up at their own last try are named already; none of them is failing.
+        if (!outcome.gaveUp.empty()) outcome.gaveUpWith += m_ledger.GiveUpFailing().count();
         // What the user cancelled waits, owed, for the next load, connection, connect or edit.
         if (outcome.cancelled) m_ledger.Cancel(owed & m_owed.Owed() & ~outcome.refused, changes);
     }
