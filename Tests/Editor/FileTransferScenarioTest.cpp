@@ -399,6 +399,12 @@ const OtherModelCase kOtherModelCases[] = {
     {"NerimoAllDataIntoTolva", QorX0::kPmidTolva, QorX0::kPmidNerimo, QorX0::FTYPE_ALL, "nerimo.Xall"},
     {"NerimoAllProgIntoTolva", QorX0::kPmidTolva, QorX0::kPmidNerimo, QorX0::FTYPE_ALLPROG,
      "nerimo.Xallprog"},
+    // Imported: a PCG file exported by the other model's editor (it says nothing of a model, and asks
+    // nothing).
+    {"TolvaPcgImportedIntoNerimo", QorX0::kPmidNerimo, QorX0::kPmidTolva, QorX0::FTYPE_PCG_FIRST,
+     "tolva.PCG"},
+    {"NerimoPcgImportedIntoTolva", QorX0::kPmidTolva, QorX0::kPmidNerimo, QorX0::FTYPE_PCG_FIRST,
+     "nerimo.PCG"},
 };
 
 }  // namespace
@@ -439,6 +445,11 @@ protected:
     void Load() {
         WriteFile();
         texts.clear();
+        if (GetParam().kind == QorX0::FTYPE_PCG_FIRST) {
+            Use("Import", GetParam().fileName);
+            EXPECT_TRUE(texts.empty()) << ::testing::PrintToString(texts);
+            return;
+        }
         Use("Load", GetParam().fileName);
         const std::string question = std::string("File Contains ") +
                                      (GetParam().file == QorX0::kPmidTolva ? "Tolva" : "Nerimo") +
