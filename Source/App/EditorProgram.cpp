@@ -139,8 +139,9 @@ int CEditorProgram::Start() {
     GrabProgramShortcuts(m_platform->GetDisplay(), m_window->GetFrame()->GetId());
     m_platform->Sync();
     // The file menu's operations ask over this window and report their failures in alerts.
-    m_component->SetFileChooser(
-        [this](bool save, bool preset) { return ProgramChooseFile(m_window.get(), save, preset); });
+    m_component->SetFileChooser([this, pmid = model.pmid](bool save, bool preset) {
+        return ProgramChooseFile(m_window.get(), save, preset, pmid);
+    });
     m_component->SetErrorReporter(
         [](const char* key, const std::string& detail) { ShowErrorAlert(key, detail); });
     if (!m_component->OpenEditor(m_window->ViewParentId()))

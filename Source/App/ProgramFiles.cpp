@@ -2,7 +2,10 @@
 
 #include <strings.h>
 
+#include "Common/Files/Persist.h"
+#include "Hfc/Base/HfcMessageBox.h"
 #include "Hfc/Core/HfcFileDialog.h"
+#include "Host/EditorModels.h"
 #include "Linux/RunLoop.h"
 
 const ProgramFileType kProgramBankFile{"Bank (*.Xvstbank)", ".Xvstbank"};
@@ -53,7 +56,7 @@ private:
 
 }  // namespace
 
-std::string ProgramChooseFile(CHfcWindow* over, bool save, bool preset) {
+std::string ProgramChooseFile(CHfcWindow* over, bool save, bool preset, unsigned char model) {
     RunLoop* loop = RunLoop::Current();
     if (loop == nullptr) return {};
     const ProgramFileType& type = preset ? kProgramPresetFile : kProgramBankFile;
@@ -86,5 +89,12 @@ std::string ProgramChooseFile(CHfcWindow* over, bool save, bool preset) {
         dialog->AbortAndRelease();
         return {};
     }
+    // The other model's banks and sounds are translated, and its banks are not this model's.
+    const EditorModel* program = FindEditorModel(model);
+    if (save || program == nullptr || choice.Path().empty()) return choice.Path();
+    const std::string question = QorX0::PersistOtherModelQuestion(choice.Path().c_str(), model);
+    if (!question.empty() && HfcMessageBoxForWindow(question.c_str(), program->programName, over,
+                                                    HFC_MB_OKCANCEL, 0) != HFC_MB_RESULT_DEFAULT)
+        return {};
     return choice.Path();
 }

@@ -16,5 +16,7 @@ extern const ProgramFileType kProgramBankFile;    // "Bank (*.Xvstbank)"
 extern const ProgramFileType kProgramPresetFile;  // "Preset (*.Xvstpreset)"
 
 // The path chosen (a save: the folder and the typed name), empty when the user cancelled or the
-// dialog could not be shown. The open dialog lists folders and files of the type.
-std::string ProgramChooseFile(CHfcWindow* over, bool save, bool preset);
+// dialog could not be shown. The open dialog lists folders and files of the type. A file of the other
+// model is asked about first, as the editor's own Load asks (model is the program's model byte; 0
+// asks nothing): Cancel there cancels the command.
+std::string ProgramChooseFile(CHfcWindow* over, bool save, bool preset, unsigned char model = 0);

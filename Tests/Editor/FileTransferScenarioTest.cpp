@@ -11,6 +11,7 @@
 #include "Editor/UtilityMenuScript.h"
 #include "Editor/WindowFixture.h"
 #include "Support/KnownStreams.h"
+#include "Support/SimProgramBanks.h"
 
 using namespace WindowTest;
 
@@ -374,3 +375,186 @@ TEST_F(FileTransferScenario, NothingSentOfItselfIsRefusedForTheMode) {
         ExpectInStep("loaded");
     }
 }
+
+// ---- the other model's file: it changes only what it holds
+
+namespace {
+
+struct OtherModelCase {
+    const char* name;
+    unsigned char editor;  // the editor's and the instrument's model
+    unsigned char file;    // the model whose editor saved the file
+    QorX0::FTYPE kind;
+    const char* fileName;
+};
+
+// Named in the test output by its case.
+inline void PrintTo(const OtherModelCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const OtherModelCase kOtherModelCases[] = {
+    {"TolvaAllDataIntoNerimo", QorX0::kPmidNerimo, QorX0::kPmidTolva, QorX0::FTYPE_ALL, "tolva.Xall"},
+    {"TolvaAllProgIntoNerimo", QorX0::kPmidNerimo, QorX0::kPmidTolva, QorX0::FTYPE_ALLPROG, "tolva.Xallprog"},
+    {"NerimoAllDataIntoTolva", QorX0::kPmidTolva, QorX0::kPmidNerimo, QorX0::FTYPE_ALL, "nerimo.Xall"},
+    {"NerimoAllProgIntoTolva", QorX0::kPmidTolva, QorX0::kPmidNerimo, QorX0::FTYPE_ALLPROG,
+     "nerimo.Xallprog"},
+    // Imported: a PCG file exported by the other model's editor (it says nothing of a model, and asks
+    // nothing).
+    {"TolvaPcgImportedIntoNerimo", QorX0::kPmidNerimo, QorX0::kPmidTolva, QorX0::FTYPE_PCG_FIRST,
+     "tolva.PCG"},
+    {"NerimoPcgImportedIntoTolva", QorX0::kPmidTolva, QorX0::kPmidNerimo, QorX0::FTYPE_PCG_FIRST,
+     "nerimo.PCG"},
+};
+
+}  // namespace
+
+class OtherModelFile : public FileTransferScenario, public ::testing::WithParamInterface<OtherModelCase> {
+protected:
+    static constexpr unsigned kNameBytes = 16;
+
+    void SetUp() override {
+        FileTransferScenario::SetUp();
+        model = GetParam().editor;
+        file = SynthTest::KnownImage(11);
+        for (unsigned bank = 0; bank < QorX0::kProgBankSlots; ++bank)
+            std::memcpy(file->program[bank][9], "From The File   ", kNameBytes);
+    }
+    void WriteFile() {
+        std::ofstream(PathOf(GetParam().fileName), std::ios::binary)
+            << SynthTest::StreamOf(GetParam().file, *file, GetParam().kind);
+    }
+    // The instrument's program banks that the file's model has not: they are the instrument's own.
+    unsigned FileBanks() const { return QorX0::ProgramBankCount(GetParam().file); }
+    unsigned InstrumentBanks() const { return QorX0::ProgramBankCount(GetParam().editor); }
+    std::vector<uint8_t> SimPrograms(unsigned firstBank, unsigned lastBank) {
+        return Sim::ProgramBanks(*m_sim, firstBank, lastBank);
+    }
+    // The instrument's banks that the file holds carry the file's programs (their names: the rest of a
+    // program is translated between the models).
+    void ExpectTheFilesBanks(const char* where) {
+        const unsigned banks = std::min(FileBanks(), InstrumentBanks());
+        const std::vector<uint8_t> now = SimPrograms(0, banks);
+        for (unsigned bank = 0; bank < banks; ++bank)
+            for (unsigned n = 0; n < 128; ++n) {
+                const uint8_t* shown = now.data() + (bank * 128 + n) * QorX0::kSizeProgram;
+                ASSERT_EQ(std::memcmp(shown, file->program[bank][n], kNameBytes), 0)
+                    << where << ": program " << bank << ":" << n << " is not the file's";
+            }
+    }
+    void Load() {
+        WriteFile();
+        texts.clear();
+        if (GetParam().kind == QorX0::FTYPE_PCG_FIRST) {
+            Use("Import", GetParam().fileName);
+            EXPECT_TRUE(texts.empty()) << ::testing::PrintToString(texts);
+            return;
+        }
+        Use("Load", GetParam().fileName);
+        const std::string question = std::string("File Contains ") +
+                                     (GetParam().file == QorX0::kPmidTolva ? "Tolva" : "Nerimo") +
+                                     " data. Are your sure?";
+        EXPECT_EQ(texts, std::vector<std::string>{question});
+    }
+    bool Idle() {
+        auto* impl = dynamic_cast<QorX0::CRemoteSynthImpl*>(synth);
+        return impl != nullptr && impl->IsIdle();
+    }
+
+    std::unique_ptr<QorX0::CHUNK_REMOTESYNTH> file;
+};
+
+// The editor started before its instrument (switched off), the other model's file loaded, then the
+// instrument switched on: it takes the file's banks, and keeps the banks the file's model has not.
+TEST_P(OtherModelFile, LoadedBeforeTheInstrumentAnswersItTakesOnlyWhatTheFileHolds) {
+    m_sim = std::make_unique<Sim::SimInstrument>(static_cast<Sim::Model>(model), 0);
+    m_sim->With([](Sim::SimCore& c) { c.Image().FillFactory(7); });
+    Start(true, false);
+    ASSERT_FALSE(synth->GetConnectionState(nullptr, nullptr, nullptr, nullptr, nullptr));
+    const std::vector<uint8_t> ownBanks = SimPrograms(FileBanks(), std::max(FileBanks(), InstrumentBanks()));
+    Load();
+
+    m_port = std::make_unique<Sim::SimLoopbackPort>(m_loopback, *m_sim);
+    ASSERT_TRUE(PumpUntil(
+        [&] { return synth->GetConnectionState(nullptr, nullptr, nullptr, nullptr, nullptr) && Idle(); },
+        30000));
+    Settle();
+    ASSERT_TRUE(PumpUntil([&] { return Idle(); }, 30000));
+    EXPECT_TRUE(SimPrograms(FileBanks(), std::max(FileBanks(), InstrumentBanks())) == ownBanks)
+        << "the instrument's banks past the file's were written over";
+    ExpectTheFilesBanks("switched on");
+    ExpectInStep("switched on after the load");
+}
+
+// Connected, the instrument's bank the file's model has not changed behind the editor's back (the
+// editor heard nothing of it): the load sends the file's banks and leaves that bank as it is.
+TEST_P(OtherModelFile, LoadedWhileConnectedItSendsOnlyWhatTheFileHolds) {
+    StartInMode();
+    for (unsigned n = FileBanks() * 128; n < InstrumentBanks() * 128; n += 7)
+        Rename(Sim::Area::Program, static_cast<int>(n), "Changed Unheard");
+    const std::vector<uint8_t> ownBanks = SimPrograms(FileBanks(), std::max(FileBanks(), InstrumentBanks()));
+    Load();
+    ASSERT_TRUE(PumpUntil([&] { return Idle(); }, 30000));
+    Settle();
+    EXPECT_TRUE(SimPrograms(FileBanks(), std::max(FileBanks(), InstrumentBanks())) == ownBanks)
+        << "the instrument's banks past the file's were written over";
+    ExpectTheFilesBanks("connected");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothModels, OtherModelFile, ::testing::ValuesIn(kOtherModelCases),
+                         [](const ::testing::TestParamInfo<OtherModelCase>& info) {
+                             return info.param.name;
+                         });
+
+// A bank file of the other model holds one bank: it loads into the bank the user is in, the Nerimo's
+// bank E too (which the Tolva has not), and reaches the instrument there.
+struct OtherModelBankCase {
+    const char* name;
+    unsigned char editor, file;
+    int fileBank, shownBank;
+};
+
+// Named in the test output by its case.
+inline void PrintTo(const OtherModelBankCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class OtherModelBankFile : public FileTransferScenario,
+                           public ::testing::WithParamInterface<OtherModelBankCase> {};
+
+TEST_P(OtherModelBankFile, LoadsIntoTheBankShown) {
+    const OtherModelBankCase& c = GetParam();
+    model = c.editor;
+    StartInMode();
+    m_sim->With([&](Sim::SimCore& core) { core.PanelProgramChange(c.shownBank, 3); });
+    Settle();
+    ASSERT_EQ(synth->GetCurSound().bank, c.shownBank);
+    auto file = SynthTest::KnownImage(12);
+    std::memcpy(file->program[c.fileBank][3], "Bank From File  ", 16);
+    std::ofstream(PathOf("other.Xbankprog"), std::ios::binary)
+        << SynthTest::StreamOf(c.file, *file, QorX0::FTYPE_BANKPROG, static_cast<unsigned>(c.fileBank));
+    Use("Load", "other.Xbankprog");
+    EXPECT_EQ(texts, std::vector<std::string>{std::string("File Contains ") +
+                                              (c.file == QorX0::kPmidTolva ? "Tolva" : "Nerimo") +
+                                              " data. Are your sure?"});
+    ASSERT_TRUE(PumpUntil([&] { return dynamic_cast<QorX0::CRemoteSynthImpl*>(synth)->IsIdle(); }, 30000));
+    EXPECT_EQ(SimName(Sim::Area::Program, c.shownBank * 128 + 3), "Bank From File");
+    for (int n = 0; n < 128; ++n) {
+        const std::string name = m_sim->With([&](Sim::SimCore& core) {
+            return std::string(
+                reinterpret_cast<const char*>(core.Image().Record(Sim::Area::Program, c.shownBank * 128 + n)),
+                16);
+        });
+        ASSERT_EQ(name, std::string(reinterpret_cast<const char*>(file->program[c.fileBank][n]), 16)) << n;
+    }
+    ExpectInStep("after the bank file");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothModels, OtherModelBankFile,
+                         ::testing::Values(OtherModelBankCase{"TolvaBankIntoNerimoBankE", QorX0::kPmidNerimo,
+                                                              QorX0::kPmidTolva, 2, 4},
+                                           OtherModelBankCase{"NerimoBankEIntoTolvaBankD", QorX0::kPmidTolva,
+                                                              QorX0::kPmidNerimo, 4, 3}),
+                         [](const ::testing::TestParamInfo<OtherModelBankCase>& info) {
+                             return info.param.name;
+                         });

@@ -8,7 +8,6 @@
 #include "Common/Editor/Browsers.h"
 #include "Common/Editor/MenuItems.h"
 #include "Common/Files/Persist.h"
-#include "Common/Model/ModelStrings.h"
 #include "Common/Pages/EditTabPageLayerBase.h"
 #include "Common/QnUtils/QnUtils.h"
 #include "Hfc/Base/HfcMessageBox.h"
@@ -418,18 +417,14 @@ void BackgroundLayer::LoadChosenFile(const std::string& path) {
     QorX0::IRemoteSynth* synth = GetSynth();
     bool ok = false;
     QorX0::FTYPE kind = QorX0::FTYPE_UNKNOWN;
-    uint8_t model = 0;
     // The file's own kind chooses the place it loads into, whatever row it was chosen under. Without
     // an instrument the editor shows it at once and the instrument is sent it once it answers.
-    if (synth != nullptr && QorX0::PersistFindStreamType(path.c_str(), &kind, &model) &&
+    if (synth != nullptr && QorX0::PersistFindStreamType(path.c_str(), &kind, nullptr) &&
         kind != QorX0::FTYPE_UNKNOWN) {
-        // The other model's data is translated: that is asked first (files of other formats carry no
-        // model of ours).
-        const bool otherModel = (model == QorX0::kPmidTolva || model == QorX0::kPmidNerimo) &&
-                                model != EditorParts::EffectModel(m_pEffect);
-        std::string question = "File Contains %s data. Are your sure?";
-        question.replace(question.find("%s"), 2, QorX0::ModelName(model));
-        const bool go = !otherModel || Ask(question, GetWindow()) == HFC_MB_RESULT_DEFAULT;
+        // The other model's data is translated: that is asked first.
+        const std::string question =
+            QorX0::PersistOtherModelQuestion(path.c_str(), EditorParts::EffectModel(m_pEffect));
+        const bool go = question.empty() || Ask(question, GetWindow()) == HFC_MB_RESULT_DEFAULT;
         const int index = FileIndexArgument(kind);
         if (go && index >= 0) {
             NestedLoopScope nested(GetWindow());

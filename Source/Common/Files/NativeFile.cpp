@@ -262,23 +262,29 @@ void ReadExact(std::istream& is, void* dst, uint32_t size) {
     if (static_cast<uint32_t>(is.gcount()) != size) is.setstate(std::ios::failbit);
 }
 
-// The bytes of an image segment a load takes. Another model's file holds only the program banks of
-// its model (the Tolva's image keeps a fifth bank of initial records it never shows): the banks past
-// them stay as this editor has them.
-uint32_t LoadedSize(const Segment& s, uint8_t fileModel, uint8_t targetModel) {
-    if (s.kind != Segment::Image || fileModel == targetModel) return s.size;
+// The program banks a body holds in their own places. Another model's whole memory and all-program
+// bodies hold only its model's banks (the Tolva's image keeps a fifth bank of initial records it
+// never shows); a bank file holds the one bank it is loaded into, whichever that is.
+uint32_t HeldProgramBanks(FTYPE kind, uint8_t fileModel, uint8_t targetModel) {
+    if (fileModel == targetModel || kind == FTYPE_BANKPROG) return kProgBankSlots;
+    return ProgramBankCount(fileModel);
+}
+
+// The bytes of an image segment a load takes: the banks past those the body holds stay as this
+// editor has them.
+uint32_t LoadedSize(const Segment& s, uint32_t heldBanks) {
+    if (s.kind != Segment::Image || heldBanks >= kProgBankSlots) return s.size;
     if (s.offset < kAreaPrograms.offset || s.offset >= kAreaPrograms.End()) return s.size;
-    const uint32_t end = kAreaPrograms.At(ProgramBankCount(fileModel), 0);
+    const uint32_t end = kAreaPrograms.At(heldBanks, 0);
     return s.offset >= end ? 0 : std::min(s.size, end - s.offset);
 }
 
 // Sample translation of everything a plan placed into the programs, the drum kits and the
 // current program.
-void TranslatePlan(const Plan& plan, const SAMPLECONVERT& cvt, uint8_t fileModel, uint8_t targetModel,
-                   CHUNK_REMOTESYNTH* image) {
+void TranslatePlan(const Plan& plan, const SAMPLECONVERT& cvt, uint32_t heldBanks, CHUNK_REMOTESYNTH* image) {
     auto each = [&](const Segment& s, const AREADESC& area, auto convert) {
         if (s.offset < area.offset || s.offset >= area.End()) return;
-        const uint32_t size = LoadedSize(s, fileModel, targetModel);
+        const uint32_t size = LoadedSize(s, heldBanks);
         for (uint32_t off = s.offset; off < s.offset + size; off += area.recordSize) {
             convert(image->Bytes() + off);
         }
@@ -469,11 +475,12 @@ bool LoadNativeBody(std::istream& is, const NATIVEHEADER& header, uint8_t target
         }
         if (!is) return false;
     }
+    const uint32_t heldBanks = HeldProgramBanks(kind, header.model, targetModel);
     at = buffer.get();
     for (size_t i = 0; i < count; ++i) {
         const Segment& s = segs[i];
         if (s.kind == Segment::Image) {
-            std::memcpy(params->image->Bytes() + s.offset, at, LoadedSize(s, header.model, targetModel));
+            std::memcpy(params->image->Bytes() + s.offset, at, LoadedSize(s, heldBanks));
             at += s.size;
         } else if (s.kind == Segment::Rtc && rtcRead) {
             std::memcpy(&params->rtc, at, sizeof(RTCSTAT));
@@ -487,7 +494,7 @@ bool LoadNativeBody(std::istream& is, const NATIVEHEADER& header, uint8_t target
         std::memset(&params->rtc, 0, sizeof(RTCSTAT));
 
     if (const SAMPLECONVERT* cvt = GetSampleConvert(header.model, targetModel)) {
-        TranslatePlan(plan, *cvt, header.model, targetModel, params->image);
+        TranslatePlan(plan, *cvt, heldBanks, params->image);
     }
     return true;
 }

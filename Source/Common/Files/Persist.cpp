@@ -21,6 +21,7 @@
 #include "Common/Files/ChunkHeader.h"
 #include "Common/Files/NativeFile.h"
 #include "Common/Files/PcgConvert.h"
+#include "Common/Model/ModelStrings.h"
 #include "Linux/Trace.h"
 
 namespace QorX0 {
@@ -417,6 +418,14 @@ bool PersistFindStreamType(const char* path, FTYPE* kind, uint8_t* model) {
     std::ifstream is;
     if (path) is.open(path, std::ios::binary);
     return is.is_open() && PersistFindStreamType(is, kind, model);
+}
+
+std::string PersistOtherModelQuestion(const char* path, uint8_t model) {
+    FTYPE kind = FTYPE_UNKNOWN;
+    uint8_t fileModel = 0;
+    if (!PersistFindStreamType(path, &kind, &fileModel) || !KnownModel(fileModel) || fileModel == model)
+        return {};
+    return "File Contains " + ModelName(fileModel) + " data. Are your sure?";
 }
 
 }  // namespace QorX0

@@ -6,6 +6,7 @@
 #include <exception>
 #include <istream>
 #include <ostream>
+#include <string>
 
 #include "Common/Files/PersistParams.h"
 
@@ -53,5 +54,10 @@ bool PersistLoadStream(const char* path, uint8_t model, PERSISTPARAMS* params);
 // the native header; otherwise it is back at its start.
 bool PersistFindStreamType(std::istream& is, FTYPE* kind, uint8_t* model);
 bool PersistFindStreamType(const char* path, FTYPE* kind, uint8_t* model);
+
+// What a load asks before it takes a file of the other model into this model's editor (its sample
+// numbers are translated, its banks are the other model's): "File Contains Tolva data. Are your
+// sure?". Empty for a file of this model, of no model of ours (a PCG file) or of no kind we read.
+std::string PersistOtherModelQuestion(const char* path, uint8_t model);
 
 }  // namespace QorX0

@@ -38,10 +38,6 @@ bool SaveToPath(void* to, uint8_t model, const PERSISTPARAMS* params) {
     return PersistSaveStream(static_cast<const char*>(to), model, params);
 }
 
-bool IsPcgKind(FTYPE kind) {
-    return kind >= FTYPE_PCG_FIRST && kind <= FTYPE_PCG_LAST;
-}
-
 // One current sound's file changes the sound, not which slot is current.
 bool IsOneSoundKind(FTYPE kind) {
     return kind == FTYPE_PROG || kind == FTYPE_COMBI || kind == FTYPE_MULTI || kind == FTYPE_VSTPROG ||
@@ -275,25 +271,21 @@ bool CRemoteSynthImpl::LoadInto(std::istream& is, unsigned index) {
     auto scratch = m_scratchImages.Take();
     CopyImage(scratch.get());
     const std::istream::pos_type start = is.tellg();
-    FTYPE found = FTYPE_UNKNOWN;
-    const bool pcg = PersistFindStreamType(is, &found, nullptr) && IsPcgKind(found);
+    // What a stream holds is what it writes, whatever its kind says: a PCG file names no records,
+    // and another model's file leaves the program banks its model lacks as the editor has them.
+    // They are the records it writes over every byte of two images that share none (the others
+    // stay as they were), and those it changes; nothing else is marked or sent.
+    CImagePool::Image before = m_scratchImages.Take();
+    std::memcpy(before.get(), scratch.get(), sizeof *before);
+    CImagePool::Image inverse = m_scratchImages.Take();
+    for (size_t i = 0; i < sizeof *inverse; ++i)
+        inverse->Bytes()[i] = static_cast<uint8_t>(~before->Bytes()[i]);
+    PERSISTPARAMS other{};
+    other.index = index;
+    other.image = inverse.get();
+    if (!PersistLoadStream(is, m_model, &other)) return false;
     is.clear();
     is.seekg(start);
-    // A PCG file says nothing of which records it holds: they are those it writes over every
-    // byte of two images that share none (the others stay as they were), and those it changes.
-    CImagePool::Image before, inverse;
-    if (pcg) {
-        before = m_scratchImages.Take();
-        std::memcpy(before.get(), scratch.get(), sizeof *before);
-        inverse = m_scratchImages.Take();
-        for (size_t i = 0; i < sizeof *inverse; ++i)
-            inverse->Bytes()[i] = static_cast<uint8_t>(~before->Bytes()[i]);
-        PERSISTPARAMS other{};
-        other.image = inverse.get();
-        if (!PersistLoadStream(is, m_model, &other)) return false;
-        is.clear();
-        is.seekg(start);
-    }
     PERSISTPARAMS params{};
     params.kind = FTYPE_UNKNOWN;
     params.index = index;
@@ -308,11 +300,7 @@ bool CRemoteSynthImpl::LoadInto(std::istream& is, unsigned index) {
     if (kind == FTYPE_BANKPROG && index >= ProgramBankCount(m_model)) return false;
     if (kind == FTYPE_BANKCOMBI && index >= kCombiBankCount) return false;
 
-    RecordSet brought;
-    if (pcg)
-        brought = ChangedRecords(*before, *scratch) | ~ChangedRecords(*inverse, *scratch);
-    else
-        brought = KindRecords(kind, index, params.filter);
+    RecordSet brought = ChangedRecords(*before, *scratch) | ~ChangedRecords(*inverse, *scratch);
     if (kind == FTYPE_FILTERED) {
         // A host's project restores what the setup's total-recall switches select, and always the
         // current sounds and the mode.
