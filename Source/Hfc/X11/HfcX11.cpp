@@ -69,6 +69,36 @@ int XlibErrorHandler(Display* display, XErrorEvent* error);
 int XlibIOErrorHandler(Display* display);
 void XlibIOErrorExit(Display* display, void* platform);
 
+// The child of the root that holds window (a window manager's frame, or itself), 0 when it is gone.
+Window TopLevelOf(Display* display, Window window) {
+    for (Window w = window; w != 0;) {
+        Window rootReturn = 0, parentReturn = 0, *children = nullptr;
+        unsigned int count = 0;
+        if (XQueryTree(display, w, &rootReturn, &parentReturn, &children, &count) == 0) return 0;
+        if (children != nullptr) XFree(children);
+        if (parentReturn == rootReturn || parentReturn == 0) return w;
+        w = parentReturn;
+    }
+    return 0;
+}
+
+// Whether window's top-level stands above the top-level `over` among the root's children.
+bool StandsAbove(Display* display, Window window, Window over) {
+    const Window mine = TopLevelOf(display, window);
+    Window rootReturn = 0, parentReturn = 0, *children = nullptr;
+    unsigned int count = 0;
+    if (mine == 0 ||
+        XQueryTree(display, DefaultRootWindow(display), &rootReturn, &parentReturn, &children, &count) == 0)
+        return false;
+    int minePosition = -1, overPosition = -1;
+    for (unsigned int i = 0; i < count; ++i) {
+        if (children[i] == mine) minePosition = static_cast<int>(i);
+        if (children[i] == over) overPosition = static_cast<int>(i);
+    }
+    if (children != nullptr) XFree(children);
+    return minePosition > overPosition;
+}
+
 Visual* VisualOf(void* visual) {
     return static_cast<Visual*>(visual);
 }
@@ -214,7 +244,9 @@ void CHfcX11Frame::StandOverOwner(bool place) {
         XMoveWindow(display, m_window, std::clamp(ox + over.width / 2 - w / 2, 0, std::max(0, screenW - w)),
                     std::clamp(oy + over.height / 2 - h / 2, 0, std::max(0, screenH - h)));
     }
-    XRaiseWindow(display, m_window);
+    // Raised only when beneath it: a window manager restacks the owner with its transients, and
+    // each restack tells us again.
+    if (!StandsAbove(display, m_window, top)) XRaiseWindow(display, m_window);
     XFlush(display);
 }
 
