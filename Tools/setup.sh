@@ -15,12 +15,12 @@ run_packages=(
   dpkg-dev file
 )
 # GoogleTest and Google Benchmark; clang and its sanitizer runtimes (fuzz targets); clang-format;
-# Xvfb and XTest (window tests); Ardour and Qtractor (host checks); desktop-file-utils (install
+# Xvfb, XTest and a small window manager (window tests); Ardour and Qtractor (host checks); desktop-file-utils (install
 # check); QEMU, a kernel image, busybox and cpio (the ALSA machine).
 test_packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
-  xvfb xauth libxtst-dev
+  xvfb xauth libxtst-dev openbox
   ardour qtractor
   desktop-file-utils
   qemu-system-x86 linux-image-amd64 busybox-static cpio

@@ -131,7 +131,10 @@ int CEditorProgram::Start() {
     client.command = [this](uint32_t command) { m_commands.Handle(command); };
     client.isEnabled = [this](uint32_t command) { return m_commands.IsEnabled(command); };
     client.close = [this] { Quit(); };  // closing the editor window ends the program with status 0
-    client.gone = [this] { Quit(); };
+    // The window is gone already: nothing can be asked.
+    client.gone = [this] {
+        if (m_loop) m_loop->Quit();
+    };
     m_window = std::make_unique<CEditorWindow>(std::move(client));
     if (!m_window->Open(model.programName, place.left, place.top, width, height)) {
         return Fail("cannot create the program's window");
@@ -349,7 +352,31 @@ void CEditorProgram::PluginOperation(int slot) {
 }
 
 void CEditorProgram::Quit() {
-    if (m_loop) m_loop->Quit();
+    if (!m_loop || m_askingToQuit) return;
+    if (!MayQuit()) return;
+    m_loop->Quit();
+}
+
+bool CEditorProgram::MayQuit() {
+    int count = 0;
+    std::string names;
+    if (!m_component || !m_component->Unsent(&count, &names) || count == 0) return true;
+    // The instrument's name is the program's without " Editor".
+    std::string instrument = m_options.model->programName;
+    instrument = instrument.substr(0, instrument.rfind(' '));
+    HfcMessageBoxRequest question;
+    question.caption = m_options.model->programName;
+    question.text = "The " + instrument + " has not taken " + names +
+                    " yet.\nQuitting now loses it. Cancel keeps it in the editor, to be sent to the " +
+                    instrument + " or saved with File > Bank Save As...";
+    question.buttons = {"Cancel", "Quit Anyway"};
+    question.alert = HfcAlertType::Caution;
+    question.window = m_window.get();
+    question.cancelAnswer = 1;
+    m_askingToQuit = true;
+    const int answer = HfcMessageBoxAsk(question);
+    m_askingToQuit = false;
+    return answer == 2;
 }
 
 void CEditorProgram::NoteAlert(const char* key, const std::string& second) {

@@ -70,6 +70,8 @@ private:
     void ShowAbout() override;
     void ShowPreferences() override;
     void PluginOperation(int slot) override;
+    // Quit (the menu, Ctrl+Q, the window's close button): asks first when the instrument has not
+    // taken everything yet.
     void Quit() override;
     void NoteAlert(const char* key, const std::string& second) override;
     // ISettingsHost
@@ -81,6 +83,8 @@ private:
     void ApplySavedSettings();
     void RunIdleTask(int id);
     void IdleTick();
+    // True when nothing is unsent, or the user chose to quit all the same.
+    bool MayQuit();
 
     EditorProgramOptions m_options;
     std::unique_ptr<RunLoop> m_loop;
@@ -101,4 +105,5 @@ private:
     bool m_exited = false;
     bool m_started = false;
     bool m_locked = false;
+    bool m_askingToQuit = false;
 };

@@ -9,6 +9,12 @@
 // `plugin`, means the plug-in has none and the program skips every call below. Both objects are
 // plain C++ interfaces: the program and the plug-in are built by the same compiler.
 //
+// What is unsent: before it quits, the program calls the dispatcher with the vendor-specific opcode,
+// index kVintorUnsentTag ('Vnus'), value 0 and a VintorUnsent's address. A plug-in that knows
+// answers 1 and fills it: how many things the instrument has not taken yet (edits made while it did
+// not answer, what it refused) and their names, comma-separated, cut to fit. Any other answer: it
+// cannot tell, and nothing is asked.
+//
 // The host object lives for the program's whole run. Its operations may be called on any thread;
 // they only queue work (LEDs and LCDs are sent, and a channel change applied, on the program's main
 // thread). The plug-in object's operations are called on the program's main thread, except
@@ -18,6 +24,7 @@
 constexpr uint32_t kVintorHandOverTag = 0x566E7463u;  // 'Vntc'
 constexpr uint32_t kVintorInterfaceVersion = 0x00010005u;
 constexpr int kVintorVendorSpecificOpcode = 50;
+constexpr uint32_t kVintorUnsentTag = 0x566E7573u;  // 'Vnus'
 
 class CONSTANT_vintorvstinterface1 {
 public:
@@ -86,4 +93,10 @@ struct VintorHandOver {
     IVINTORHOST_vintorvstinterface1* host = nullptr;
     IVINTORPLUGIN_vintorvstinterface1* plugin = nullptr;
     uint32_t version = kVintorInterfaceVersion;
+};
+
+// Passed by address: what the instrument has not taken yet.
+struct VintorUnsent {
+    int32_t count = 0;     // things named, 0 when nothing is unsent
+    char names[512] = {};  // the first of them, comma-separated and terminated, "and N more" when cut
 };

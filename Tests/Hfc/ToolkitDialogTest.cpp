@@ -153,6 +153,38 @@ TEST_F(ToolkitDialogs, MessageBoxAnswers) {
     }
 }
 
+// A question of its own buttons whose safe answer is its default (the program's question at Quit):
+// Return, Escape and the close box give that answer; only a click gives the other.
+TEST_F(ToolkitDialogs, AQuestionOfItsOwnButtonsAnswersEscapeAsItSays) {
+    for (const char* press : {"Return", "Escape", "close", "Cancel", "Quit Anyway"}) {
+        SCOPED_TRACE(press);
+        m_screen.Later([&] {
+            ASSERT_NE(Top(), nullptr);
+            const std::string p = press;
+            if (p == "Return") {
+                m_screen.Key(13, 0);
+            } else if (p == "Escape") {
+                m_screen.Key(27, 27);
+            } else if (p == "close") {
+                HfcPlatformEvent close;
+                close.kind = HfcEventKind::Close;
+                Top()->OnPlatformEvent(close);
+            } else {
+                ClickButton(press);
+            }
+        });
+        HfcMessageBoxRequest question;
+        question.caption = "The message";
+        question.text = "The explanation.";
+        question.buttons = {"Cancel", "Quit Anyway"};
+        question.alert = HfcAlertType::Caution;
+        question.window = m_window.get();
+        question.cancelAnswer = 1;
+        EXPECT_EQ(HfcMessageBoxAsk(question), std::string(press) == "Quit Anyway" ? 2 : 1);
+        EXPECT_EQ(HfcModalCount(), 0);
+    }
+}
+
 TEST_F(ToolkitDialogs, AMessageBoxAskedForOnAnotherThreadAnswersTheDefaultWithoutAWindow) {
     int answer = 0;
     std::thread other(

@@ -148,6 +148,46 @@ protected:
         EXPECT_EQ(report.count("local_control_history") ? report.at("local_control_history") : "", "0,1,0")
             << ReadAll(m_report);
     }
+    // The question at Quit answered with a click (picture: where its picture goes, empty for none):
+    // the rightmost button is Cancel, the one to its left Quit Anyway.
+    void AnswerQuitQuestion(const Child& child, unsigned long window, const char* title, const char* how,
+                            bool quit, const std::string& picture) {
+        const XSession& x = *m_x;
+        const unsigned long question = x.WaitForAnother(title, window, 15000);
+        if (question == 0) {
+            ADD_FAILURE() << how << " asked nothing: " << ReadAll(child.output);
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        int left = 0, top = 0, width = 0, height = 0;
+        x.Origin(question, &left, &top);
+        x.Size(question, &width, &height);
+        CHfcBmp shot;
+        if (!picture.empty() && x.Screenshot(question, &shot)) WriteStandaloneGallery(shot, picture);
+        const int cancelX = left + width - CHfcDialogWindow::kMargin - CHfcDialogWindow::kButtonWidth / 2;
+        const int buttonX = quit ? cancelX - CHfcDialogWindow::kButtonWidth - 10 : cancelX;
+        x.ClickAt(buttonX, top + height - CHfcDialogWindow::kMargin - CHfcDialogWindow::kButtonHeight / 2);
+        EXPECT_TRUE(Eventually([&] { return x.TopLevels(title).size() <= 1; }, 5000))
+            << how << ": the question stayed";
+    }
+    // With something unsent: the window's close button and Ctrl+Q each ask, and Cancel keeps the
+    // program running; File > Quit asks, and Quit Anyway ends it.
+    void QuitThreeWays(const Child& child, unsigned long window, const char* title,
+                       const std::string& picture) {
+        const XSession& x = *m_x;
+        int wx = 0, wy = 0, width = 0, height = 0;
+        x.Origin(window, &wx, &wy);
+        x.Size(window, &width, &height);
+        x.Close(window);
+        AnswerQuitQuestion(child, window, title, "the close button", false, picture);
+        x.MoveTo(wx + width / 2, wy + EditorWindowLayout::kMenuHeight + 200);
+        x.Key("q", true);
+        AnswerQuitQuestion(child, window, title, "Ctrl+Q", false, "");
+        EXPECT_EQ(waitpid(child.pid, nullptr, WNOHANG), 0) << "the program ended after Cancel";
+        ASSERT_NE(x.FindTopLevel(title), 0u);
+        ChooseMenuItem(x, window, EditorWindowLayout::kFileMenu, kCmdQuit);
+        AnswerQuitQuestion(child, window, title, "File > Quit", true, "");
+    }
     std::vector<std::pair<std::string, std::string>> Env(const std::string& display) {
         return {{"DISPLAY", display},
                 {"TOLVA_AUDIO", "fake"},
@@ -440,6 +480,108 @@ TEST_F(StandaloneEndToEnd, CtrlCommaAndCtrlQWorkWithThePointerOverTheEditor) {
     x.MoveTo(overViewX, overViewY);
     x.Key("q", true);
     ExpectLeftAsFound(child);
+}
+
+// Quit while the instrument has not taken an edit (memory protect on refuses a loaded bank): the
+// window's close button, Ctrl+Q and File > Quit each ask first, naming what is unsent; Cancel keeps
+// the program running with the edit, Quit Anyway ends it. Both models' programs, each on its own
+// simulated instrument.
+TEST_F(StandaloneEndToEnd, QuitAsksBeforeDroppingWhatTheInstrumentHasNotTaken) {
+    if (!StartServer()) GTEST_SKIP() << m_server->Reason();
+    ASSERT_TRUE(m_x->Ok());
+    const XSession& x = *m_x;
+    struct Model {
+        const char* program;
+        const char* plugin;
+        const char* title;
+        const char* gallery;
+    };
+    for (const Model& model :
+         {Model{TOLVA_EDITOR_PROGRAM, TOLVA_SIM_PLUGIN_SO, "Tolva Editor", ""},
+          Model{NERIMO_EDITOR_PROGRAM, NERIMO_SIM_PLUGIN_SO, "Nerimo Editor", "nerimo-"}}) {
+        SCOPED_TRACE(model.title);
+        std::remove(m_report.c_str());
+        std::remove((m_folder + "/Untitled.Xvstbank").c_str());
+        auto env = Env(m_server->Name());
+        for (auto& [name, value] : env)
+            if (name == "TOLVA_PLUGIN") value = model.plugin;
+        env.emplace_back("TOLVA_SIM_PROTECT", "1");
+        Child child = Launch(model.program, env, m_folder);
+        const unsigned long window = x.WaitForTopLevel(model.title, 15000);
+        ASSERT_NE(window, 0u) << ReadAll(child.output);
+        ASSERT_TRUE(Eventually([&] { return Report(m_report)["local_control"] == "1"; }, 20000))
+            << ReadAll(m_report);
+        ASSERT_TRUE(WaitSynchronised()) << ReadAll(m_report);
+
+        // A bank saved, then opened again: the instrument, protected, refuses it, and says so.
+        ChooseMenuItem(x, window, EditorWindowLayout::kFileMenu, kCmdBankSaveAs);
+        ASSERT_TRUE(AnswerWindow(x, "Bank Save As", {"Return"})) << ReadAll(child.output);
+        ASSERT_TRUE(
+            Eventually([&] { return FileStart(m_folder + "/Untitled.Xvstbank", 4) == "Ccnk"; }, 5000));
+        ChooseMenuItem(x, window, EditorWindowLayout::kFileMenu, kCmdBankOpen);
+        ASSERT_TRUE(AnswerWindow(x, "Bank Open", {"u", "Return"})) << ReadAll(child.output);
+        const unsigned long refused = x.WaitForAnother(model.title, window, 60000);
+        ASSERT_NE(refused, 0u) << "no refusal told" << ReadAll(child.output);
+        x.Close(refused);
+        // What else the send told (the current sounds are sent on their own) is answered too.
+        for (unsigned long told = 0; (told = x.WaitForAnother(model.title, window, 3000)) != 0;)
+            x.Close(told);
+
+        QuitThreeWays(child, window, model.title, std::string(model.gallery) + "quit-unsent-question");
+        ExpectLeftAsFound(child);
+    }
+}
+
+// The same with no instrument answering (the plug-in as built, on no instrument): a bank opened is
+// owed to the instrument, and each way of quitting asks before it is dropped. The bank is one the
+// simulated instrument's program saved, which then quit without a question: nothing was unsent.
+TEST_F(StandaloneEndToEnd, QuitAsksBeforeDroppingEditsMadeWhileNoInstrumentAnswers) {
+    if (!StartServer()) GTEST_SKIP() << m_server->Reason();
+    ASSERT_TRUE(m_x->Ok());
+    const XSession& x = *m_x;
+    struct Model {
+        const char* program;
+        const char* simulated;
+        const char* plugin;
+        const char* title;
+        const char* gallery;
+    };
+    for (const Model& model :
+         {Model{TOLVA_EDITOR_PROGRAM, TOLVA_SIM_PLUGIN_SO, TOLVA_PLUGIN_SO, "Tolva Editor", ""},
+          Model{NERIMO_EDITOR_PROGRAM, NERIMO_SIM_PLUGIN_SO, NERIMO_PLUGIN_SO, "Nerimo Editor", "nerimo-"}}) {
+        SCOPED_TRACE(model.title);
+        std::remove(m_report.c_str());
+        std::remove((m_folder + "/Untitled.Xvstbank").c_str());
+        auto env = Env(m_server->Name());
+        auto plugin = [&](const char* path) {
+            for (auto& [name, value] : env)
+                if (name == "TOLVA_PLUGIN") value = path;
+        };
+        plugin(model.simulated);
+        Child saver = Launch(model.program, env, m_folder);
+        unsigned long window = x.WaitForTopLevel(model.title, 15000);
+        ASSERT_NE(window, 0u) << ReadAll(saver.output);
+        ASSERT_TRUE(Eventually([&] { return Report(m_report)["local_control"] == "1"; }, 20000))
+            << ReadAll(m_report);
+        ASSERT_TRUE(WaitSynchronised()) << ReadAll(m_report);
+        ChooseMenuItem(x, window, EditorWindowLayout::kFileMenu, kCmdBankSaveAs);
+        ASSERT_TRUE(AnswerWindow(x, "Bank Save As", {"Return"})) << ReadAll(saver.output);
+        ASSERT_TRUE(
+            Eventually([&] { return FileStart(m_folder + "/Untitled.Xvstbank", 4) == "Ccnk"; }, 5000));
+        // Everything the instrument has: Quit asks nothing.
+        x.Close(window);
+        ExpectLeftAsFound(saver);
+
+        plugin(model.plugin);
+        Child child = Launch(model.program, env, m_folder);
+        window = x.WaitForTopLevel(model.title, 15000);
+        ASSERT_NE(window, 0u) << ReadAll(child.output);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ChooseMenuItem(x, window, EditorWindowLayout::kFileMenu, kCmdBankOpen);
+        ASSERT_TRUE(AnswerWindow(x, "Bank Open", {"u", "Return"})) << ReadAll(child.output);
+        QuitThreeWays(child, window, model.title, std::string(model.gallery) + "quit-unsent-no-instrument");
+        EXPECT_EQ(WaitFor(child.pid, 20), 0) << ReadAll(child.output);
+    }
 }
 
 #endif

@@ -3,7 +3,8 @@
 // and the effect finds it on its ports at once. Built once per model (TOLVA_SIM_MODEL): the module
 // makes that model's effect and the instrument is that model. The instrument starts with its local control
 // off (as a sequencer session may have left it) and reports what it saw to the file named by
-// $TOLVA_SIM_REPORT, about every 50 ms and once more when the module is unloaded:
+// $TOLVA_SIM_REPORT, about every 50 ms and once more when the module is unloaded (with
+// $TOLVA_SIM_PROTECT=1 its memory protect is on: it refuses every memory dump it is sent):
 //   model=<1|9>                   the instrument's model byte
 //   local_control=<0|1>           its local control now
 //   local_control_history=<0,1,0> every state it was seen in, in order
@@ -49,7 +50,12 @@ public:
         : m_loopback(std::make_unique<CMidiLoopback>()),
           m_sim(std::make_unique<Sim::SimInstrument>(static_cast<Sim::Model>(TOLVA_SIM_MODEL), 0)),
           m_port(std::make_unique<Sim::SimLoopbackPort>(*m_loopback, *m_sim)) {
-        m_sim->With([](Sim::SimCore& core) { core.State().localControl = false; });
+        const char* protect = std::getenv("TOLVA_SIM_PROTECT");
+        const bool protectOn = protect != nullptr && std::string(protect) == "1";
+        m_sim->With([protectOn](Sim::SimCore& core) {
+            core.State().localControl = false;
+            core.State().protect = protectOn;
+        });
         MidiBackendSet(m_loopback.get());
         s_portName = m_port->KeyName();
         if (const char* path = std::getenv("TOLVA_SIM_REPORT")) m_reportPath = path;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "Common/Model/ModelStrings.h"
+
 namespace QorX0 {
 
 namespace {
@@ -495,6 +497,60 @@ uint32_t CSendLedger::PauseMs(int tries, size_t bytes) {
     const uint32_t first = 1000u << std::min(std::max(tries - 1, 0), 4);
     const uint64_t wire = static_cast<uint64_t>(bytes) * 32u / 100u;
     return static_cast<uint32_t>(std::min<uint64_t>(first + wire, 10u * 60u * 1000u));
+}
+
+std::string JoinNames(const std::vector<std::string>& names, size_t most) {
+    std::string text;
+    for (size_t i = 0; i < names.size() && i < most; ++i) text += (i == 0 ? "" : ", ") + names[i];
+    if (names.size() > most) text += formatstring(" and %u more", static_cast<unsigned>(names.size() - most));
+    return text;
+}
+
+std::vector<std::string> RecordNames(const RecordSet& set, unsigned char model) {
+    RecordSet mine = set & InstrumentRecords(model);
+    std::vector<std::string> names;
+    const RecordSet all = AllDumpRecords(model);
+    if ((mine & all) == all) {
+        names.push_back("the whole memory");
+        mine &= ~all;
+    }
+    auto items = [&](RecArea area, const char* all, const char* one, unsigned count) {
+        const RecordSet whole = AreaRecords(area) & InstrumentRecords(model);
+        if (whole.any() && (mine & whole) == whole) {
+            names.push_back(all);
+            return;
+        }
+        for (unsigned i = 0; i < count; ++i)
+            if (HasRecord(mine, {area, i})) names.push_back(formatstring(one, i));
+    };
+    auto banks = [&](RecArea area, unsigned bankCount, const char* kind) {
+        for (unsigned b = 0; b < bankCount; ++b) {
+            const char letter = static_cast<char>('A' + b);
+            RecordSet bank;
+            for (unsigned n = 0; n < kSoundsPerBank; ++n) AddRecord(&bank, {area, b * kSoundsPerBank + n});
+            if ((mine & bank) == bank) {
+                names.push_back(formatstring("%s Bank %c", kind, letter));
+                continue;
+            }
+            for (unsigned n = 0; n < kSoundsPerBank; ++n)
+                if (HasRecord(mine, {area, b * kSoundsPerBank + n}))
+                    names.push_back(formatstring("%s %c%03u", kind, letter, n));
+        }
+    };
+    items(RecArea::Global, "the global data", "the global data", 1);
+    items(RecArea::DrumKit, "every drum kit", "Drum Kit %u", kAreaDrumKits.count);
+    items(RecArea::ArpPattern, "every arpeggio pattern", "Arpeggio Pattern U%03u", kAreaArpPatterns.count);
+    items(RecArea::ExtControl, "every external-control set", "External-Control Set %u",
+          kAreaExtControls.count);
+    banks(RecArea::Program, ProgramBankCount(model), "Program");
+    banks(RecArea::Combi, kCombiBankCount, "Combination");
+    items(RecArea::Multi, "every multi", "Multi %03u", kSoundsPerBank);
+    items(RecArea::CurProgram, "the current program", "the current program", 1);
+    items(RecArea::CurCombi, "the current combination", "the current combination", 1);
+    items(RecArea::CurMulti, "the current multi", "the current multi", 1);
+    items(RecArea::Mode, "the mode", "the mode", 1);
+    items(RecArea::Realtime, "the realtime controls", "the realtime controls", 1);
+    return names;
 }
 
 }  // namespace QorX0

@@ -218,6 +218,9 @@ public:
     // open); until it opens, what the user must hear of is kept (and written to standard error), and
     // it is shown once when it opens. A new synthesizer's window can show it.
     virtual void SetNoticeWindow(bool open) { (void)open; }
+    // Any thread. What the instrument has not taken yet (edits made while it did not answer, what it
+    // refused), named for the user; empty when nothing is owed.
+    virtual std::vector<std::string> OwedNames() { return {}; }
     // Any thread. The owner is suspended (held) or goes on: while held, no transfer starts by itself
     // and the running one is cancelled.
     virtual void Hold(bool held) {

@@ -731,6 +731,7 @@ public:
     // window can show it (see CUserNotices); shown on the main thread.
     void TellUser(const std::string& text);
     void SetNoticeWindow(bool open) override;
+    std::vector<std::string> OwedNames() override;
     // What was told and not yet shown (any thread).
     size_t NoticesWaiting() const { return m_notices.Waiting(); }
 

@@ -25,6 +25,10 @@ void CRemoteSynthImpl::SetNoticeWindow(bool open) {
         ShowNotices();
 }
 
+std::vector<std::string> CRemoteSynthImpl::OwedNames() {
+    return RecordNames(OwedRecords(), m_model);
+}
+
 void CRemoteSynthImpl::ShowNotices() {
     // Unattended (no display and no hook) nobody could read a box: the notices wait, already logged.
     if (m_closing.load() || !m_notices.CanShow() || !HfcMessageBoxCanAsk()) return;

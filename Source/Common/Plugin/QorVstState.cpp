@@ -7,6 +7,8 @@
 #include <ostream>
 #include <streambuf>
 
+#include "Common/HostInterface.h"
+#include "Common/Link/OwedRecords.h"
 #include "Common/Model/Converters.h"
 #include "Common/Plugin/Parameter.h"
 #include "Common/Plugin/QorVst.h"
@@ -345,6 +347,14 @@ void QorVst::getParameterDisplay(VstInt32 index, char* text) {
 }
 
 VstIntPtr QorVst::vendorSpecific(VstInt32 lArg, VstIntPtr lArg2, void* ptr, float) {
+    if (static_cast<uint32_t>(lArg) == kVintorUnsentTag) {
+        if (ptr == nullptr || m_synth == nullptr) return 0;
+        auto* unsent = static_cast<VintorUnsent*>(ptr);
+        const std::vector<std::string> names = m_synth->OwedNames();
+        unsent->count = static_cast<int32_t>(names.size());
+        CopyCut(unsent->names, QorX0::JoinNames(names, 4), sizeof unsent->names - 1);
+        return 1;
+    }
     if ((lArg != 3 && lArg != 4) || ptr == nullptr || lArg2 < 0 || lArg2 >= kNumParams) return 0;
     QorX0::PARAMDESC desc{};
     if (!ParamRow(static_cast<VstInt32>(lArg2), &desc) || desc.converter == nullptr) return 0;

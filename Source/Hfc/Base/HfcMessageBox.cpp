@@ -68,8 +68,14 @@ bool HfcMessageBoxCanAsk() {
     return g_hook || g_presenter;
 }
 
-int HfcMessageBoxForWindow(const char* text, const char* caption, CHfcWindow*, long buttons, long icon) {
-    const HfcMessageBoxRequest request = HfcMessageBoxDescribe(text, caption, buttons, icon);
+int HfcMessageBoxForWindow(const char* text, const char* caption, CHfcWindow* window, long buttons,
+                           long icon) {
+    HfcMessageBoxRequest request = HfcMessageBoxDescribe(text, caption, buttons, icon);
+    request.window = window;
+    return HfcMessageBoxAsk(request);
+}
+
+int HfcMessageBoxAsk(const HfcMessageBoxRequest& request) {
     HfcMessageBoxHook answer;
     {
         std::lock_guard<std::mutex> lock(g_hookLock);

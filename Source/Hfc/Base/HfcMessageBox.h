@@ -40,6 +40,8 @@ struct HfcMessageBoxRequest {
     std::string text;                  // the explanation, at most 255 characters
     std::vector<std::string> buttons;  // in result order: buttons[0] answers 1, buttons[1] 2, ...
     HfcAlertType alert;
+    CHfcWindow* window = nullptr;  // the window it stands over (null: the one the user was in last)
+    int cancelAnswer = 0;          // Escape's and the close box's answer (0: the second button, if any)
 };
 
 HfcMessageBoxRequest HfcMessageBoxDescribe(const char* text, const char* caption, long buttons, long icon);
@@ -56,6 +58,9 @@ void HfcSetMessageBoxPresenter(HfcMessageBoxHook presenter);
 // text to standard error and answers with the default button.
 bool HfcMessageBoxCanAsk();
 
+// A box of one's own buttons: the answer (1-based), or with nobody to ask (its text then goes to
+// standard error) the default button's.
+int HfcMessageBoxAsk(const HfcMessageBoxRequest& request);
 int HfcMessageBoxForWindow(const char* text, const char* caption, CHfcWindow* window, long buttons,
                            long icon);
 int HfcMessageBox(const char* text, const char* caption, long buttons, long icon);

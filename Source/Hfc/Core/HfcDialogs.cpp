@@ -336,7 +336,7 @@ bool CHfcMessageBoxWindow::Open() {
     const int lineH = font != nullptr ? font->height + 3 : 14;
     const int textH = lineH + 8 + static_cast<int>(m_lines.size()) * lineH;
     const int height = kMargin + std::max(kMarkSize, textH) + 20 + kButtonHeight + kMargin;
-    if (!CHfcDialogWindow::Open(m_request.caption.c_str(), kBoxWidth, height)) return false;
+    if (!CHfcDialogWindow::Open(m_request.caption.c_str(), kBoxWidth, height, m_request.window)) return false;
     // The default (answer 1) rightmost, the others to its left in answer order.
     for (size_t i = 0; i < m_request.buttons.size(); ++i) {
         AddButton(m_request.buttons[i].c_str(), static_cast<int>(i) + 1, i == 0);
@@ -347,6 +347,7 @@ bool CHfcMessageBoxWindow::Open() {
 
 int CHfcMessageBoxWindow::CancelResult() const {
     // Escape and the close box answer Cancel or No where there is one.
+    if (m_request.cancelAnswer > 0) return m_request.cancelAnswer;
     return m_request.buttons.size() >= 2 ? HFC_MB_RESULT_CANCEL : HFC_MB_RESULT_DEFAULT;
 }
 

@@ -69,6 +69,36 @@ int XlibErrorHandler(Display* display, XErrorEvent* error);
 int XlibIOErrorHandler(Display* display);
 void XlibIOErrorExit(Display* display, void* platform);
 
+// The child of the root that holds window (a window manager's frame, or itself), 0 when it is gone.
+Window TopLevelOf(Display* display, Window window) {
+    for (Window w = window; w != 0;) {
+        Window rootReturn = 0, parentReturn = 0, *children = nullptr;
+        unsigned int count = 0;
+        if (XQueryTree(display, w, &rootReturn, &parentReturn, &children, &count) == 0) return 0;
+        if (children != nullptr) XFree(children);
+        if (parentReturn == rootReturn || parentReturn == 0) return w;
+        w = parentReturn;
+    }
+    return 0;
+}
+
+// Whether window's top-level stands above the top-level `over` among the root's children.
+bool StandsAbove(Display* display, Window window, Window over) {
+    const Window mine = TopLevelOf(display, window);
+    Window rootReturn = 0, parentReturn = 0, *children = nullptr;
+    unsigned int count = 0;
+    if (mine == 0 ||
+        XQueryTree(display, DefaultRootWindow(display), &rootReturn, &parentReturn, &children, &count) == 0)
+        return false;
+    int minePosition = -1, overPosition = -1;
+    for (unsigned int i = 0; i < count; ++i) {
+        if (children[i] == mine) minePosition = static_cast<int>(i);
+        if (children[i] == over) overPosition = static_cast<int>(i);
+    }
+    if (children != nullptr) XFree(children);
+    return minePosition > overPosition;
+}
+
 Visual* VisualOf(void* visual) {
     return static_cast<Visual*>(visual);
 }
@@ -79,6 +109,8 @@ Visual* VisualOf(void* visual) {
 
 CHfcX11Frame::CHfcX11Frame(CHfcX11Platform* platform, const HfcFrameParams& params, IHfcFrameClient* client)
     : m_pPlatform(platform), m_kind(params.kind), m_pClient(client), m_title(params.title) {
+    static unsigned serial = 0;
+    m_iSerial = ++serial;
     Display* display = platform->m_pDisplay;
     const Window root = RootWindow(display, platform->m_iScreen);
     Window parent = root;
@@ -138,17 +170,8 @@ CHfcX11Frame::CHfcX11Frame(CHfcX11Platform* platform, const HfcFrameParams& para
         }
     }
     if (params.kind == HfcFrameKind::Dialog) {
-        // Transient for the top-level that holds the window it stands for.
-        Window top = static_cast<Window>(params.parentId);
-        while (top != 0) {
-            Window rootReturn = 0, parentReturn = 0, *children = nullptr;
-            unsigned int count = 0;
-            if (XQueryTree(display, top, &rootReturn, &parentReturn, &children, &count) == 0) break;
-            if (children != nullptr) XFree(children);
-            if (parentReturn == rootReturn || parentReturn == 0) break;
-            top = parentReturn;
-        }
-        if (top != 0) XSetTransientForHint(display, m_window, top);
+        m_standsFor = static_cast<Window>(params.parentId);
+        StandOverOwner(false);
         XChangeProperty(display, m_window, platform->m_wmType, XA_ATOM, 32, PropModeReplace,
                         reinterpret_cast<unsigned char*>(&platform->m_wmTypeDialog), 1);
         XChangeProperty(display, m_window, platform->m_wmState, XA_ATOM, 32, PropModeReplace,
@@ -163,6 +186,67 @@ CHfcX11Frame::CHfcX11Frame(CHfcX11Platform* platform, const HfcFrameParams& para
         XMapWindow(display, m_window);
         m_bVisible = true;
     }
+    XFlush(display);
+}
+
+void CHfcX11Frame::StandOverOwner(bool place) {
+    if (m_kind != HfcFrameKind::Dialog || m_standsFor == 0 || m_window == 0 || m_bGone) return;
+    Display* display = m_pPlatform->m_pDisplay;
+    const int errorsBefore = m_pPlatform->m_iErrors;
+    // Up from the window it stands for: the child of the root is the top-level (a window manager's
+    // frame once it took the window in); the highest window with WM_STATE is the client it manages,
+    // the one a transient must name.
+    Window top = 0, managed = 0;
+    for (Window w = m_standsFor; w != 0;) {
+        Atom type = 0;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(display, w, m_pPlatform->m_wmStateIcccm, 0, 0, False, AnyPropertyType, &type,
+                               &format, &items, &after, &data) == Success &&
+            type != None)
+            managed = w;
+        if (data != nullptr) XFree(data);
+        Window rootReturn = 0, parentReturn = 0, *children = nullptr;
+        unsigned int count = 0;
+        if (XQueryTree(display, w, &rootReturn, &parentReturn, &children, &count) == 0) break;
+        if (children != nullptr) XFree(children);
+        top = w;
+        if (parentReturn == rootReturn || parentReturn == 0) break;
+        w = parentReturn;
+    }
+    // The window went meanwhile (its host closed it): nothing to stand over.
+    if (top == 0 || m_pPlatform->m_iErrors != errorsBefore) return;
+    const Window owner = managed != 0 ? managed : top;
+    if (owner != m_transientFor) {
+        XSetTransientForHint(display, m_window, owner);
+        m_transientFor = owner;
+    }
+    if (top != m_owner) {
+        m_owner = top;
+        // Told when the owner maps, moves, is restacked or reparented. Our own top-levels ask for
+        // that already (and must keep the rest of their mask).
+        if (m_pPlatform->Find(top) == nullptr) XSelectInput(display, top, StructureNotifyMask);
+    }
+    if (managed != 0 && managed != top && m_pPlatform->Find(managed) == nullptr)
+        XSelectInput(display, managed, StructureNotifyMask);
+    if (!m_bVisible) return;
+    // Centred over the window it stands for, on the screen (when its owner came up); raised above it.
+    XWindowAttributes over;
+    if (place && XGetWindowAttributes(display, m_standsFor, &over) != 0) {
+        int ox = 0, oy = 0;
+        Window child = 0;
+        const Window root = RootWindow(display, m_pPlatform->m_iScreen);
+        XTranslateCoordinates(display, m_standsFor, root, 0, 0, &ox, &oy, &child);
+        const int screenW = DisplayWidth(display, m_pPlatform->m_iScreen);
+        const int screenH = DisplayHeight(display, m_pPlatform->m_iScreen);
+        const int w = m_back.GetWidth(), h = m_back.GetHeight();
+        XMoveWindow(display, m_window, std::clamp(ox + over.width / 2 - w / 2, 0, std::max(0, screenW - w)),
+                    std::clamp(oy + over.height / 2 - h / 2, 0, std::max(0, screenH - h)));
+    }
+    // Raised only when beneath it: a window manager restacks the owner with its transients, and
+    // each restack tells us again.
+    if (!StandsAbove(display, m_window, top)) XRaiseWindow(display, m_window);
     XFlush(display);
 }
 
@@ -476,6 +560,7 @@ bool CHfcX11Platform::Open(const char* displayName) {
     m_wmTypeMenu = XInternAtom(display, "_NET_WM_WINDOW_TYPE_POPUP_MENU", False);
     m_wmState = XInternAtom(display, "_NET_WM_STATE", False);
     m_wmStateModal = XInternAtom(display, "_NET_WM_STATE_MODAL", False);
+    m_wmStateIcccm = XInternAtom(display, "WM_STATE", False);
     Bool detectable = False;
     XkbSetDetectableAutoRepeat(display, True, &detectable);
     loop->SetFdSource(ConnectionNumber(display), [this] { return Dispatch(); });
@@ -579,6 +664,18 @@ void CHfcX11Platform::Sync() {
     if (Live()) XSync(m_pDisplay, False);
 }
 
+void CHfcX11Platform::OwnerChanged(unsigned long window, bool mapped) {
+    std::vector<CHfcX11Frame*> over;
+    for (const auto& [id, frame] : m_frames)
+        if (frame->m_kind == HfcFrameKind::Dialog && frame->m_bVisible &&
+            (frame->m_owner == window || frame->m_transientFor == window))
+            over.push_back(frame);
+    // In the order they came: a dialog opened from another stays above it.
+    std::sort(over.begin(), over.end(),
+              [](const CHfcX11Frame* a, const CHfcX11Frame* b) { return a->m_iSerial < b->m_iSerial; });
+    for (CHfcX11Frame* frame : over) frame->StandOverOwner(mapped);
+}
+
 CHfcX11Frame* CHfcX11Platform::Find(unsigned long window) const {
     auto it = m_frames.find(window);
     return it != m_frames.end() ? it->second : nullptr;
@@ -608,6 +705,10 @@ bool CHfcX11Platform::Dispatch() {
 
 void CHfcX11Platform::Translate(const void* raw) {
     const XlibEvent& xe = *static_cast<const XlibEvent*>(raw);
+    // A top-level our dialogs stand over (the host's window, or our own) came up, moved or was
+    // restacked: they stay above it.
+    if (xe.type == MapNotify || xe.type == ConfigureNotify || xe.type == ReparentNotify)
+        OwnerChanged(xe.xany.window, xe.type != ConfigureNotify);
     CHfcX11Frame* frame = Find(xe.xany.window);
     if (frame == nullptr) return;
     HfcPlatformEvent e;

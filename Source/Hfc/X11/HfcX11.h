@@ -63,6 +63,11 @@ private:
     class RunLoop;
     void Send(const HfcPlatformEvent& event);
     void NewBackBuffer(int width, int height);
+    // A dialog: transient for the managed top-level that holds the window it stands for (where a
+    // window manager has taken it in), and watching that top-level's own window so that it stays
+    // above it, over the window it stands for, when the owner maps or moves after the dialog came
+    // (a host shows its window only after the editor opened in it).
+    void StandOverOwner(bool place);
 
     CHfcX11Platform* m_pPlatform;
     HfcFrameKind m_kind;
@@ -78,7 +83,11 @@ private:
     bool m_bGrabbed = false;
     bool m_bGone = false;  // the server destroyed the window (its parent went)
     int m_iPresents = 0;
-    unsigned long m_focusBefore = 0;  // the window SetInputFocus took the focus from (a child's)
+    unsigned long m_focusBefore = 0;   // the window SetInputFocus took the focus from (a child's)
+    unsigned m_iSerial = 0;            // in the order frames were made
+    unsigned long m_standsFor = 0;     // a dialog's: the window it stands for (the editor's, say)
+    unsigned long m_owner = 0;         // a dialog's: the top-level (a child of the root) holding it
+    unsigned long m_transientFor = 0;  // a dialog's: what WM_TRANSIENT_FOR names now
     CHfcBmp m_back;
 };
 
@@ -128,6 +137,9 @@ private:
     friend class CHfcX11Frame;
     void Translate(const void* event);
     CHfcX11Frame* Find(unsigned long window) const;
+    // A top-level that dialogs of ours stand over was mapped, moved, restacked or reparented: they
+    // go above it again.
+    void OwnerChanged(unsigned long window, bool mapped);
     unsigned long ThemeCursor(int themeCursor);
     // Usable for requests: open and not broken.
     bool Live() const { return m_pDisplay != nullptr && !m_bDead; }
@@ -144,6 +156,7 @@ private:
     unsigned long m_wmTypeMenu = 0;
     unsigned long m_wmState = 0;
     unsigned long m_wmStateModal = 0;
+    unsigned long m_wmStateIcccm = 0;  // WM_STATE: set on the windows a window manager took in
     std::map<unsigned long, CHfcX11Frame*> m_frames;
     std::map<int, unsigned long> m_cursors;
     CHfcClickCounter m_clicks;

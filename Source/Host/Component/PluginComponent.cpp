@@ -506,6 +506,15 @@ std::string CPluginComponent::EffectName() {
     return text;
 }
 
+bool CPluginComponent::Unsent(int* count, std::string* names) {
+    VintorUnsent unsent;
+    if (Dispatch(effVendorSpecific, static_cast<VstInt32>(kVintorUnsentTag), 0, &unsent) != 1) return false;
+    unsent.names[sizeof unsent.names - 1] = 0;
+    if (count != nullptr) *count = std::max(0, unsent.count);
+    if (names != nullptr) *names = unsent.names;
+    return true;
+}
+
 std::string CPluginComponent::VendorString() {
     char text[kVstMaxVendorStrLen] = {};
     Dispatch(effGetVendorString, 0, 0, text);

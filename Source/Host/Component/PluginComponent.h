@@ -79,6 +79,9 @@ public:
 
     // ---- What the shell and the program's own plug-in object use
     std::string EffectName();
+    // What the instrument has not taken yet, as the plug-in names it (count 0: nothing); false when
+    // the plug-in cannot tell.
+    bool Unsent(int* count, std::string* names);
     std::string VendorString();
     int VendorVersion();
     void SetKnobMode(int mode);
