@@ -256,6 +256,41 @@ TEST(InputFraming, LateAnswerToACancelledRequestIsDroppedForItsTimeOut) {
     EXPECT_EQ(expired.done.size(), 1u);
 }
 
+// Requests given up on one after another: the late answer of each is dropped. An answer that has
+// begun to arrive when its request is given up on is dropped from there on; one of another kind
+// arriving then completes.
+TEST(InputFraming, LateAnswersOfSeveralRequestsAndOneAlreadyArrivingAreDropped) {
+    const Bytes kit = DumpMessage(SXDrumkitDump(kCh, 3), RandomRecord(kSizeDrumKit, 9));
+    const Bytes global = DumpMessage(SXGlobalDump(kCh), RandomRecord(kSizeGlobal, 10));
+    const SXSig kitReply = SXDrumkitDumpReq(kCh, 3).reply;
+    const SXSig globalReply = SXGlobalDumpReq(kCh).reply;
+
+    MiniLink both;
+    both.ctx.DropMatching(kitReply, 60000);
+    both.ctx.DropMatching(globalReply, 60000);
+    both.Feed(kit, 512);
+    both.Feed(global, 512);
+    EXPECT_TRUE(both.done.empty());
+    both.Feed(kLoadComplete, kLoadComplete.size());
+    EXPECT_EQ(both.done.size(), 1u);
+
+    MiniLink arriving;
+    arriving.Feed(Bytes(kit.begin(), kit.begin() + 1000), 250);
+    EXPECT_GT(arriving.pieces, 0);
+    arriving.ctx.DropMatching(kitReply, 60000);
+    arriving.Feed(Bytes(kit.begin() + 1000, kit.end()), 512);
+    EXPECT_TRUE(arriving.done.empty()) << "the rest of the late answer was taken";
+    arriving.Feed(kLoadComplete, kLoadComplete.size());
+    EXPECT_EQ(arriving.done.size(), 1u);
+
+    MiniLink other;
+    other.Feed(Bytes(global.begin(), global.begin() + 300), 100);
+    other.ctx.DropMatching(kitReply, 60000);
+    other.Feed(Bytes(global.begin() + 300, global.end()), 100);
+    ASSERT_EQ(other.done.size(), 1u);
+    EXPECT_EQ(other.done[0].body.size(), kSizeGlobal);
+}
+
 // A message cut off mid-way is no longer "receiving" once it has been idle for the limit asked; what
 // comes of it afterwards is dropped, and the next message is received whole.
 TEST(InputFraming, MessageIdleForTheLimitIsAbandoned) {

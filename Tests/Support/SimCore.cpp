@@ -184,6 +184,13 @@ void SimCore::HandleSysex(const Bytes& msg) {
         return;
     }
     if (code == kForeign) return;
+    for (auto it = mBeforeTaking.begin(); it != mBeforeTaking.end(); ++it) {
+        if (it->first != code) continue;
+        const auto action = std::move(it->second);
+        mBeforeTaking.erase(it);
+        action(*this);
+        break;
+    }
 
     ArmedFault* armed = FindFault(code, mSysexCount, false, msg.size());
     if (armed && armed->fault.action == FaultAction::Vanish) {
@@ -1101,6 +1108,10 @@ bool SimCore::PanelChooseSound(Area area, int bank, int number) {
     const uint8_t mode = program ? Mode::ProgPlay : Mode::CombiPlay;
     if (ModeKind(mState.mode) != ModeKind(mode) && !PanelModeChange(mode)) return false;
     return PanelProgramChange(bank, number);
+}
+
+void SimCore::PanelBeforeTaking(int code, std::function<void(SimCore&)> action) {
+    mBeforeTaking.emplace_back(code, std::move(action));
 }
 
 bool SimCore::PanelSendCutDump(const DumpSpec& spec, size_t keep) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Support/SimImage.h"
@@ -229,6 +230,10 @@ public:
     // The same dump cut short after keep bytes and closed with its end byte (a cable pulled and put
     // back): what arrives is no whole record.
     bool PanelSendCutDump(const DumpSpec& spec, size_t keep);
+    // Once, when a message of this function code has arrived whole and before the instrument takes
+    // it: what its panel does then (a record edited and dumped, say) goes out before the answer, and
+    // the message is taken after it, over it.
+    void PanelBeforeTaking(int code, std::function<void(SimCore&)> action);
     // Switched off and on between two of the editor's looks (its ports stay listed, it says nothing):
     // it starts in the mode with the sounds given, each edit buffer loaded from its memory slot (what
     // was edited and not written is gone), and whatever message was arriving is lost. False, with
@@ -310,6 +315,7 @@ private:
     std::map<int, int> mControls;
 
     std::vector<ArmedFault> mFaults;
+    std::vector<std::pair<int, std::function<void(SimCore&)>>> mBeforeTaking;
     std::vector<Bytes> mDeferred;
     std::deque<OutItem> mOut;
     bool mVanished = false;

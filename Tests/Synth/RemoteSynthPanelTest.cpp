@@ -64,6 +64,37 @@ struct PanelRecord {
     RecordId record;
 };
 
+// Records the panel dumps, one of each kind of area.
+const PanelRecord kPanelRecords[] = {
+    {"program B005",
+     FTYPE_BANKPROG,
+     1,
+     {Sim::DumpKind::Program, 1, 5},
+     Sim::Area::Program,
+     133,
+     kAreaPrograms.At(1, 5),
+     kSizeProgram,
+     {RecArea::Program, 133}},
+    {"combination A010",
+     FTYPE_BANKCOMBI,
+     0,
+     {Sim::DumpKind::Combination, 0, 10},
+     Sim::Area::Combination,
+     10,
+     kAreaCombis.At(0, 10),
+     kSizeCombi,
+     {RecArea::Combi, 10}},
+    {"drum kit 3",
+     FTYPE_DKIT,
+     3,
+     {Sim::DumpKind::DrumKit, -1, 3},
+     Sim::Area::DrumKit,
+     3,
+     kAreaDrumKits.At(3),
+     kSizeDrumKit,
+     {RecArea::DrumKit, 3}},
+};
+
 // Why the editor still owes the record when the instrument dumps it.
 enum class Owed { Refused, Failing, Suspended };
 
@@ -72,42 +103,13 @@ enum class Owed { Refused, Failing, Suspended };
 // instrument's record alone, while the rest of what was owed still goes.
 TEST_P(SynthPanelThreaded, APanelDumpOfAnOwedRecordIsTheLatestWord) {
     const unsigned char pmid = GetParam();
-    const PanelRecord records[] = {
-        {"program B005",
-         FTYPE_BANKPROG,
-         1,
-         {Sim::DumpKind::Program, 1, 5},
-         Sim::Area::Program,
-         133,
-         kAreaPrograms.At(1, 5),
-         kSizeProgram,
-         {RecArea::Program, 133}},
-        {"combination A010",
-         FTYPE_BANKCOMBI,
-         0,
-         {Sim::DumpKind::Combination, 0, 10},
-         Sim::Area::Combination,
-         10,
-         kAreaCombis.At(0, 10),
-         kSizeCombi,
-         {RecArea::Combi, 10}},
-        {"drum kit 3",
-         FTYPE_DKIT,
-         3,
-         {Sim::DumpKind::DrumKit, -1, 3},
-         Sim::Area::DrumKit,
-         3,
-         kAreaDrumKits.At(3),
-         kSizeDrumKit,
-         {RecArea::DrumKit, 3}},
-    };
     const struct {
         Owed owed;
         const char* name;
     } causes[] = {{Owed::Refused, "refused"}, {Owed::Failing, "failing"}, {Owed::Suspended, "suspended"}};
     uint32_t seed = 640;
     for (const auto& cause : causes)
-        for (const PanelRecord& r : records) {
+        for (const PanelRecord& r : kPanelRecords) {
             SCOPED_TRACE(std::string(r.name) + ", " + cause.name);
             ++seed;
             Make(pmid, true, true);
@@ -158,6 +160,123 @@ TEST_P(SynthPanelThreaded, APanelDumpOfAnOwedRecordIsTheLatestWord) {
             EXPECT_TRUE(diffs.empty()) << Sim::FormatDiffs(diffs);
             Drop();
         }
+}
+
+// The instrument's own dump of its current sound (edited on its panel) while the editor owes that
+// sound (a host preset handed over while suspended): the editor takes the instrument's sound, owes it
+// no more, and the resume sends nothing over it.
+TEST_P(SynthPanelThreaded, APanelDumpOfTheOwedCurrentSoundIsTheLatestWord) {
+    const unsigned char pmid = GetParam();
+    const struct {
+        const char* name;
+        uint8_t mode;
+        FTYPE preset;
+        Sim::DumpKind dump;
+        Sim::Area area;
+        unsigned offset, size;
+        RecordId record;
+    } cases[] = {
+        {"current program",
+         Sim::Mode::ProgPlay,
+         FTYPE_VSTPROG,
+         Sim::DumpKind::CurProgram,
+         Sim::Area::CurProgram,
+         kAreaCurProgram.offset,
+         kSizeProgram,
+         {RecArea::CurProgram, 0}},
+        {"current combination",
+         Sim::Mode::CombiPlay,
+         FTYPE_VSTCOMBI,
+         Sim::DumpKind::CurCombination,
+         Sim::Area::CurCombination,
+         kAreaCurCombi.offset,
+         kSizeCombi,
+         {RecArea::CurCombi, 0}},
+        {"current multi",
+         Sim::Mode::Multi,
+         FTYPE_VSTMULTI,
+         Sim::DumpKind::CurMulti,
+         Sim::Area::CurMulti,
+         kAreaCurMulti.offset,
+         kSizeMulti,
+         {RecArea::CurMulti, 0}},
+    };
+    uint32_t seed = 860;
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        ++seed;
+        Make(pmid, true, true);
+        ASSERT_TRUE(sim->With([&](Sim::SimCore& c) { return c.PanelModeChange(k.mode); }));
+        ASSERT_TRUE(PumpUntil([&] { return synth->GetMode() == k.mode; }));
+        ASSERT_TRUE(WaitIdle());
+        impl->Hold(true);
+        ASSERT_TRUE(Load(StreamOf(pmid, *KnownImage(seed), k.preset)));
+        ASSERT_TRUE(WaitIdle());
+        ASSERT_TRUE(HasRecord(impl->OwedRecords(), k.record));
+
+        // Edited on the panel and dumped from there.
+        const auto panel = PanelEdit(k.area, 0, k.size, static_cast<uint8_t>(seed));
+        ASSERT_TRUE(sim->With([&](Sim::SimCore& c) { return c.PanelSendDump({k.dump, -1, -1}); }));
+        ASSERT_TRUE(PumpUntil([&] { return EditorHas(k.offset, panel); }))
+            << "the editor kept its own sound over the instrument's";
+        EXPECT_FALSE(HasRecord(impl->OwedRecords(), k.record));
+
+        // Resumed: what else was owed goes, the instrument's sound stays.
+        synth->StartConnect(false, false);
+        ASSERT_TRUE(RetryUntil([&] { return impl->OwedCount() == 0 && impl->IsIdle(); }))
+            << impl->OwedCount() << " record(s) still owed";
+        ASSERT_TRUE(WaitIdle());
+        Settle();
+        EXPECT_TRUE(SimRecordIs(k.area, 0, panel.data(), panel.size()))
+            << "the editor's older sound was sent over the instrument's own";
+        EXPECT_TRUE(EditorHas(k.offset, panel));
+        const auto diffs = Differences(true);
+        EXPECT_TRUE(diffs.empty()) << Sim::FormatDiffs(diffs);
+        Drop();
+    }
+}
+
+// The instrument's panel dumps a record just as the editor's send of the same record reaches it: the
+// panel's dump comes first, the editor's bytes land over it. The instrument's word is the latest, and
+// the two end equal: both hold the panel's record.
+TEST_P(SynthPanelThreaded, APanelDumpDuringTheSendOfTheSameRecordEndsOnBothSides) {
+    const unsigned char pmid = GetParam();
+    uint32_t seed = 880;
+    for (const PanelRecord& r : kPanelRecords) {
+        SCOPED_TRACE(r.name);
+        ++seed;
+        Make(pmid, true, true);
+        impl->Hold(true);
+        ASSERT_TRUE(Load(StreamOf(pmid, *KnownImage(seed), r.file, r.fileIndex), r.fileIndex));
+        ASSERT_TRUE(WaitIdle());
+        ASSERT_TRUE(HasRecord(impl->OwedRecords(), r.record));
+
+        // As the editor's dump arrives, the panel edits the record and dumps it first.
+        std::vector<uint8_t> panel(r.size);
+        for (size_t i = 0; i < r.size; ++i) panel[i] = static_cast<uint8_t>((i * 5 + seed) & 0x7F);
+        const int code = r.dump.kind == Sim::DumpKind::Program       ? Sim::Code::ProgDump
+                         : r.dump.kind == Sim::DumpKind::Combination ? Sim::Code::CombiDump
+                                                                     : Sim::Code::DrumKitDump;
+        sim->With([&](Sim::SimCore& c) {
+            c.PanelBeforeTaking(code, [&](Sim::SimCore& core) {
+                std::memcpy(core.Image().Record(r.area, r.simIndex), panel.data(), r.size);
+                core.PanelSendDump(r.dump);
+            });
+        });
+        synth->StartConnect(false, false);
+        ASSERT_TRUE(RetryUntil([&] { return impl->OwedCount() == 0 && impl->IsIdle(); }))
+            << impl->OwedCount() << " record(s) still owed";
+        ASSERT_TRUE(WaitIdle());
+        Settle();
+        EXPECT_GE(sim->With([&](Sim::SimCore& c) { return c.ReceivedOf(code); }), 2u)
+            << "the editor's dump and the panel's record sent after it";
+        EXPECT_TRUE(EditorHas(r.offset, panel)) << "the editor does not show the instrument's record";
+        EXPECT_TRUE(SimRecordIs(r.area, r.simIndex, panel.data(), panel.size()))
+            << "the editor's older record stayed over the instrument's own";
+        const auto diffs = Differences(false);
+        EXPECT_TRUE(diffs.empty()) << Sim::FormatDiffs(diffs);
+        Drop();
+    }
 }
 
 // A dump cut short on its way changes nothing: the editor's record stays, owed and held back as it

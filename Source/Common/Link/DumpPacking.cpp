@@ -111,16 +111,42 @@ void SXRcvCtx::End() {
 }
 
 void SXRcvCtx::DropMatching(const SXSig& signature, unsigned forMs) {
+    if (signature.empty()) return;
     m_lock.Lock();
-    m_dropSignature = signature;
-    m_dropUntil = GetSysTick() + forMs;
+    std::erase_if(m_drops, [&](const Drop& d) { return d.signature == signature; });
+    if (m_drops.size() >= kMaxDrops) m_drops.erase(m_drops.begin());
+    m_drops.push_back({signature, GetSysTick() + forMs});
+    // Begun already: the input thread checks it with its next bytes (the rest is dropped on a match).
+    if (m_receiving && !m_abandoned) m_checkDrop.store(true);
     m_lock.Unlock();
 }
 
 void SXRcvCtx::StopDropping(const SXSig& signature) {
     m_lock.Lock();
-    if (m_dropSignature == signature) m_dropSignature.Clear();
+    std::erase_if(m_drops, [&](const Drop& d) { return d.signature == signature; });
     m_lock.Unlock();
+}
+
+SXRcvCtx::DropCheck SXRcvCtx::CheckDrop() {
+    // Decided once the message holds as many bytes as every signature.
+    m_lock.Lock();
+    bool decided = true, drop = false;
+    for (const Drop& d : m_drops) {
+        if (m_raw.size() < d.signature.size())
+            decided = false;
+        else
+            drop = drop || d.signature.Match(m_raw.data(), m_raw.size());
+    }
+    m_lock.Unlock();
+    if (drop) m_discard.store(true);
+    return drop ? DropCheck::Drop : decided ? DropCheck::Pass : DropCheck::Undecided;
+}
+
+bool SXRcvCtx::PruneDropsLocked() {
+    // Wrap-aware: a drop lasts until its tick, never for a whole turn of the tick.
+    const uint32_t now = GetSysTick();
+    std::erase_if(m_drops, [&](const Drop& d) { return static_cast<int32_t>(d.until - now) <= 0; });
+    return !m_drops.empty();
 }
 
 void SXRcvCtx::SetReceiving(bool receiving) {
@@ -207,19 +233,13 @@ void SXRcvCtx::Store(const uint8_t* bytes, size_t n, bool final, ISXFrameSink& s
         Write(bytes + done, step, final && last);
         done += step;
         if (m_discard.load()) return;
-        if (m_checkDrop) {
-            // Decided once the message holds as many bytes as the signature; until then the parser
-            // does not see it (it reads the whole message again on every piece).
-            m_lock.Lock();
-            const bool decided = m_raw.size() >= m_dropSignature.size();
-            const bool drop = decided && m_dropSignature.Match(m_raw.data(), m_raw.size());
-            m_lock.Unlock();
-            if (drop) {
-                m_discard.store(true);
-                return;
-            }
-            if (!decided && !(final && last)) continue;
-            m_checkDrop = false;  // a complete message shorter than the signature cannot match it
+        if (m_checkDrop.load()) {
+            // Until it is decided the parser does not see the message (it reads the whole message
+            // again on every piece).
+            const DropCheck check = CheckDrop();
+            if (check == DropCheck::Drop) return;
+            if (check == DropCheck::Undecided && !(final && last)) continue;
+            m_checkDrop.store(false);  // a complete message shorter than a signature cannot match it
         }
         sink.OnSXPiece(final && last);
     } while (done < n);
@@ -244,9 +264,7 @@ void SXRcvCtx::Frame(const void* data, size_t n, ISXFrameSink& sink) {
             m_lock.Lock();
             EndLocked();
             m_receiving = true;
-            // Wrap-aware: the drop lasts until its tick, never for a whole turn of the tick.
-            m_checkDrop = !m_dropSignature.empty() && static_cast<int32_t>(m_dropUntil - GetSysTick()) > 0;
-            if (!m_checkDrop) m_dropSignature.Clear();
+            m_checkDrop.store(PruneDropsLocked());
             m_lock.Unlock();
             i = static_cast<size_t>(start - bytes);
         }
@@ -265,6 +283,7 @@ void SXRcvCtx::Frame(const void* data, size_t n, ISXFrameSink& sink) {
             } else if (!m_discard.load()) {
                 // The 0xF7 came alone: the decoder still holds the last group.
                 Write(nullptr, 0, true);
+                if (m_checkDrop.exchange(false)) CheckDrop();
                 if (!m_discard.load()) sink.OnSXPiece(true);
             }
             End();

@@ -176,9 +176,10 @@ public:
     // Set by the session when the user aborts: the rest of the message is dropped and never parsed.
     void SetDiscard(bool discard) { m_discard.store(discard); }
     bool IsDiscarding() const { return m_discard.load(); }
-    // After a cancelled request: a message that begins within forMs from now and starts with
-    // signature is dropped whole, so a late answer never reaches the owner. A later request waiting
-    // for the same signature ends it with StopDropping.
+    // After a request given up on (cancelled, or not answered in time): a message that begins within
+    // forMs from now and starts with signature is dropped whole, and so is the rest of one that
+    // began with it and is still arriving, so a late answer never reaches the owner. Each signature
+    // keeps its own time; a later request waiting for the same signature ends it with StopDropping.
     void DropMatching(const SXSig& signature, unsigned forMs);
     void StopDropping(const SXSig& signature);
 
@@ -201,9 +202,22 @@ private:
     unsigned m_expected = 0;
     bool m_receiving = false;
     std::atomic<bool> m_discard{false};
-    SXSig m_dropSignature;     // under m_lock
-    uint32_t m_dropUntil = 0;  // tick
-    bool m_checkDrop = false;  // input thread: the open message is still to be checked against it
+    struct Drop {
+        SXSig signature;
+        uint32_t until;  // tick
+    };
+    // Requests given up on that may still be answered; the oldest goes when more are given up on.
+    static constexpr size_t kMaxDrops = 8;
+    // Whether a drop is still running at now; drops that ended are forgotten (caller holds m_lock).
+    bool PruneDropsLocked();
+    // The open message against the drops (input thread); a match discards it.
+    enum class DropCheck { Pass, Drop, Undecided };
+    DropCheck CheckDrop();
+
+    std::vector<Drop> m_drops;  // under m_lock
+    // The open message is still to be checked against m_drops (set by the input thread when a message
+    // begins, and by DropMatching while one is arriving).
+    std::atomic<bool> m_checkDrop{false};
     uint32_t m_lastInput = 0;  // tick of the last bytes framed, under m_lock
     bool m_abandoned = false;  // under m_lock: the open message is to be dropped
 };

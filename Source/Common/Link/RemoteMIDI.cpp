@@ -34,6 +34,9 @@ constexpr uint64_t kDrainMinBytes = 64;
 constexpr uint32_t kDrainQuietMs = 300;
 constexpr uint32_t kDrainMostMs = 240000;
 constexpr unsigned kUnsolicitedMinimum = 0x3FFF;
+// A dump request not answered in time: a dump of its kind that begins within this long after (or
+// within the request's own wait, if longer) is its late answer and is dropped.
+constexpr unsigned kLateAnswerMs = 10000;
 constexpr uint8_t kGlobalMode = 6;  // the mode byte of a global parameter change
 
 long long NowUs() {
@@ -297,6 +300,11 @@ QNRESULT CRemoteMIDIImpl::DoSXSession(unsigned flags, unsigned txTotal, const vo
         if (result == QN_ABORT || m_session.UIIsAborted()) {
             m_rcv.SetDiscard(true);
             if (flags & SXF_WAITREPLY) m_rcv.DropMatching(reply, timeout);
+        } else if (result == QN_TIMEOUT && (flags & SXF_WAITREPLY) && SXSigIsDump(reply)) {
+            // A dump later than the wait is no answer: the request failed and its caller said so (a
+            // receive, that the data is unchanged). Taken afterwards, with no request waiting, it would
+            // pass for one the instrument sent by itself and replace what the editor owes it.
+            m_rcv.DropMatching(reply, std::max(timeout, kLateAnswerMs));
         }
         m_session.End();
         // The instrument stopped answering: later requests do not wait for it until it answers again

@@ -496,6 +496,7 @@ bool CRemoteSynthImpl::SendOwed(const char* text, const RecordSet* only) {
             owed = m_ledger.Automatic(m_owed.Owed(), changes, SendClock());
             if (only != nullptr) owed &= *only;
             smaller = m_ledger.MostTries(owed);
+            m_sending = owed;
         }
         if (owed.none()) break;
         TRACE("RemoteSynth: sending %u record(s) the instrument owes\n", static_cast<unsigned>(owed.count()));
@@ -504,6 +505,7 @@ bool CRemoteSynthImpl::SendOwed(const char* text, const RecordSet* only) {
         SendRecords(*image, owed, changes, text, &outcome, smaller);
         const uint32_t now = SendClock();
         CImageGuard g(this);
+        m_sending.reset();
         m_ledger.Refuse(outcome.refused & ~refusedBefore, changes);
         for (size_t i = failedBefore; i < outcome.failedParts.size(); ++i) {
             const FailedPart& part = outcome.failedParts[i];
@@ -711,6 +713,7 @@ void CRemoteSynthImpl::SendRecords(const CHUNK_REMOTESYNTH& im, const RecordSet&
                 CImageGuard g(this);
                 followers = CurrentsTakeSlots(m_owed.ClearAccepted(part, changes));
                 m_ledger.Accept(part);
+                m_sending &= ~part;
             }
             // Sent by the next round of the send.
             if (followers.any()) TellRecords(followers);
@@ -741,6 +744,11 @@ void CRemoteSynthImpl::SendRecords(const CHUNK_REMOTESYNTH& im, const RecordSet&
             return true;
         }
         failedInARow = 0;
+        {
+            // Refused: the instrument keeps what it had.
+            CImageGuard g(this);
+            m_sending &= ~part;
+        }
         outcome->refused |= part;
         outcome->names.push_back(name);
         const std::string why = RefusalText(refusal);

@@ -397,7 +397,8 @@ private:
     // The same for a dump a receive may have asked for: into the receive's scratch while one runs
     // (true), else into the working image (false), where an owed record keeps the editor's bytes
     // unless the dump is the instrument's own word (sent from its panel): then the records it brings
-    // whole replace the editor's and are owed no more.
+    // whole replace the editor's and are owed no more (a current sound: its edit buffer), or owed
+    // again where the running send may still carry the editor's older bytes over them.
     bool CopyReceived(unsigned offset, const void* data, unsigned count, bool ownWord = false);
     void SetModes(unsigned char mode);  // image mode byte, virtual mode, sound mode
     // The image's mode byte, and the virtual and sound modes of a mode that edits a sound.
@@ -676,6 +677,9 @@ private:
     // What the instrument has not accepted yet, and what became of its sends (under the image lock).
     COwedRecords m_owed;
     CSendLedger m_ledger;
+    // The records of the running send's round that may still reach the instrument as the editor had
+    // them when the round began (not yet accepted, refused or cut); under the image lock.
+    RecordSet m_sending;
     // Where the dumps a receive job asked for go, or null: the working image (under the image lock).
     CHUNK_REMOTESYNTH* m_receiveTarget = nullptr;
     CLinkJobs m_jobs;

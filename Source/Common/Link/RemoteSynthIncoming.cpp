@@ -27,6 +27,12 @@ bool OwnDump(IRemoteMIDI* link) {
     return link != nullptr && !link->DumpAsked();
 }
 
+// The bytes of a current sound's record that name its slot: no dump carries them.
+bool IsCurrentSoundRecordPlace(unsigned offset) {
+    return offset == kAreaCurProgramRecord.offset || offset == kAreaCurCombiRecord.offset ||
+           offset == kAreaCurMultiRecord.offset;
+}
+
 // A bank, number or index from the wire that the model does not have: nothing is written.
 int RefuseIndex(const char* what, int a, int b) {
     TRACE("RemoteSynth: %s index out of range, bank=%d number=%d\n", what, a, b);
@@ -56,16 +62,21 @@ bool CRemoteSynthImpl::CopyReceived(unsigned offset, const void* data, unsigned 
         return true;
     }
     // What waits for the instrument is newer than what it sends when the editor asked for it: an owed
-    // record keeps the editor's. A memory dump nobody asked for was written or edited on the
-    // instrument's panel: that is newer, and each record it brings whole is owed no more.
+    // record keeps the editor's. A dump nobody asked for was written or edited on the instrument's
+    // panel: that is newer, and each record it brings whole is owed no more. A record the running
+    // send may still carry as the editor had it (sent, not yet accepted, or still to go in its round)
+    // would put the editor's older bytes over the panel's: it is owed again, so that the panel's
+    // bytes follow and the two end equal.
     std::vector<std::pair<unsigned, std::vector<uint8_t>>> kept;
     RecordSet taken;
-    const RecordSet& owed = m_owed.Owed();
-    if (owed.any()) {
+    const RecordSet watched = m_owed.Owed() | (ownWord ? m_sending : RecordSet());
+    if (watched.any()) {
         for (unsigned n = 0; n < kRecordCount; ++n) {
-            if (!owed.test(n)) continue;
+            if (!watched.test(n)) continue;
             bool inside = true, touched = false;
             RecordPlaces(RecordOf(n), [&](unsigned at, unsigned size) {
+                // A current sound's dump is its edit buffer; the slot it is on comes by its choice.
+                if (IsCurrentSoundRecordPlace(at)) return;
                 touched = touched || (at < offset + count && at + size > offset);
                 inside = inside && at >= offset && at + size <= offset + count;
             });
@@ -74,6 +85,7 @@ bool CRemoteSynthImpl::CopyReceived(unsigned offset, const void* data, unsigned 
                 taken.set(n);
                 continue;
             }
+            if (!m_owed.IsOwed(RecordOf(n))) continue;  // watched only as being sent
             RecordPlaces(RecordOf(n), [&](unsigned at, unsigned size) {
                 if (at < offset + count && at + size > offset)
                     kept.emplace_back(
@@ -88,6 +100,12 @@ bool CRemoteSynthImpl::CopyReceived(unsigned offset, const void* data, unsigned 
               static_cast<unsigned>(taken.count()));
         m_owed.Settle(taken);
         m_ledger.Release(taken);
+        const RecordSet again = taken & m_sending;
+        if (again.any()) {
+            TRACE("RemoteSynth: %u of them are being sent; they are sent again as the instrument has them\n",
+                  static_cast<unsigned>(again.count()));
+            m_owed.Mark(again);
+        }
     }
     return false;
 }
@@ -98,10 +116,10 @@ void CRemoteSynthImpl::ClearProgPlayLocal() {
 
 // ---------------------------------------------------------------- current sounds
 
-int CRemoteSynthImpl::OnRcvCurProgDump(IRemoteMIDI*, const void* data, unsigned size) {
+int CRemoteSynthImpl::OnRcvCurProgDump(IRemoteMIDI* link, const void* data, unsigned size) {
     if (GetAuditionState()) return 0;
     if (!data || !CheckSize("PROG", kSizeProgram, size)) return QN_FAIL;
-    if (CopyReceived(kAreaCurProgram.offset, data, kSizeProgram)) return 0;
+    if (CopyReceived(kAreaCurProgram.offset, data, kSizeProgram, OwnDump(link))) return 0;
     // In program play it is the program read back with the performance offsets the rows still show.
     if (GetMode() != kModeProgPlay) ClearProgPlayLocal();
     m_progPlay.OnReinitialized();
@@ -110,20 +128,20 @@ int CRemoteSynthImpl::OnRcvCurProgDump(IRemoteMIDI*, const void* data, unsigned 
     return 0;
 }
 
-int CRemoteSynthImpl::OnRcvCurCombiDump(IRemoteMIDI*, const void* data, unsigned size) {
+int CRemoteSynthImpl::OnRcvCurCombiDump(IRemoteMIDI* link, const void* data, unsigned size) {
     if (GetAuditionState()) return 0;
     if (!data || !CheckSize("COMBI", kSizeCombi, size)) return QN_FAIL;
-    if (CopyReceived(kAreaCurCombi.offset, data, kSizeCombi)) return 0;
+    if (CopyReceived(kAreaCurCombi.offset, data, kSizeCombi, OwnDump(link))) return 0;
     m_combiPlay.OnReinitialized();
     m_combiEdit.OnReinitialized();
     m_patterns.APATUpdateSel();
     return 0;
 }
 
-int CRemoteSynthImpl::OnRcvCurMultiDump(IRemoteMIDI*, const void* data, unsigned size) {
+int CRemoteSynthImpl::OnRcvCurMultiDump(IRemoteMIDI* link, const void* data, unsigned size) {
     if (GetAuditionState()) return 0;
     if (!data || !CheckSize("MULTI", kSizeMulti, size)) return QN_FAIL;
-    if (CopyReceived(kAreaCurMulti.offset, data, kSizeMulti)) return 0;
+    if (CopyReceived(kAreaCurMulti.offset, data, kSizeMulti, OwnDump(link))) return 0;
     m_multi.OnReinitialized();
     m_patterns.APATUpdateSel();
     return 0;

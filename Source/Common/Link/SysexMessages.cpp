@@ -1,6 +1,8 @@
 #include "Common/Link/SysexMessages.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <iterator>
 
 namespace QorX0 {
 
@@ -490,6 +492,13 @@ void ParseDumpAddress(SXParsed& p, RawView b) {
 }
 
 }  // namespace
+
+bool SXSigIsDump(const SXSig& reply) {
+    const uint8_t* b = reply.data();
+    if (reply.size() != 5 || b[0] != 0xF0 || b[1] != kSXManufacturer || b[3] != kSXModelId) return false;
+    return std::any_of(std::begin(kDumpRows), std::end(kDumpRows),
+                       [&](const DumpRow& row) { return row.code == b[4]; });
+}
 
 SXParsed SXParse(const uint8_t* raw, size_t rawSize, size_t length, bool complete, unsigned globalChannel,
                  unsigned char model) {

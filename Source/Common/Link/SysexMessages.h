@@ -213,6 +213,9 @@ const char* SXDumpRcvTrace(SXDump dump);
 // The trace text for the reason code of a write error, load error or format error ("%u" is the code).
 const char* SXReasonText(uint8_t code, unsigned reason);
 
+// Whether a reply signature (F0 42 3g 7A code) names a dump: the answer to a dump request.
+bool SXSigIsDump(const SXSig& reply);
+
 // ---- Received messages
 
 enum class SXRcvKind : uint8_t {
