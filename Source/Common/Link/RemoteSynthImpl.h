@@ -520,6 +520,23 @@ private:
     // after it; a cancel does, and so do three failures in a row (nobody answers).
     void SendRecords(const CHUNK_REMOTESYNTH& im, const RecordSet& owed, const std::vector<uint32_t>& changes,
                      const char* text, SendOutcome* outcome, int smaller = 0);
+    // SendRecords' steps. Each takes what became of its parts and is false once the send ends.
+    struct SendRun;
+    // One part sent with result r: accepted (no longer owed), refused, or failing; false when the
+    // send ends here.
+    bool TakePart(SendRun& run, QNRESULT r, const RecordSet& part, const std::string& name, size_t bytes);
+    // The memory: one all-data dump when all of it is owed and no try failed yet; else the global
+    // data, then each area whole, bank by bank or record by record.
+    bool SendMemory(SendRun& run);
+    using ItemDump = std::function<QNRESULT(int index, const uint8_t* data, unsigned size)>;
+    bool SendItems(SendRun& run, const RecordSet& memory, RecArea area, const AREADESC& a,
+                   const char* allName, const char* oneName, const ItemDump& dump);
+    using BankDump = std::function<QNRESULT(int bank, int number, const uint8_t* data, unsigned size)>;
+    bool SendBanks(SendRun& run, const RecordSet& memory, RecArea area, const AREADESC& a, unsigned bankCount,
+                   const char* kind, const BankDump& dump);
+    // The current sounds, each in a mode that takes it, chosen on its slot and sent as the editor
+    // shows it; then the editor's mode and the knobs.
+    void SendCurrentSounds(SendRun& run);
     // A transfer command, run by ExecCommand (a job, unless it transfers nothing).
     bool RunCommand(int command, int item, int bank, int number, int flags);
     // RunCommand as the user's command: a failure keeps why (LastCommandOutcome).
