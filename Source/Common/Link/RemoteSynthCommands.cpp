@@ -472,6 +472,8 @@ bool CRemoteSynthImpl::SendOwed(const char* text, const RecordSet* only) {
     if (!release && only == nullptr) text = nullptr;
     {
         CImageGuard g(this);
+        // A send anew: what fails in it is told again, whatever gave up before.
+        if (release || only != nullptr) m_ledger.EndGiveUp();
         if (release) m_ledger.Release();
         if (only != nullptr) m_ledger.Release(*only);
     }
@@ -573,7 +575,7 @@ void CRemoteSynthImpl::TellRefused(const SendOutcome& outcome) {
                 joined(outcome.gaveUp, 4, outcome.gaveUpWith) +
                 formatstring(
                     " after %d tries.\nIt stays in the editor and is sent again at the next "
-                    "connection, load or edit of it.",
+                    "connection or load.",
                     CSendLedger::kTries);
     TRACE("RemoteSynth: %s\n", text.c_str());
     TellUser(text);
@@ -743,7 +745,12 @@ bool CRemoteSynthImpl::TakePart(SendRun& run, QNRESULT r, const RecordSet& part,
         {
             CImageGuard g(this);
             followers = CurrentsTakeSlots(m_owed.ClearAccepted(part, run.changes));
-            m_ledger.Accept(part);
+            // Only a dump the instrument acknowledged shows that sends get through again; the knobs
+            // and a mode it already had were never answered.
+            if (bytes > 0)
+                m_ledger.Accept(part);
+            else
+                m_ledger.Release(part);
         }
         // Sent by the next round of the send.
         if (followers.any()) TellRecords(followers);

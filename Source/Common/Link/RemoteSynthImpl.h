@@ -522,8 +522,8 @@ private:
                      const char* text, SendOutcome* outcome, int smaller = 0);
     // SendRecords' steps. Each takes what became of its parts and is false once the send ends.
     struct SendRun;
-    // One part sent with result r: accepted (no longer owed), refused, or failing; false when the
-    // send ends here.
+    // One part sent with result r: accepted (no longer owed; an acknowledged dump of bytes also ends
+    // a give-up that stands), refused, or failing; false when the send ends here.
     bool TakePart(SendRun& run, QNRESULT r, const RecordSet& part, const std::string& name, size_t bytes);
     // The memory: one all-data dump when all of it is owed and no try failed yet; else the global
     // data, then each area whole, bank by bank or record by record.
@@ -740,6 +740,8 @@ public:
     uint32_t SendClock() const { return GetSysTick() + m_sendClockSkew.load(); }
     // Tests: the pauses before the retries are over this much sooner.
     void AdvanceSendClock(uint32_t ms) { m_sendClockSkew.fetch_add(ms); }
+    // Tests (main thread): the poll's timer fires now, so a test waits for no poll period.
+    void PollNowForTest() { OnAsyncTimer(m_pollTimer); }
     // Records held back from the sends that start by themselves, and why.
     CSendLedger::Hold HoldOf(RecordId id);
     int TriesOf(RecordId id);
