@@ -1,7 +1,7 @@
 // The rules of what becomes of a send of owed records, without threads: a refused, cancelled or
 // given-up record waits for a load, a connection, a connect or an edit of it; a failing one is tried
-// again after a pause that grows, a few times, and then the user is told once; a send that starts by
-// itself takes only what is free.
+// again after a pause that grows, a few times, and then the user is told once, and not again until a
+// dump gets through; a send that starts by itself takes only what is free.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,6 +22,18 @@ RecordSet One(RecArea area, unsigned index) {
 // What a send that starts by itself takes of what is owed.
 RecordSet Automatic(const CSendLedger& ledger, const COwedRecords& owed, uint32_t now) {
     return ledger.Automatic(owed.Owed(), owed.Changes(), now);
+}
+
+// Fails set at each of its tries, each once its pause is over; only the last try gives it, and
+// then it gives up.
+void FailEveryTry(CSendLedger& ledger, const COwedRecords& owed, const RecordSet& set, size_t bytes,
+                  uint32_t* now) {
+    for (int t = 1; t <= CSendLedger::kTries; ++t) {
+        ASSERT_EQ(Automatic(ledger, owed, *now) & set, set) << "try " << t;
+        const RecordSet last = ledger.Fail(set, owed.Changes(), bytes, *now);
+        EXPECT_EQ(last.any(), t == CSendLedger::kTries) << "try " << t;
+        *now += 10 * 60 * 1000;
+    }
 }
 
 using SendLedger = ::testing::TestWithParam<unsigned char>;
@@ -69,11 +81,7 @@ TEST_P(SendLedger, HeldRecordsWaitForALoadAConnectionOrAnEditOfThem) {
                 ledger.Cancel(kit, owed.Changes());
                 break;
             case End::GaveUp:
-                for (int t = 1; t <= CSendLedger::kTries; ++t) {
-                    const RecordSet last = ledger.Fail(kit, owed.Changes(), 100, now);
-                    EXPECT_EQ(last.any(), t == CSendLedger::kTries) << "try " << t;
-                    now += 10 * 60 * 1000;
-                }
+                FailEveryTry(ledger, owed, kit, 100, &now);
                 break;
         }
         // Whatever time passes, it stays owed and is left out.
@@ -176,9 +184,88 @@ TEST_P(SendLedger, OnePartGivingUpTakesEveryPartStillTriedWithIt) {
     EXPECT_TRUE(Automatic(ledger, owed, now + 60 * 60 * 1000).none());
     EXPECT_EQ(ledger.HoldOf({RecArea::Global, 0}), CSendLedger::Hold::Refused);
     EXPECT_TRUE(ledger.GiveUpFailing().none()) << "told once";
-    // An edit of one of them is the user's word to send it again.
+    // An edit of one of them goes as a change; the whole record waits while nothing gets through.
     owed.Mark(One(RecArea::Program, 5));
+    EXPECT_TRUE(Automatic(ledger, owed, now).none());
+    // Once a dump got through, the edit is the user's word to send it again.
+    ledger.Accept(One(RecArea::DrumKit, 0));
     EXPECT_EQ(Automatic(ledger, owed, now), One(RecArea::Program, 5));
+}
+
+// A give-up told stands until a dump gets through again or the user sends anew: meanwhile an edit of
+// what gave up does not send it whole, and a record that fails (a current sound the host chose over a
+// slot that gave up) gives up at its first try, untold. Once it no longer stands, the edited record
+// goes again, and a failure is told again after its tries.
+TEST_P(SendLedger, AGiveUpIsToldOnceUntilSomethingGetsThrough) {
+    enum class Then { Nothing, OtherAccepted, SentAnew, OtherRefused, OtherTakenFromThePanel };
+    struct Case {
+        const char* name;
+        Then then;
+        bool ends;
+    };
+    const Case cases[] = {
+        {"nothing else", Then::Nothing, false},
+        {"a dump of another record acknowledged", Then::OtherAccepted, true},
+        {"a load, connection or Connect", Then::SentAnew, true},
+        {"another record refused", Then::OtherRefused, false},
+        {"another record taken from the instrument's own dump", Then::OtherTakenFromThePanel, false},
+    };
+    const RecordId kitId{RecArea::DrumKit, 4};
+    const RecordSet kit = One(RecArea::DrumKit, 4);
+    const RecordSet current = One(RecArea::CurProgram, 0);
+    const RecordSet other = One(RecArea::ArpPattern, 9);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        COwedRecords owed(GetParam());
+        CSendLedger ledger;
+        owed.Mark(kit);
+        uint32_t now = 5000;
+        FailEveryTry(ledger, owed, kit, 4112, &now);
+        ledger.GiveUpFailing();
+        ASSERT_TRUE(ledger.GiveUpStands());
+
+        // A minute of edits of the kit: each marks it, none frees it.
+        for (int edit = 0; edit < 12; ++edit) {
+            owed.Mark(kit);
+            now += 5000;
+            EXPECT_TRUE(Automatic(ledger, owed, now).none()) << "edit " << edit;
+            EXPECT_TRUE(ledger.IsHeld(kitId, owed.ChangesOf(kitId), now));
+        }
+        // A current sound owed meanwhile gets one try; failing, it gives up untold.
+        owed.Mark(current);
+        ASSERT_EQ(Automatic(ledger, owed, now), current);
+        EXPECT_TRUE(ledger.Fail(current, owed.Changes(), 444, now).none());
+        EXPECT_EQ(ledger.HoldOf({RecArea::CurProgram, 0}), CSendLedger::Hold::GaveUp);
+        owed.Mark(current);
+        EXPECT_TRUE(Automatic(ledger, owed, now + 60 * 60 * 1000).none());
+
+        owed.Mark(other);
+        switch (c.then) {
+            case Then::Nothing:
+                break;
+            case Then::OtherAccepted:
+                ledger.Accept(other);
+                owed.ClearIfUnchanged(other, owed.Changes());
+                break;
+            case Then::SentAnew:
+                ledger.EndGiveUp();
+                ledger.Release();
+                break;
+            case Then::OtherRefused:
+                ledger.Refuse(other, owed.Changes());
+                break;
+            case Then::OtherTakenFromThePanel:
+                ledger.Release(other);
+                owed.Settle(other);
+                break;
+        }
+        EXPECT_EQ(ledger.GiveUpStands(), !c.ends);
+        EXPECT_EQ(Automatic(ledger, owed, now).test(RecordNumber(kitId)), c.ends);
+        if (!c.ends) continue;
+        // Failing again, it is tried its tries and told again.
+        FailEveryTry(ledger, owed, kit, 4112, &now);
+        EXPECT_EQ(ledger.HoldOf(kitId), CSendLedger::Hold::GaveUp);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModels, SendLedger, ::testing::Values(kPmidTolva, kPmidNerimo));

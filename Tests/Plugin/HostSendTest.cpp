@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Plugin/PluginOnSimulator.h"
+#include "Support/StderrCapture.h"
 
 using PluginSim::PluginOnSimulator;
 
@@ -80,6 +81,20 @@ protected:
     }
     // The instrument sends its memory in about five seconds.
     void SlowInstrument() { m_sim->SetPacing(Sim::Pacing::Rate(200000, 1024)); }
+    // The poll answered at once with every pause before a retry over, then the link idle again: a
+    // retry that is due has run, without waiting for the poll's period.
+    bool PollAfterPauses() {
+        Synth()->AdvanceSendClock(10 * 60 * 1000);
+        Synth()->PollNowForTest();
+        if (!m_loop.RunUntil([&] { return !Synth()->PollWaiting(); }, 10000)) return false;
+        if (!m_loop.RunUntil([&] { return Synth()->IsIdle(); }, 60000)) return false;
+        Pump(50);
+        return m_loop.RunUntil([&] { return Synth()->IsIdle(); }, 60000);
+    }
+    int CurrentProgramOfInstrument() {
+        m_sim->WaitIdle();
+        return m_sim->With([](Sim::SimCore& c) { return c.State().progNumber; });
+    }
 };
 
 // The host switches the effect off while the connection reads the instrument: nothing is sent while
@@ -161,6 +176,44 @@ TEST_P(HostSendThreaded, AnEffectOpenedWhileTheInstrumentStillSendsWaitsForTheDu
     EXPECT_TRUE(Synth()->IsSynced());
     const auto diffs = EditorImageDiffs(*m_sim, Synth(), GetParam());
     EXPECT_TRUE(diffs.empty()) << Sim::FormatDiffs(diffs);
+}
+
+// An interface that loses the answers to long messages: a program bank the user opened never gets
+// through, and the user is told once. The host then plays, choosing programs of that bank, whose
+// slots gave up: each choice reaches the instrument, and no chain of tries of the current program
+// ends in another notice.
+TEST_P(HostSendThreaded, HostProgramChangesAfterAGiveUpBringNoFurtherNotice) {
+    m_effect = CreateStarted();
+    ASSERT_NE(m_effect, nullptr);
+    ASSERT_TRUE(WaitConnected(m_effect));
+    ASSERT_EQ(Synth()->GetSoundMode(), kModeProgPlay);
+    ASSERT_EQ(Synth()->GetCurSound().bank, 0);
+    m_sim->With([](Sim::SimCore& c) {
+        c.AddFault(Sim::Fault::Make(Sim::FaultAction::NoReply, Sim::kAnyCode).AtLeast(400).Times(0));
+    });
+    CStderrCapture log;
+    const auto file = SynthTest::KnownImage(405);
+    std::istringstream is(SynthTest::StreamOf(GetParam(), *file, FTYPE_BANKPROG, 0), std::ios::binary);
+    ASSERT_TRUE(Synth()->LoadStream(is, 0));
+    constexpr const char* kGaveUp = "did not answer the send";
+    for (int i = 0; i < 12 && log.Count(kGaveUp) == 0; ++i) ASSERT_TRUE(PollAfterPauses());
+    ASSERT_EQ(log.Count(kGaveUp), 1) << log.Text();
+    ASSERT_EQ(Synth()->HoldOf({RecArea::Program, 10}), CSendLedger::Hold::GaveUp);
+
+    // The host plays on: a program change every bar over the slots that gave up, the retries'
+    // pauses over between them.
+    m_sim->WaitIdle();
+    m_sim->With([](Sim::SimCore& c) { c.ClearLogs(); });
+    for (int bar = 0; bar < 12; ++bar) {
+        const int program = 10 + bar % 4;
+        SCOPED_TRACE("program " + std::to_string(program));
+        m_effect->dispatcher(m_effect, effSetProgram, 0, program, nullptr, 0.0f);
+        ASSERT_TRUE(PollAfterPauses());
+        EXPECT_EQ(CurrentProgramOfInstrument(), program) << "the host's choice did not reach the instrument";
+    }
+    EXPECT_EQ(log.Count(kGaveUp), 1) << log.Text();
+    EXPECT_LE(m_sim->With([](Sim::SimCore& c) { return c.ReceivedOf(Sim::Code::CurProgDump); }), 1u)
+        << "the current program was tried again and again";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModels, HostSendThreaded, ::testing::Values(1, 9));

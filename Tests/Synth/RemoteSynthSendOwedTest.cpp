@@ -49,6 +49,21 @@ protected:
         return set;
     }
 
+    // The poll answered at once with every pause before a retry over: a retry that is due runs, as
+    // at the poll's next answer, without waiting for the poll's period.
+    bool PollAfterPauses() {
+        impl->AdvanceSendClock(10 * 60 * 1000);
+        impl->PollNowForTest();
+        return PumpUntil([&] { return !impl->PollWaiting(); }) && WaitIdle();
+    }
+    // An interface that loses the answers to long messages: every dump goes unanswered, the polls and
+    // the parameter changes are answered.
+    void LoseLongAnswers() {
+        sim->With([](Sim::SimCore& c) {
+            c.AddFault(Sim::Fault::Make(Sim::FaultAction::NoReply, Sim::kAnyCode).AtLeast(400).Times(0));
+        });
+    }
+
     int Told(const char* part) {
         int n = 0;
         for (const std::string& t : told) n += t.find(part) != std::string::npos;
@@ -289,6 +304,70 @@ TEST_P(SynthSendOwedThreaded, ABankNeverAcknowledgedIsToldOnceForAllItsParts) {
     ASSERT_TRUE(synth->Connect(false, false));
     ASSERT_TRUE(WaitIdle());
     EXPECT_EQ(impl->OwedRecords() & BankRecords(0), RecordSet());
+}
+
+// An interface that loses the answers to long messages: a drum kit the user loaded gives up after its
+// tries and is told once. The user then moves a slider of that kit for a minute: each move reaches the
+// instrument as a change, no whole kit is tried again and no further box comes. Once something else
+// gets through, or a load sends it anew, its failure is told again.
+TEST_P(SynthSendOwedThreaded, AGiveUpIsToldOnceWhateverEditsFollow) {
+    const unsigned char pmid = GetParam();
+    for (const bool connected : {true, false}) {
+        SCOPED_TRACE(connected ? "loaded while connected" : "loaded before the connection");
+        told.clear();
+        Make(pmid, connected);
+        if (connected) LoseLongAnswers();
+        const auto file = KnownImage(connected ? 381 : 382);
+        ASSERT_TRUE(Load(StreamOf(pmid, *file, FTYPE_DKIT, 3), 3));
+        if (!connected) {
+            LoseLongAnswers();
+            ASSERT_TRUE(synth->Connect(false, false));
+        }
+        ASSERT_TRUE(WaitIdle());
+        for (int i = 0; i < 2 * CSendLedger::kTries && Told("did not answer") == 0; ++i)
+            ASSERT_TRUE(PollAfterPauses());
+        ASSERT_EQ(Told("did not answer"), 1);
+        EXPECT_NE(told.back().find("Drum Kit 3"), std::string::npos) << told.back();
+        ASSERT_EQ(impl->HoldOf({RecArea::DrumKit, 3}), CSendLedger::Hold::GaveUp);
+
+        ClearSim();
+        constexpr int kEdits = 12;
+        for (int edit = 0; edit < kEdits; ++edit) {
+            ASSERT_TRUE(EditDrumKit(3));
+            ASSERT_TRUE(PollAfterPauses());
+        }
+        EXPECT_EQ(Told("did not answer"), 1) << told.back();
+        EXPECT_EQ(Received(Sim::Rx::DrumKitParamChange), kEdits) << "an edit did not reach the instrument";
+        EXPECT_EQ(Received(Sim::Code::DrumKitDump), 0) << "the whole kit was tried again";
+        EXPECT_TRUE(HasRecord(impl->OwedRecords(), {RecArea::DrumKit, 3}));
+
+        // Something else gets through: a short pattern edited while the instrument missed a poll is
+        // sent once it answers again, and acknowledged. The kit, edited meanwhile, goes whole again,
+        // and after its tries that is told again, once.
+        sim->With([](Sim::SimCore& c) {
+            c.AddFault(Sim::Fault::Make(Sim::FaultAction::NoReply, Sim::Rx::ModeAndStateReq).Times(1));
+        });
+        impl->PollNowForTest();
+        ASSERT_TRUE(PumpUntil([&] { return !impl->PollWaiting(); }));
+        ASSERT_TRUE(EditItem(synth->GetArpPatterns(), kArpPresetCount + 7));
+        ASSERT_TRUE(HasRecord(impl->OwedRecords(), {RecArea::ArpPattern, 7}));
+        for (int i = 0; i < 2 * CSendLedger::kTries && Told("did not answer") == 1; ++i)
+            ASSERT_TRUE(PollAfterPauses());
+        EXPECT_FALSE(HasRecord(impl->OwedRecords(), {RecArea::ArpPattern, 7}))
+            << "the pattern never got through";
+        EXPECT_EQ(Told("did not answer"), 2);
+        EXPECT_EQ(Received(Sim::Code::DrumKitDump), CSendLedger::kTries);
+
+        // The user's load sends it anew: its tries fail, and that is told again, once.
+        ClearSim();
+        ASSERT_TRUE(Load(StreamOf(pmid, *file, FTYPE_DKIT, 3), 3));
+        ASSERT_TRUE(WaitIdle());
+        for (int i = 0; i < 2 * CSendLedger::kTries && Told("did not answer") == 2; ++i)
+            ASSERT_TRUE(PollAfterPauses());
+        EXPECT_EQ(Told("did not answer"), 3);
+        EXPECT_EQ(Received(Sim::Code::DrumKitDump), CSendLedger::kTries);
+        Drop();
+    }
 }
 
 // An editor opened while the link is up is no connection: what the instrument refused is not sent

@@ -89,13 +89,15 @@ protected:
         return -1;
     }
     // The user's edit of a drum kit's first numeric row, sent as a change; false when it has none.
-    bool EditDrumKit(int kit) {
-        QorX0::IGlobalArraySection* kits = synth->GetDrumKits();
-        kits->Select(kit, 0);
-        const int pid = NumericPid(kits);
+    bool EditDrumKit(int kit) { return EditItem(synth->GetDrumKits(), static_cast<unsigned>(kit)); }
+    // The same for an item of any array section (a user arpeggio pattern counts the presets first).
+    static bool EditItem(QorX0::IGlobalArraySection* section, unsigned item) {
+        section->Select(item, 0);
+        const int pid = NumericPid(section);
         QorX0::PARAMDESC d{};
-        if (pid < 0 || !kits->GetParamDesc(pid, &d)) return false;
-        kits->PutParamIEx(pid, kits->GetParamI(pid) == d.minval ? d.minval + 1 : d.minval, QorX0::kPutSend);
+        if (pid < 0 || !section->GetParamDesc(pid, &d)) return false;
+        section->PutParamIEx(pid, section->GetParamI(pid) == d.minval ? d.minval + 1 : d.minval,
+                             QorX0::kPutSend);
         return true;
     }
     // Runs the loop until cond holds, the pauses before the retries of failed sends made short (the

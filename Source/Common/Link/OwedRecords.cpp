@@ -400,6 +400,7 @@ bool Due(uint32_t now, uint32_t at) {
 
 void CSendLedger::Accept(const RecordSet& set) {
     Release(set);
+    if (set.any()) m_giveUpStands = false;
 }
 
 void CSendLedger::Refuse(const RecordSet& set, const std::vector<uint32_t>& changes) {
@@ -422,7 +423,10 @@ RecordSet CSendLedger::Fail(const RecordSet& set, const std::vector<uint32_t>& c
         const int tries = (e.hold == Hold::Failing ? e.tries : 0) + 1;
         e.change = n < changes.size() ? changes[n] : 0;
         e.tries = tries;
-        if (tries >= kTries) {
+        if (m_giveUpStands) {
+            // Told already, and nothing got through since: no chain of tries ending in another box.
+            e.hold = Hold::GaveUp;
+        } else if (tries >= kTries) {
             e.hold = Hold::GaveUp;
             last.set(n);
         } else {
@@ -434,6 +438,7 @@ RecordSet CSendLedger::Fail(const RecordSet& set, const std::vector<uint32_t>& c
 }
 
 RecordSet CSendLedger::GiveUpFailing() {
+    m_giveUpStands = true;
     RecordSet given;
     for (unsigned n = 0; n < kRecordCount; ++n) {
         if (m_entries[n].hold != Hold::Failing) continue;
@@ -455,6 +460,9 @@ bool CSendLedger::Free(unsigned n, uint32_t change, uint32_t now) const {
             return true;
         case Hold::Failing:
             return Due(now, e.nextAt);
+        case Hold::GaveUp:
+            // Edited since, once something got through again: its edits went as changes meanwhile.
+            return !m_giveUpStands && change != e.change;
         default:
             // Edited since: the edit is the user's word to send it.
             return change != e.change;

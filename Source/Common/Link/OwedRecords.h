@@ -144,7 +144,11 @@ private:
 // an edit elsewhere, a retry, the current sounds read again) leave it out, until a load, a
 // connection, the user's Connect or a command sends it (Release), or an edit of it (its change count
 // moves on). A failing record is tried again once its pause is over; an edit does not shorten the
-// pause. Plain rules with the time given: the owner guards it with its image lock.
+// pause.
+// A give-up is told once: from then until the instrument takes a dump again (Accept) or the user
+// sends anew (EndGiveUp), an edit does not free what gave up, and a record that fails gives up at
+// its first try, untold: one interface that loses its answers is one box, not one per edit.
+// Plain rules with the time given: the owner guards it with its image lock.
 class CSendLedger {
 public:
     // Tries of a failing record before the user is told and it waits (the first send included).
@@ -153,18 +157,23 @@ public:
 
     CSendLedger() : m_entries(kRecordCount) {}
 
-    // Parts the instrument took: nothing holds them any more.
+    // Parts the instrument took: nothing holds them any more, and a give-up told no longer stands.
     void Accept(const RecordSet& set);
     // Refused or cancelled at the change counts given.
     void Refuse(const RecordSet& set, const std::vector<uint32_t>& changes);
     void Cancel(const RecordSet& set, const std::vector<uint32_t>& changes);
     // A part of bytes failed without an answer at now: each record counts a try; the records whose
-    // last try this was are given (the user is told of them once).
+    // last try this was are given (the user is told of them once). While a give-up stands, each
+    // gives up at once and none is given.
     RecordSet Fail(const RecordSet& set, const std::vector<uint32_t>& changes, size_t bytes, uint32_t now);
     // The user is told that a part did not get through: every record still being tried gives up with
     // it (the same interface loses their answers too), so that the user is told once and nothing more
-    // goes by itself. Gives the records that gave up now.
+    // goes by itself; the give-up stands. Gives the records that gave up now.
     RecordSet GiveUpFailing();
+    // A give-up was told and nothing got through since.
+    bool GiveUpStands() const { return m_giveUpStands; }
+    // The user's load, connection, Connect or command sends anew: what fails now is told again.
+    void EndGiveUp() { m_giveUpStands = false; }
     // A load, a connection, the user's Connect or a command: the records are free again.
     void Release(const RecordSet& set);
     void Release() { Release(~RecordSet()); }
@@ -193,6 +202,7 @@ private:
     };
     bool Free(unsigned n, uint32_t change, uint32_t now) const;
     std::vector<Entry> m_entries;
+    bool m_giveUpStands = false;
 };
 
 }  // namespace QorX0

@@ -472,6 +472,8 @@ bool CRemoteSynthImpl::SendOwed(const char* text, const RecordSet* only) {
     if (!release && only == nullptr) text = nullptr;
     {
         CImageGuard g(this);
+        // A send anew: what fails in it is told again, whatever gave up before.
+        if (release || only != nullptr) m_ledger.EndGiveUp();
         if (release) m_ledger.Release();
         if (only != nullptr) m_ledger.Release(*only);
     }
@@ -575,7 +577,7 @@ void CRemoteSynthImpl::TellRefused(const SendOutcome& outcome) {
                 joined(outcome.gaveUp, 4, outcome.gaveUpWith) +
                 formatstring(
                     " after %d tries.\nIt stays in the editor and is sent again at the next "
-                    "connection, load or edit of it.",
+                    "connection or load.",
                     CSendLedger::kTries);
     TRACE("RemoteSynth: %s\n", text.c_str());
     TellUser(text);
@@ -697,90 +699,109 @@ bool CRemoteSynthImpl::RunToldCommand(int command, int item, int bank, int numbe
     return false;
 }
 
+// One run of SendRecords: what it sends, from which image, and how its parts went so far.
+struct CRemoteSynthImpl::SendRun {
+    const CHUNK_REMOTESYNTH& im;
+    const RecordSet mine;
+    const std::vector<uint32_t>& changes;
+    SendOutcome* outcome;
+    const int smaller;
+    bool activated = false;
+    int failedInARow = 0;
+};
+
+namespace {
+RecordSet OneRecord(RecArea area, unsigned index) {
+    RecordSet set;
+    AddRecord(&set, {area, index});
+    return set;
+}
+}  // namespace
+
 void CRemoteSynthImpl::SendRecords(const CHUNK_REMOTESYNTH& im, const RecordSet& owed,
                                    const std::vector<uint32_t>& changes, const char* text,
                                    SendOutcome* outcome, int smaller) {
     IRemoteMIDI* link = m_link;
-    const RecordSet mine = owed & InstrumentRecords(m_model);
-    // A part the instrument accepted is no longer owed, unless it changed since it was taken; one it
-    // refused stays owed and the parts after it go on; one that failed otherwise ends the send.
-    int failedInARow = 0;
-    auto sent = [&](QNRESULT r, const RecordSet& part, const std::string& name, size_t bytes) {
-        if (Ok(r)) {
-            failedInARow = 0;
-            RecordSet followers;
-            {
-                CImageGuard g(this);
-                followers = CurrentsTakeSlots(m_owed.ClearAccepted(part, changes));
-                m_ledger.Accept(part);
-                m_sending &= ~part;
-            }
-            // Sent by the next round of the send.
-            if (followers.any()) TellRecords(followers);
-            return true;
-        }
-        const QNRESULT refusal = LinkLastRefusal();
-        if (LinkJobCancelled() || m_closing.load() || m_held.load() || r == QN_ABORT || !m_connected.load()) {
-            // Cancelled (by the user, unless a hold or a close did it) or the link is gone: the
-            // send ends here.
-            outcome->failed = true;
-            outcome->stopped = true;
-            outcome->cancelled =
-                (m_userCancel.load() || r == QN_ABORT) && !m_closing.load() && !m_held.load();
-            return false;
-        }
-        if (!QN_IS_REFUSED(refusal)) {
-            // No answer: this part is tried again later; the parts after it go on, unless nobody
-            // answers at all.
-            outcome->failed = true;
-            outcome->failedParts.push_back({part, name, bytes});
-            if (++failedInARow >= 3) {
-                outcome->stopped = true;
-                outcome->silent = true;
-                return false;
-            }
-            // Only this part was lost: the link waits for the answer to the next one again.
-            link->SetAnswering(true);
-            return true;
-        }
-        failedInARow = 0;
-        {
-            // Refused: the instrument keeps what it had.
-            CImageGuard g(this);
-            m_sending &= ~part;
-        }
-        outcome->refused |= part;
-        outcome->names.push_back(name);
-        const std::string why = RefusalText(refusal);
-        if (std::find(outcome->whys.begin(), outcome->whys.end(), why) == outcome->whys.end())
-            outcome->whys.push_back(why);
-        return true;
-    };
-    auto one = [](RecArea area, unsigned index) {
-        RecordSet set;
-        AddRecord(&set, {area, index});
-        return set;
-    };
-    const uint8_t* bytes = im.Bytes();
-
+    SendRun run{im, owed & InstrumentRecords(m_model), changes, outcome, smaller};
     size_t total = 0;
     for (unsigned n = 0; n < kRecordCount; ++n)
-        if (mine.test(n)) RecordPlaces(RecordOf(n), [&](unsigned, unsigned size) { total += size; });
-    const bool activated = text != nullptr && total >= kWindowBytes && link->UIActivate();
-    if (activated) link->UIConfigure(text, 1000, 1000, 0);
+        if (run.mine.test(n)) RecordPlaces(RecordOf(n), [&](unsigned, unsigned size) { total += size; });
+    run.activated = text != nullptr && total >= kWindowBytes && link->UIActivate();
+    if (run.activated) link->UIConfigure(text, 1000, 1000, 0);
     struct Deactivate {
         IRemoteMIDI* link;
         bool activated;
         ~Deactivate() {
             if (activated) link->UIDeactivate();
         }
-    } deactivate{link, activated};
+    } deactivate{link, run.activated};
+    if (SendMemory(run)) SendCurrentSounds(run);
+}
 
-    // The memory: one all-data dump when all of it is owed; else each area whole, bank by bank, or
-    // record by record.
+bool CRemoteSynthImpl::TakePart(SendRun& run, QNRESULT r, const RecordSet& part, const std::string& name,
+                                size_t bytes) {
+    SendOutcome* outcome = run.outcome;
+    if (Ok(r)) {
+        run.failedInARow = 0;
+        RecordSet followers;
+        {
+            CImageGuard g(this);
+            followers = CurrentsTakeSlots(m_owed.ClearAccepted(part, run.changes));
+            // Only a dump the instrument acknowledged shows that sends get through again; the knobs
+            // and a mode it already had were never answered.
+            if (bytes > 0)
+                m_ledger.Accept(part);
+            else
+                m_ledger.Release(part);
+            m_sending &= ~part;
+        }
+        // Sent by the next round of the send.
+        if (followers.any()) TellRecords(followers);
+        return true;
+    }
+    const QNRESULT refusal = LinkLastRefusal();
+    if (LinkJobCancelled() || m_closing.load() || m_held.load() || r == QN_ABORT || !m_connected.load()) {
+        // Cancelled (by the user, unless a hold or a close did it) or the link is gone: the send ends
+        // here.
+        outcome->failed = true;
+        outcome->stopped = true;
+        outcome->cancelled = (m_userCancel.load() || r == QN_ABORT) && !m_closing.load() && !m_held.load();
+        return false;
+    }
+    if (!QN_IS_REFUSED(refusal)) {
+        // No answer: this part is tried again later; the parts after it go on, unless nobody answers
+        // at all.
+        outcome->failed = true;
+        outcome->failedParts.push_back({part, name, bytes});
+        if (++run.failedInARow >= 3) {
+            outcome->stopped = true;
+            outcome->silent = true;
+            return false;
+        }
+        // Only this part was lost: the link waits for the answer to the next one again.
+        m_link->SetAnswering(true);
+        return true;
+    }
+    run.failedInARow = 0;
+    {
+        // Refused: the instrument keeps what it had.
+        CImageGuard g(this);
+        m_sending &= ~part;
+    }
+    outcome->refused |= part;
+    outcome->names.push_back(name);
+    const std::string why = RefusalText(refusal);
+    if (std::find(outcome->whys.begin(), outcome->whys.end(), why) == outcome->whys.end())
+        outcome->whys.push_back(why);
+    return true;
+}
+
+bool CRemoteSynthImpl::SendMemory(SendRun& run) {
+    IRemoteMIDI* link = m_link;
+    const uint8_t* bytes = run.im.Bytes();
     const RecordSet all = AllDumpRecords(m_model);
-    RecordSet memory = mine & (all | AreaRecords(RecArea::ExtControl));
-    if (smaller == 0 && (mine & all) == all) {
+    RecordSet memory = run.mine & (all | AreaRecords(RecArea::ExtControl));
+    if (run.smaller == 0 && (run.mine & all) == all) {
         std::vector<uint8_t> body(AllDumpSize(m_model));
         uint8_t* dst = body.data();
         AllDumpLayout(m_model, [&](unsigned offset, unsigned n) {
@@ -789,75 +810,86 @@ void CRemoteSynthImpl::SendRecords(const CHUNK_REMOTESYNTH& im, const RecordSet&
         });
         const QNRESULT r = link->SendAllDump(body.data(), static_cast<unsigned>(body.size()));
         link->UIWait(100);
-        if (!sent(r, all, "all of the instrument's memory", body.size())) return;
+        if (!TakePart(run, r, all, "all of the instrument's memory", body.size())) return false;
         memory &= ~all;
     }
-    auto items = [&](RecArea area, const AREADESC& a, const char* allName, const char* oneName,
-                     unsigned first, auto&& dump) {
-        const RecordSet areaAll = AreaRecords(area);
-        const RecordSet part = memory & areaAll;
-        if (part.none()) return true;
-        if (part == areaAll && smaller < 2)
-            return sent(dump(-1, bytes + a.offset, a.Size()), part, allName, a.Size());
-        for (unsigned i = 0; i < a.count; ++i)
-            if (HasRecord(part, {area, i}) &&
-                !sent(dump(static_cast<int>(i), bytes + a.At(i), a.recordSize), one(area, i),
-                      formatstring(oneName, i + first), a.recordSize))
-                return false;
-        return true;
-    };
-    auto banks = [&](RecArea area, const AREADESC& a, unsigned bankCount, const char* kind, auto&& dump) {
-        const RecordSet areaAll = AreaRecords(area) & InstrumentRecords(m_model);
-        const RecordSet part = memory & areaAll;
-        if (part.none()) return true;
-        if (part == areaAll && smaller == 0)
-            return sent(dump(-1, -1, bytes + a.offset, bankCount * a.BankSize()), part,
-                        formatstring("every %s bank", kind), bankCount * a.BankSize());
-        for (unsigned b = 0; b < bankCount; ++b) {
-            const char letter = static_cast<char>('A' + b);
-            RecordSet bank;
-            for (unsigned n = 0; n < kSoundsPerBank; ++n) AddRecord(&bank, {area, b * kSoundsPerBank + n});
-            if ((part & bank) == bank && smaller < 2) {
-                if (!sent(dump(static_cast<int>(b), -1, bytes + a.At(b, 0), a.BankSize()), bank,
-                          formatstring("%c%s Bank %c", kind[0] - 'a' + 'A', kind + 1, letter), a.BankSize()))
-                    return false;
-                continue;
-            }
-            for (unsigned n = 0; n < kSoundsPerBank; ++n) {
-                const unsigned index = b * kSoundsPerBank + n;
-                if (HasRecord(part, {area, index}) &&
-                    !sent(dump(static_cast<int>(b), static_cast<int>(n), bytes + a.At(b, n), a.recordSize),
-                          one(area, index), formatstring("%s %c%03u", kind, letter, n), a.recordSize))
-                    return false;
-            }
-        }
-        return true;
-    };
     if (HasRecord(memory, {RecArea::Global, 0}) &&
-        !sent(link->SendGlobalDump(bytes + kAreaGlobal.offset, kSizeGlobal), one(RecArea::Global, 0),
-              "the global data", kSizeGlobal))
-        return;
-    const bool memoryOk =
-        items(RecArea::DrumKit, kAreaDrumKits, "every drum kit", "Drum Kit %u", 0,
-              [&](int i, const uint8_t* d, unsigned n) { return link->SendDrumkitDump(i, d, n); }) &&
-        items(RecArea::ArpPattern, kAreaArpPatterns, "every arpeggio pattern", "Arpeggio Pattern U%03u", 0,
-              [&](int i, const uint8_t* d, unsigned n) { return link->SendArpPatternDump(i, d, n); }) &&
-        items(RecArea::ExtControl, kAreaExtControls, "every external-control set", "External-Control Set %u",
-              0, [&](int i, const uint8_t* d, unsigned n) { return link->SendExtControlDump(i, d, n); }) &&
-        banks(RecArea::Combi, kAreaCombis, kCombiBankCount, "combination",
-              [&](int b, int n, const uint8_t* d, unsigned size) {
-                  return link->SendCombiDump(b, n, d, size);
-              }) &&
-        banks(RecArea::Program, kAreaPrograms, ProgramBankCount(m_model), "program",
-              [&](int b, int n, const uint8_t* d, unsigned size) {
-                  return link->SendProgDump(b, n, d, size);
-              }) &&
-        items(RecArea::Multi, kAreaMultis, "every multi", "Multi %03u", 0,
-              [&](int i, const uint8_t* d, unsigned n) { return link->SendMultiDump(i, d, n); });
-    if (!memoryOk) return;
+        !TakePart(run, link->SendGlobalDump(bytes + kAreaGlobal.offset, kSizeGlobal),
+                  OneRecord(RecArea::Global, 0), "the global data", kSizeGlobal))
+        return false;
+    return SendItems(run, memory, RecArea::DrumKit, kAreaDrumKits, "every drum kit", "Drum Kit %u",
+                     [&](int i, const uint8_t* d, unsigned n) { return link->SendDrumkitDump(i, d, n); }) &&
+           SendItems(
+               run, memory, RecArea::ArpPattern, kAreaArpPatterns, "every arpeggio pattern",
+               "Arpeggio Pattern U%03u",
+               [&](int i, const uint8_t* d, unsigned n) { return link->SendArpPatternDump(i, d, n); }) &&
+           SendItems(
+               run, memory, RecArea::ExtControl, kAreaExtControls, "every external-control set",
+               "External-Control Set %u",
+               [&](int i, const uint8_t* d, unsigned n) { return link->SendExtControlDump(i, d, n); }) &&
+           SendBanks(run, memory, RecArea::Combi, kAreaCombis, kCombiBankCount, "combination",
+                     [&](int b, int n, const uint8_t* d, unsigned size) {
+                         return link->SendCombiDump(b, n, d, size);
+                     }) &&
+           SendBanks(run, memory, RecArea::Program, kAreaPrograms, ProgramBankCount(m_model), "program",
+                     [&](int b, int n, const uint8_t* d, unsigned size) {
+                         return link->SendProgDump(b, n, d, size);
+                     }) &&
+           SendItems(run, memory, RecArea::Multi, kAreaMultis, "every multi", "Multi %03u",
+                     [&](int i, const uint8_t* d, unsigned n) { return link->SendMultiDump(i, d, n); });
+}
 
-    // The current sounds, each in a mode that takes it, chosen on its slot and sent as the editor
-    // shows it; then the editor's mode.
+bool CRemoteSynthImpl::SendItems(SendRun& run, const RecordSet& memory, RecArea area, const AREADESC& a,
+                                 const char* allName, const char* oneName, const ItemDump& dump) {
+    const uint8_t* bytes = run.im.Bytes();
+    const RecordSet areaAll = AreaRecords(area);
+    const RecordSet part = memory & areaAll;
+    if (part.none()) return true;
+    if (part == areaAll && run.smaller < 2)
+        return TakePart(run, dump(-1, bytes + a.offset, a.Size()), part, allName, a.Size());
+    for (unsigned i = 0; i < a.count; ++i)
+        if (HasRecord(part, {area, i}) &&
+            !TakePart(run, dump(static_cast<int>(i), bytes + a.At(i), a.recordSize), OneRecord(area, i),
+                      formatstring(oneName, i), a.recordSize))
+            return false;
+    return true;
+}
+
+bool CRemoteSynthImpl::SendBanks(SendRun& run, const RecordSet& memory, RecArea area, const AREADESC& a,
+                                 unsigned bankCount, const char* kind, const BankDump& dump) {
+    const uint8_t* bytes = run.im.Bytes();
+    const RecordSet areaAll = AreaRecords(area) & InstrumentRecords(m_model);
+    const RecordSet part = memory & areaAll;
+    if (part.none()) return true;
+    if (part == areaAll && run.smaller == 0)
+        return TakePart(run, dump(-1, -1, bytes + a.offset, bankCount * a.BankSize()), part,
+                        formatstring("every %s bank", kind), bankCount * a.BankSize());
+    for (unsigned b = 0; b < bankCount; ++b) {
+        const char letter = static_cast<char>('A' + b);
+        RecordSet bank;
+        for (unsigned n = 0; n < kSoundsPerBank; ++n) AddRecord(&bank, {area, b * kSoundsPerBank + n});
+        if ((part & bank) == bank && run.smaller < 2) {
+            if (!TakePart(run, dump(static_cast<int>(b), -1, bytes + a.At(b, 0), a.BankSize()), bank,
+                          formatstring("%c%s Bank %c", kind[0] - 'a' + 'A', kind + 1, letter), a.BankSize()))
+                return false;
+            continue;
+        }
+        for (unsigned n = 0; n < kSoundsPerBank; ++n) {
+            const unsigned index = b * kSoundsPerBank + n;
+            if (HasRecord(part, {area, index}) &&
+                !TakePart(run,
+                          dump(static_cast<int>(b), static_cast<int>(n), bytes + a.At(b, n), a.recordSize),
+                          OneRecord(area, index), formatstring("%s %c%03u", kind, letter, n), a.recordSize))
+                return false;
+        }
+    }
+    return true;
+}
+
+void CRemoteSynthImpl::SendCurrentSounds(SendRun& run) {
+    IRemoteMIDI* link = m_link;
+    const CHUNK_REMOTESYNTH& im = run.im;
+    const uint8_t* bytes = im.Bytes();
     struct Current {
         RecArea area;
         unsigned char soundMode;
@@ -896,12 +928,12 @@ void CRemoteSynthImpl::SendRecords(const CHUNK_REMOTESYNTH& im, const RecordSet&
     };
     bool switched = false;
     for (const Current& c : currents) {
-        if (!HasRecord(mine, {c.area, 0})) continue;
-        if (activated) link->UIProgress(100, 100, c.label);
+        if (!HasRecord(run.mine, {c.area, 0})) continue;
+        if (run.activated) link->UIProgress(100, 100, c.label);
         if (!TakesSoundOf(link->GetMode(), c.soundMode)) {
             const QNRESULT r = link->SendModeChange(c.soundMode);
             if (!Ok(r)) {
-                if (!sent(r, one(c.area, 0), c.name, 0)) return;
+                if (!TakePart(run, r, OneRecord(c.area, 0), c.name, 0)) return;
                 continue;
             }
             switched = true;
@@ -909,9 +941,9 @@ void CRemoteSynthImpl::SendRecords(const CHUNK_REMOTESYNTH& im, const RecordSet&
         link->SendProgramChange(c.slot.bank, c.slot.number);
         const QNRESULT r = (link->*c.dump)(bytes + c.buffer.offset, c.buffer.Size());
         link->UIWait(c.pauseMs);
-        if (!sent(r, one(c.area, 0), c.name, c.buffer.Size())) return;
+        if (!TakePart(run, r, OneRecord(c.area, 0), c.name, c.buffer.Size())) return;
     }
-    if (switched || HasRecord(mine, {RecArea::Mode, 0})) {
+    if (switched || HasRecord(run.mine, {RecArea::Mode, 0})) {
         const unsigned char mode = im.mode <= kModeMulti || im.mode == kModeGlobal
                                        ? im.mode
                                        : static_cast<unsigned char>(kModeCombiPlay);
@@ -920,12 +952,12 @@ void CRemoteSynthImpl::SendRecords(const CHUNK_REMOTESYNTH& im, const RecordSet&
             r = link->SendModeChange(mode);
             link->UIWait(200);
         }
-        if (!sent(r, one(RecArea::Mode, 0), "the mode", 0)) return;
+        if (!TakePart(run, r, OneRecord(RecArea::Mode, 0), "the mode", 0)) return;
     }
-    if (HasRecord(mine, {RecArea::Realtime, 0})) {
+    if (HasRecord(run.mine, {RecArea::Realtime, 0})) {
         // The knobs where the editor has them (a multi keeps its own per track).
         if (m_virtualMode.load() != kModeMulti) m_rtc.RestoreStat(m_rtc.GetStat(), kPutSend);
-        sent(QS_OK, one(RecArea::Realtime, 0), std::string(), 0);
+        TakePart(run, QS_OK, OneRecord(RecArea::Realtime, 0), std::string(), 0);
     }
 }
 

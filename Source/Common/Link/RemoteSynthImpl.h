@@ -521,6 +521,23 @@ private:
     // after it; a cancel does, and so do three failures in a row (nobody answers).
     void SendRecords(const CHUNK_REMOTESYNTH& im, const RecordSet& owed, const std::vector<uint32_t>& changes,
                      const char* text, SendOutcome* outcome, int smaller = 0);
+    // SendRecords' steps. Each takes what became of its parts and is false once the send ends.
+    struct SendRun;
+    // One part sent with result r: accepted (no longer owed; an acknowledged dump of bytes also ends
+    // a give-up that stands), refused, or failing; false when the send ends here.
+    bool TakePart(SendRun& run, QNRESULT r, const RecordSet& part, const std::string& name, size_t bytes);
+    // The memory: one all-data dump when all of it is owed and no try failed yet; else the global
+    // data, then each area whole, bank by bank or record by record.
+    bool SendMemory(SendRun& run);
+    using ItemDump = std::function<QNRESULT(int index, const uint8_t* data, unsigned size)>;
+    bool SendItems(SendRun& run, const RecordSet& memory, RecArea area, const AREADESC& a,
+                   const char* allName, const char* oneName, const ItemDump& dump);
+    using BankDump = std::function<QNRESULT(int bank, int number, const uint8_t* data, unsigned size)>;
+    bool SendBanks(SendRun& run, const RecordSet& memory, RecArea area, const AREADESC& a, unsigned bankCount,
+                   const char* kind, const BankDump& dump);
+    // The current sounds, each in a mode that takes it, chosen on its slot and sent as the editor
+    // shows it; then the editor's mode and the knobs.
+    void SendCurrentSounds(SendRun& run);
     // A transfer command, run by ExecCommand (a job, unless it transfers nothing).
     bool RunCommand(int command, int item, int bank, int number, int flags);
     // RunCommand as the user's command: a failure keeps why (LastCommandOutcome).
@@ -727,6 +744,8 @@ public:
     uint32_t SendClock() const { return GetSysTick() + m_sendClockSkew.load(); }
     // Tests: the pauses before the retries are over this much sooner.
     void AdvanceSendClock(uint32_t ms) { m_sendClockSkew.fetch_add(ms); }
+    // Tests (main thread): the poll's timer fires now, so a test waits for no poll period.
+    void PollNowForTest() { OnAsyncTimer(m_pollTimer); }
     // Records held back from the sends that start by themselves, and why.
     CSendLedger::Hold HoldOf(RecordId id);
     int TriesOf(RecordId id);
