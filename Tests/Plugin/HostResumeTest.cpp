@@ -186,6 +186,45 @@ TEST_P(HostResumeThreaded, AProgramChosenBeforeAPresetAsTheInstrumentComesBackBo
     EXPECT_TRUE(diffs.empty()) << Sim::FormatDiffs(diffs);
 }
 
+// The host switches the effect on and at once off again (as some do while a project opens): the
+// suspended effect starts no transfer, neither the first connection nor the send of what it owes;
+// the next resume does. Before the instrument was ever looked for, and once connected.
+TEST_P(HostResumeThreaded, AResumeFollowedAtOnceByASuspendStartsNoTransfer) {
+    for (const bool connected : {false, true}) {
+        SCOPED_TRACE(connected ? "connected before" : "never connected");
+        const auto project = SynthTest::KnownImage(connected ? 91 : 90);
+        m_effect = connected ? CreateStarted() : Create();
+        ASSERT_NE(m_effect, nullptr);
+        if (connected) {
+            ASSERT_TRUE(WaitConnected(m_effect));
+            Mains(false);
+        }
+        SelectEverything(m_effect);
+        ASSERT_EQ(SetChunk(m_effect, false, SynthTest::StreamOf(GetParam(), *project, FTYPE_VSTBANK)), 1);
+        m_sim->WaitIdle();
+        m_sim->With([](Sim::SimCore& c) { c.ClearLogs(); });
+
+        Mains(true);
+        Mains(false);
+        // The main thread runs what the resume posted to it.
+        Pump(500);
+        m_sim->WaitIdle();
+        EXPECT_EQ(Heard(Sim::kInquiryCode), 0u) << "the suspended effect looked for the instrument";
+        EXPECT_EQ(Heard(Sim::Rx::AllReq), 0u) << "the suspended effect read the instrument";
+        EXPECT_EQ(Heard(Sim::Code::AllDump), 0u) << "the suspended effect sent its project";
+        EXPECT_FALSE(Sim::HoldsPrograms(*m_sim, GetParam(), *project));
+        EXPECT_TRUE(Synth()->IsIdle());
+        EXPECT_GT(Synth()->OwedCount(), 0u);
+
+        // Resumed for good: the project goes.
+        Mains(true);
+        ASSERT_TRUE(Settled());
+        EXPECT_TRUE(Sim::HoldsPrograms(*m_sim, GetParam(), *project)) << "the project did not reach it";
+        m_effect->dispatcher(m_effect, effClose, 0, 0, nullptr, 0.0f);
+        m_effect = nullptr;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothModels, HostResumeThreaded, ::testing::Values(1, 9));
 
 }  // namespace
