@@ -4,8 +4,10 @@
 // has not taken yet goes to it once it can, and nothing older ever overwrites something newer.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "Plugin/PluginOnSimulator.h"
 
@@ -326,6 +328,59 @@ TEST_P(HostState, SuspendAndCloseDuringAReadReturnAtOnce) {
     // Far less than what is left of the read.
     EXPECT_LT(::GetSysTick() - t0, 5000u);
     EXPECT_TRUE(m_asked.empty());
+}
+
+// The host closes the effect, from a thread of its own, while the project goes to the instrument
+// behind an interface far slower than any (each block of the dump is given more than a minute on the
+// wire): the close does not wait for the wire. The message is cut and closed with its end byte (the
+// instrument drops it and takes none of the project), nothing goes after it, and no thread of the
+// effect is left.
+TEST_P(HostState, ACloseDuringASlowSendCutsItsMessageAndReturns) {
+    // Taken by the link's output when its ports open: 100 ms a byte.
+    m_loopback.SetExclusivePauseMicrosPerByte(100000);
+    const int threads = TestHost::ThreadCount();
+    m_effect = CreateStarted();
+    ASSERT_TRUE(WaitConnected(m_effect));
+    const uint32_t instrument = m_port->Destination();
+    // Everything sent to the instrument, and its last exclusive byte.
+    uint8_t lastExclusive = 0;
+    auto sentTo = [&] {
+        std::vector<uint8_t> bytes;
+        for (const CMidiLoopback::Sent& s : m_loopback.GetSent()) {
+            if (s.destination != instrument) continue;
+            bytes.insert(bytes.end(), s.bytes.begin(), s.bytes.end());
+            if (s.exclusive && !s.bytes.empty()) lastExclusive = s.bytes.back();
+        }
+        return bytes;
+    };
+    const size_t before = sentTo().size();
+    const auto project = SynthTest::KnownImage(72);
+    SelectEverything(m_effect);
+    ASSERT_EQ(SetChunk(m_effect, false, Bank(*project)), 1);
+    // Its first block is out, the rest waits for the wire.
+    ASSERT_TRUE(m_loop.RunUntil([&] { return sentTo().size() >= before + 1024; }, 60000)) << "no send began";
+
+    std::atomic<bool> closed{false};
+    std::thread host([&] {
+        m_effect->dispatcher(m_effect, effClose, 0, 0, nullptr, 0.0f);
+        closed.store(true);
+    });
+    const bool returned = m_loop.RunUntil([&] { return closed.load(); }, 30000);
+    EXPECT_TRUE(returned) << "the close waited for the wire";
+    // (Without the wait given up, the close still ends once the block's time is over.)
+    m_loop.RunUntil([&] { return closed.load(); }, RunLoop::kForever);
+    host.join();
+    m_effect = nullptr;
+
+    const std::vector<uint8_t> sent = sentTo();
+    ASSERT_GT(sent.size(), before);
+    EXPECT_EQ(lastExclusive, 0xF7) << "the cut message was left open on the wire";
+    EXPECT_LT(sent.size(), before + 4 * 1024u) << "the dump went on after the close";
+    m_sim->WaitIdle();
+    EXPECT_FALSE(Holds(SimRecords(Sim::Area::Program, 0, ProgramBytes()), *project, kAreaPrograms.offset));
+    EXPECT_EQ(TestHost::ThreadCountSettled(threads), threads) << "a thread of the effect was left";
+    m_loop.RunUntil([] { return false; }, 200);
+    EXPECT_EQ(sentTo().size(), sent.size()) << "something went out after the close";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModels, HostState, ::testing::Values(1, 9));
