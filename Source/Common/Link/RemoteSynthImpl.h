@@ -272,7 +272,7 @@ public:
     // that runs ends at once.
     void SetClosing() override;
     // Any thread: SetClosing, and every session of the link fails at once from now on.
-    void AbortSessions();
+    void AbortSessions() override;
     // Tests: moves the clock that paces the quiet tries on listed ports forward by ms, so a test
     // waits for the tries it counts rather than for their pauses.
     void AdvanceRetryClockForTest(uint32_t ms) { m_retryClockAhead.fetch_add(ms); }

@@ -333,26 +333,18 @@ void QorVst::SetAbortable(QorX0::IRemoteSynth* synth) {
     m_abortable = synth;
 }
 
-namespace {
 // The effect is going: its connection no longer asks the user anything (a connect that fails now
 // would otherwise ask whether to look on every port, as the process ends), and what it waits for ends.
-void EndConnection(QorX0::IRemoteSynth* synth) {
-    if (synth == nullptr) return;
-    synth->SetClosing();
-    QorX0::RemoteSynthAbortSessions(synth);
-}
-}  // namespace
-
 void QorVst::AbortSessions() {
     std::lock_guard<std::mutex> lock(Live().lock);
-    EndConnection(m_abortable);
+    if (m_abortable != nullptr) m_abortable->AbortSessions();
 }
 
 void QorVst::AbortEveryEffect() {
     std::lock_guard<std::mutex> lock(Live().lock);
     for (QorVst* effect : Live().effects) {
         effect->m_closing.store(true);
-        EndConnection(effect->m_abortable);
+        if (effect->m_abortable != nullptr) effect->m_abortable->AbortSessions();
     }
     // The process ends: the link's transfer thread leaves what it runs before static destruction
     // takes the ports and the trace from under it.
