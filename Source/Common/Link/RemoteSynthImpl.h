@@ -751,8 +751,9 @@ private:
     std::atomic<bool> m_userCancel{false};
     std::atomic<uint32_t> m_sendClockSkew{0};
     std::atomic<bool> m_held{false};
-    // Jobs' thread, as the current sounds are read again: a sound owed in the mode the editor shows
-    // keeps that mode over the one the instrument reports.
+    // Jobs' thread, as the current sounds are read again or a connection's read of the memory is
+    // taken: a sound owed in the mode the editor shows keeps that mode over the one the instrument
+    // reports.
     void KeepModeOfOwedSound(unsigned char instrumentMode);
     // A connection reads the instrument's memory (a hold lets it end).
     std::atomic<bool> m_connectReads{false};
