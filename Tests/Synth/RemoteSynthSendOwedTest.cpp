@@ -237,7 +237,7 @@ TEST_P(SynthSendOwedThreaded, ADumpNeverAcknowledgedIsToldOnceAfterAFewTriesAndW
     // Not again by itself, the polls going on and the pauses long over.
     ClearSim();
     Pump(2 * static_cast<uint32_t>(CRemoteSynthImpl::kPollPeriodMs) + 500);
-    impl->AdvanceSendClock(3600 * 1000);
+    impl->AdvanceRetryClockForTest(3600 * 1000);
     Pump(static_cast<uint32_t>(CRemoteSynthImpl::kPollPeriodMs) + 500);
     ASSERT_TRUE(WaitIdle());
     EXPECT_EQ(Received(Sim::Code::ProgDump), 0);
@@ -277,7 +277,7 @@ TEST_P(SynthSendOwedThreaded, ABankNeverAcknowledgedIsToldOnceForAllItsParts) {
     // Not again by itself, and no further box, the polls going on and every pause long over.
     ClearSim();
     for (int i = 0; i < 3; ++i) {
-        impl->AdvanceSendClock(3600 * 1000);
+        impl->AdvanceRetryClockForTest(3600 * 1000);
         Pump(static_cast<uint32_t>(CRemoteSynthImpl::kPollPeriodMs) + 500);
     }
     ASSERT_TRUE(WaitIdle());
