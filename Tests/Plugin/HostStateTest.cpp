@@ -19,18 +19,10 @@ using namespace QorX0;
 
 class HostState : public PluginOnSimulator {
 protected:
-    CRemoteSynthImpl* Synth() const { return SynthOf(m_effect); }
-    bool Online() const {
-        bool online = false;
-        return Synth()->GetConnectionState(nullptr, nullptr, nullptr, nullptr, &online) && online;
-    }
-    void Pump(int ms) {
-        m_loop.RunUntil([] { return false; }, ms);
-    }
     // Once the link has nothing left to do and the instrument owes nothing.
     bool Settled(int ms = 60000) {
         const bool done =
-            m_loop.RunUntil([&] { return Synth()->IsIdle() && Synth()->OwedCount() == 0 && Online(); }, ms);
+            RunPolling([&] { return Synth()->IsIdle() && Synth()->OwedCount() == 0 && Online(); }, ms);
         Pump(100);
         return done && m_loop.RunUntil([&] { return Synth()->IsIdle(); }, ms);
     }
@@ -39,7 +31,7 @@ protected:
         m_sim->With([](Sim::SimCore& c) {
             c.AddFault(Sim::Fault::Make(Sim::FaultAction::NoReply, Sim::kAnyCode).Times(0));
         });
-        ASSERT_TRUE(m_loop.RunUntil([&] { return !Online(); }, 10000)) << "the poll never saw it fall silent";
+        ASSERT_TRUE(RunPolling([&] { return !Online(); })) << "the poll never saw it fall silent";
     }
     void Speak() {
         m_sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
@@ -305,7 +297,7 @@ TEST_P(HostState, AnInstrumentSwitchedOffAndOnBehindListedPortsAgreesWithTheEdit
                     kSizeProgram);
     });
     Speak();
-    ASSERT_TRUE(m_loop.RunUntil([&] { return Online(); }, 10000));
+    ASSERT_TRUE(RunPolling([&] { return Online(); }));
     ASSERT_TRUE(Settled());
     const auto diffs = EditorImageDiffs(*m_sim, Synth(), GetParam());
     EXPECT_TRUE(diffs.empty()) << Sim::FormatDiffs(diffs);
@@ -321,12 +313,12 @@ TEST_P(HostState, SuspendAndCloseDuringAReadReturnAtOnce) {
     ASSERT_NE(m_effect, nullptr);
     ASSERT_TRUE(m_loop.RunUntil([&] { return Synth()->IsConnected() && Synth()->IsConnecting(); }, 20000));
     Pump(500);
-    const uint32_t t0 = ::GetSysTick();
+    ASSERT_FALSE(m_sim->WaitIdle(0)) << "the read ended before the host's calls";
     m_effect->dispatcher(m_effect, effMainsChanged, 0, 0, nullptr, 0.0f);
     m_effect->dispatcher(m_effect, effClose, 0, 0, nullptr, 0.0f);
     m_effect = nullptr;
-    // Far less than what is left of the read.
-    EXPECT_LT(::GetSysTick() - t0, 5000u);
+    // Returned while the instrument still sends the memory asked for: neither waited for the read.
+    EXPECT_FALSE(m_sim->WaitIdle(0)) << "the calls returned only once the read had ended";
     EXPECT_TRUE(m_asked.empty());
 }
 
