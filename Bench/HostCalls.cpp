@@ -2,8 +2,10 @@
 // bank) and saved (getChunk of a bank, also while another thread restores it), a preset saved and
 // restored, a program chosen, every parameter restored, and the effect closed (effClose), with the
 // instrument connected and idle, in the middle of the connection's paced receive of its whole memory,
-// listening but silent, and absent. No call waits for a transfer, so each should be a few
-// milliseconds at most, whatever the state; the slowest of each is reported as well.
+// in the middle of the project's send at a DIN interface's pace, listening but silent, and absent.
+// No call waits for a transfer, so each should be a few milliseconds at most, whatever the state
+// (a close during the send too: the block on the wire is not waited out); the slowest of each is
+// reported as well.
 //
 // The host is the benchmark's thread; the effect runs its own main thread, as in a real host. The
 // simulated instrument is on the in-process loopback.
@@ -32,11 +34,14 @@
 
 namespace {
 
-enum class State { Connected, MidTransfer, Silent, Disconnected };
+enum class State { Connected, MidTransfer, MidSend, Silent, Disconnected };
 
 // The pace of the whole-memory receive that runs in the middle of a transfer: the review's, a tenth
 // of a DIN wire's time, so that the receive outlasts every measured call by far.
 constexpr unsigned kTransferBytesPerSecond = 31250;
+// The interface's pause per byte sent in the middle of a send: a DIN wire's (10 bits a byte at 31250
+// bits a second), about a third of a second for each block of a dump.
+constexpr unsigned kDinPauseUsPerByte = 320;
 
 bool WaitFor(const std::function<bool()>& done, int timeoutMs) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
@@ -62,6 +67,8 @@ public:
         if (mkdtemp(pattern) != nullptr) m_dir = pattern;
         CAtomicInstance::SetFolder(m_dir);
         MidiBackendSet(&m_loopback);
+        // Taken by the link's output as its ports open.
+        if (state == State::MidSend) m_loopback.SetExclusivePauseMicrosPerByte(kDinPauseUsPerByte);
         HfcSetMessageBoxHook(
             [](const HfcMessageBoxRequest&) { return static_cast<int>(HFC_MB_RESULT_CANCEL); });
         if (state != State::Disconnected) {
@@ -82,7 +89,8 @@ public:
         // instrument's memory is received first, it holds something to save without; the project
         // would only add its send to the time it takes to reach the state.)
         effect->dispatcher(effect, effOpen, 0, 0, nullptr, 0.0f);
-        const bool receivesFirst = state == State::Connected || state == State::Silent;
+        const bool receivesFirst =
+            state == State::Connected || state == State::Silent || state == State::MidSend;
         if (!receivesFirst && TestHost::SetChunk(effect, false, ProjectChunk()) != 1) {
             error = "the project was refused";
             return;
@@ -121,6 +129,7 @@ public:
                 error = "the instrument is no longer connected";
                 break;
             case State::MidTransfer:
+            case State::MidSend:
                 if (!synth->IsIdle()) return true;
                 error = "the transfer ended before the measured calls did";
                 break;
@@ -148,6 +157,12 @@ public:
     std::string error;
 
 private:
+    size_t BytesToInstrument() {
+        size_t n = 0;
+        for (const CMidiLoopback::Sent& s : m_loopback.GetSent())
+            if (s.destination == m_port->Destination()) n += s.bytes.size();
+        return n;
+    }
     bool Online() {
         bool online = false;
         return synth->GetConnectionState(nullptr, nullptr, nullptr, nullptr, &online) && online;
@@ -156,6 +171,7 @@ private:
         switch (m_state) {
             case State::Connected:
             case State::Silent:
+            case State::MidSend:
                 if (!WaitFor(
                         [&] {
                             return synth->IsConnected() && synth->IsSynced() && synth->IsIdle() && Online();
@@ -170,6 +186,15 @@ private:
                     });
                     if (!WaitFor([&] { return synth->IsConnected() && !Online() && synth->IsIdle(); }, 30000))
                         error = "the silence was never noticed";
+                }
+                if (m_state == State::MidSend) {
+                    // The project handed over now goes as one dump at the wire's pace: measured once
+                    // a few of its blocks are out.
+                    const size_t before = BytesToInstrument();
+                    if (TestHost::SetChunk(effect, false, ProjectChunk()) != 1)
+                        error = "the project was refused";
+                    else if (!WaitFor([&] { return BytesToInstrument() > before + 3 * 1024; }, 60000))
+                        error = "the project's send never began";
                 }
                 break;
             case State::MidTransfer:
@@ -351,6 +376,7 @@ void Register() {
         State state;
     } states[] = {{"Connected", State::Connected},
                   {"MidTransfer", State::MidTransfer},
+                  {"MidSend", State::MidSend},
                   {"Silent", State::Silent},
                   {"Disconnected", State::Disconnected}};
     const struct {

@@ -1,9 +1,9 @@
 // A host opens, saves and closes a project while the connection reads the instrument's whole memory
-// over the kernel's sequencer at the pace of the instrument's port: every host call returns within a
-// few seconds (a call that waited for the transfer would take most of its half minute), a save made meanwhile
-// holds the project, and once the link is idle (what was owed sent at the pace of a wire) the instrument
-// holds the project too. Switched off and on by the host during that read, the effect takes the rest
-// of the memory it asked for and then sends the project.
+// over the kernel's sequencer at the pace of the instrument's port: every host call made while the
+// instrument sends returns with the transfer still under way (none waits for it), a save made
+// meanwhile holds the project, and once the link is idle (what was owed sent at the pace of a wire) the
+// instrument holds the project too. Switched off and on by the host during that read, the effect takes the
+// rest of the memory it asked for and then sends the project.
 //
 // The host is this test's thread; the effect's main thread is the plug-in's own UI thread, as in a
 // real host, so nothing here pumps a loop for the effect.
@@ -38,11 +38,6 @@
 #include "Support/TestHost.h"
 
 namespace {
-
-// A host call that waited for the transfer would take most of its half minute at the port's pace:
-// this bounds the behaviour, it is no performance figure. It leaves room for a busy machine, where
-// the emulated machine these tests run in took over a second to create an effect.
-constexpr double kHostCallBoundMs = 3000.0;
 
 class HostProjectOnSequencer : public ::testing::TestWithParam<unsigned char> {
 protected:
@@ -84,31 +79,35 @@ protected:
         return dynamic_cast<QorX0::CRemoteSynthImpl*>(vst->GetRemoteSynth());
     }
 
-    // A host call, timed; every one is held to the bound.
+    // A host call. Made while the instrument sends its memory, it returns with the transfer still
+    // under way: one that waited for the transfer would return only once it had ended.
     template <class Call>
-    auto Timed(const char* what, Call&& call) {
-        const auto start = std::chrono::steady_clock::now();
+    auto HostCall(const char* what, Call&& call) {
+        const bool sending = !m_sim->WaitIdle(0);
         auto result = call();
-        const double ms =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        EXPECT_LT(ms, kHostCallBoundMs) << what << " held the host";
-        m_times.push_back(std::string(what) + " " + std::to_string(static_cast<int>(ms)) + " ms");
+        if (sending) {
+            EXPECT_FALSE(m_sim->WaitIdle(0)) << what << " returned only once the transfer had ended";
+        }
+        m_calls.push_back(what);
         return result;
     }
     VstIntPtr Dispatch(const char* what, VstInt32 opcode, VstIntPtr value = 0) {
-        return Timed(what, [&] { return m_effect->dispatcher(m_effect, opcode, 0, value, nullptr, 0.0f); });
+        return HostCall(what,
+                        [&] { return m_effect->dispatcher(m_effect, opcode, 0, value, nullptr, 0.0f); });
     }
 
     // The host opens its project: a new effect, its state handed over, switched on.
     void OpenProject(const std::string& chunk) {
-        m_effect = Timed("instantiate", [&] {
+        m_effect = HostCall("instantiate", [&] {
             return static_cast<AEffect*>(QorVst::CreateInstance(Model(), TestHost::QuietCallback));
         });
         ASSERT_NE(m_effect, nullptr);
         Dispatch("effOpen", effOpen);
         ASSERT_TRUE(UIThread::Call([&] { KeepProjectParts(SynthOf(m_effect)); }));
-        ASSERT_EQ(Timed("setChunk", [&] { return TestHost::SetChunk(m_effect, false, chunk); }), 1);
+        ASSERT_EQ(HostCall("setChunk", [&] { return TestHost::SetChunk(m_effect, false, chunk); }), 1);
         Dispatch("resume", effMainsChanged, 1);
+        // The connection runs by itself: the resume did not wait for its read.
+        EXPECT_FALSE(SynthOf(m_effect)->IsSynced()) << "the resume returned only once the memory was read";
     }
     // The user's setup: a project keeps the global data and program bank A (with the current sounds
     // every project keeps), so that what is owed goes to the instrument at the pace of its wire in
@@ -163,7 +162,7 @@ protected:
     std::string SaveDuringTransfer() {
         QorX0::CRemoteSynthImpl* synth = SynthOf(m_effect);
         EXPECT_FALSE(synth->IsIdle()) << "the transfer ended before the save";
-        std::string saved = Timed("getChunk", [&] { return TestHost::GetChunk(m_effect, false); });
+        std::string saved = HostCall("getChunk", [&] { return TestHost::GetChunk(m_effect, false); });
         EXPECT_FALSE(synth->IsIdle()) << "the save returned only once the transfer had ended";
         return saved;
     }
@@ -222,9 +221,10 @@ protected:
         }
         return left;
     }
-    std::string Times() const {
+    // The host calls made so far, for the messages.
+    std::string Calls() const {
         std::string all;
-        for (const std::string& t : m_times) all += t + "; ";
+        for (const std::string& c : m_calls) all += c + "; ";
         return all;
     }
 
@@ -234,7 +234,7 @@ protected:
     std::unique_ptr<Sim::SimAlsaClient> m_client;
     std::string m_dir;
     AEffect* m_effect = nullptr;
-    std::vector<std::string> m_times;
+    std::vector<std::string> m_calls;
 };
 
 TEST_P(HostProjectOnSequencer, OpenSaveAndCloseDuringAWholeMemoryTransfer) {
@@ -245,7 +245,7 @@ TEST_P(HostProjectOnSequencer, OpenSaveAndCloseDuringAWholeMemoryTransfer) {
     // The host opens the project; the connection reads the instrument's whole memory meanwhile and
     // the host saves, then closes the project before the transfer has ended.
     OpenProject(projectChunk);
-    ASSERT_TRUE(WaitWholeMemoryRequested()) << Times();
+    ASSERT_TRUE(WaitWholeMemoryRequested()) << Calls();
     const std::string firstSave = SaveDuringTransfer();
     ASSERT_FALSE(SynthOf(m_effect)->IsIdle()) << "the transfer ended before the close";
     Dispatch("effClose", effClose);
@@ -260,10 +260,10 @@ TEST_P(HostProjectOnSequencer, OpenSaveAndCloseDuringAWholeMemoryTransfer) {
     ASSERT_TRUE(m_sim->WaitIdle(60000));
     m_sim->With([](Sim::SimCore& c) { c.ClearLogs(); });
     OpenProject(firstSave);
-    ASSERT_TRUE(WaitWholeMemoryRequested()) << Times();
+    ASSERT_TRUE(WaitWholeMemoryRequested()) << Calls();
     const std::string secondSave = SaveDuringTransfer();
     QorX0::CRemoteSynthImpl* synth = SynthOf(m_effect);
-    ASSERT_TRUE(synth->WaitIdleFor(120000)) << Times();
+    ASSERT_TRUE(synth->WaitIdleFor(120000)) << Calls();
     EXPECT_TRUE(synth->IsConnected());
     EXPECT_EQ(synth->OwedCount(), 0u);
     m_sim->WaitIdle();
@@ -276,7 +276,6 @@ TEST_P(HostProjectOnSequencer, OpenSaveAndCloseDuringAWholeMemoryTransfer) {
     EXPECT_TRUE(unlike.empty()) << "the editor does not show the instrument: " << Sim::FormatDiffs(unlike);
     Dispatch("effClose", effClose);
     m_effect = nullptr;
-    std::printf("host calls: %s\n", Times().c_str());
 }
 
 // A project opened again, unchanged, while the instrument holds it: the connection reads the
@@ -285,11 +284,11 @@ TEST_P(HostProjectOnSequencer, AnUnchangedProjectOpenedAgainSendsNoRecord) {
     const auto project = SynthTest::KnownImage(64);
     OpenProject(ProjectChunk(*project));
     QorX0::CRemoteSynthImpl* synth = SynthOf(m_effect);
-    ASSERT_TRUE(WaitSettled(synth)) << Times();
+    ASSERT_TRUE(WaitSettled(synth)) << Calls();
     ASSERT_EQ(synth->OwedCount(), 0u);
     m_sim->WaitIdle();
     ASSERT_TRUE(InstrumentAgainst(*project).empty()) << "the instrument does not hold the project";
-    const std::string saved = Timed("getChunk", [&] { return TestHost::GetChunk(m_effect, false); });
+    const std::string saved = HostCall("getChunk", [&] { return TestHost::GetChunk(m_effect, false); });
     Dispatch("effClose", effClose);
     m_effect = nullptr;
     ASSERT_TRUE(m_sim->WaitIdle(60000));
@@ -297,7 +296,7 @@ TEST_P(HostProjectOnSequencer, AnUnchangedProjectOpenedAgainSendsNoRecord) {
 
     OpenProject(saved);
     synth = SynthOf(m_effect);
-    ASSERT_TRUE(WaitSettled(synth)) << Times();
+    ASSERT_TRUE(WaitSettled(synth)) << Calls();
     EXPECT_TRUE(synth->IsConnected());
     EXPECT_TRUE(synth->IsSynced()) << "the connection did not read the instrument";
     EXPECT_EQ(synth->OwedCount(), 0u);
@@ -326,7 +325,7 @@ TEST_P(HostProjectOnSequencer, AReadCutByASuspendIsTakenWholeAtTheResume) {
     ASSERT_FALSE(InstrumentAgainst(*project).empty()) << "the instrument already holds the project";
     const auto start = std::chrono::steady_clock::now();
     OpenProject(ProjectChunk(*project));
-    ASSERT_TRUE(WaitWholeMemoryRequested()) << Times();
+    ASSERT_TRUE(WaitWholeMemoryRequested()) << Calls();
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (Sim::BytesSent(*m_sim) < 20000 && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -334,7 +333,7 @@ TEST_P(HostProjectOnSequencer, AReadCutByASuspendIsTakenWholeAtTheResume) {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     Dispatch("resume", effMainsChanged, 1);
     QorX0::CRemoteSynthImpl* synth = SynthOf(m_effect);
-    ASSERT_TRUE(WaitSettled(synth)) << Times();
+    ASSERT_TRUE(WaitSettled(synth)) << Calls();
     ASSERT_TRUE(synth->WaitIdleFor(60000));
     m_sim->WaitIdle();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

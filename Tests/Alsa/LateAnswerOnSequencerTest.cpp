@@ -82,7 +82,7 @@ TEST_P(LateAnswerOnSequencer, AReceiveAnsweredLateLeavesTheOwedKit) {
     ASSERT_TRUE(Load(pmid, 822, 9));
     ASSERT_TRUE(PumpUntil(
         [&] {
-            impl->AdvanceSendClock(5000);
+            impl->AdvanceRetryClockForTest(5000);
             return impl->OwedCount() == 0 && impl->IsIdle();
         },
         60000))

@@ -84,7 +84,7 @@ protected:
     // The poll answered at once with every pause before a retry over, then the link idle again: a
     // retry that is due has run, without waiting for the poll's period.
     bool PollAfterPauses() {
-        Synth()->AdvanceSendClock(10 * 60 * 1000);
+        Synth()->AdvanceRetryClockForTest(10 * 60 * 1000);
         Synth()->PollNowForTest();
         if (!m_loop.RunUntil([&] { return !Synth()->PollWaiting(); }, 10000)) return false;
         if (!m_loop.RunUntil([&] { return Synth()->IsIdle(); }, 60000)) return false;

@@ -4,8 +4,10 @@
 // has not taken yet goes to it once it can, and nothing older ever overwrites something newer.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "Plugin/PluginOnSimulator.h"
 
@@ -17,18 +19,10 @@ using namespace QorX0;
 
 class HostState : public PluginOnSimulator {
 protected:
-    CRemoteSynthImpl* Synth() const { return SynthOf(m_effect); }
-    bool Online() const {
-        bool online = false;
-        return Synth()->GetConnectionState(nullptr, nullptr, nullptr, nullptr, &online) && online;
-    }
-    void Pump(int ms) {
-        m_loop.RunUntil([] { return false; }, ms);
-    }
     // Once the link has nothing left to do and the instrument owes nothing.
     bool Settled(int ms = 60000) {
         const bool done =
-            m_loop.RunUntil([&] { return Synth()->IsIdle() && Synth()->OwedCount() == 0 && Online(); }, ms);
+            RunPolling([&] { return Synth()->IsIdle() && Synth()->OwedCount() == 0 && Online(); }, ms);
         Pump(100);
         return done && m_loop.RunUntil([&] { return Synth()->IsIdle(); }, ms);
     }
@@ -37,7 +31,7 @@ protected:
         m_sim->With([](Sim::SimCore& c) {
             c.AddFault(Sim::Fault::Make(Sim::FaultAction::NoReply, Sim::kAnyCode).Times(0));
         });
-        ASSERT_TRUE(m_loop.RunUntil([&] { return !Online(); }, 10000)) << "the poll never saw it fall silent";
+        ASSERT_TRUE(RunPolling([&] { return !Online(); })) << "the poll never saw it fall silent";
     }
     void Speak() {
         m_sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
@@ -303,7 +297,7 @@ TEST_P(HostState, AnInstrumentSwitchedOffAndOnBehindListedPortsAgreesWithTheEdit
                     kSizeProgram);
     });
     Speak();
-    ASSERT_TRUE(m_loop.RunUntil([&] { return Online(); }, 10000));
+    ASSERT_TRUE(RunPolling([&] { return Online(); }));
     ASSERT_TRUE(Settled());
     const auto diffs = EditorImageDiffs(*m_sim, Synth(), GetParam());
     EXPECT_TRUE(diffs.empty()) << Sim::FormatDiffs(diffs);
@@ -319,13 +313,66 @@ TEST_P(HostState, SuspendAndCloseDuringAReadReturnAtOnce) {
     ASSERT_NE(m_effect, nullptr);
     ASSERT_TRUE(m_loop.RunUntil([&] { return Synth()->IsConnected() && Synth()->IsConnecting(); }, 20000));
     Pump(500);
-    const uint32_t t0 = ::GetSysTick();
+    ASSERT_FALSE(m_sim->WaitIdle(0)) << "the read ended before the host's calls";
     m_effect->dispatcher(m_effect, effMainsChanged, 0, 0, nullptr, 0.0f);
     m_effect->dispatcher(m_effect, effClose, 0, 0, nullptr, 0.0f);
     m_effect = nullptr;
-    // Far less than what is left of the read.
-    EXPECT_LT(::GetSysTick() - t0, 5000u);
+    // Returned while the instrument still sends the memory asked for: neither waited for the read.
+    EXPECT_FALSE(m_sim->WaitIdle(0)) << "the calls returned only once the read had ended";
     EXPECT_TRUE(m_asked.empty());
+}
+
+// The host closes the effect, from a thread of its own, while the project goes to the instrument
+// behind an interface far slower than any (each block of the dump is given more than a minute on the
+// wire): the close does not wait for the wire. The message is cut and closed with its end byte (the
+// instrument drops it and takes none of the project), nothing goes after it, and no thread of the
+// effect is left.
+TEST_P(HostState, ACloseDuringASlowSendCutsItsMessageAndReturns) {
+    // Taken by the link's output when its ports open: 100 ms a byte.
+    m_loopback.SetExclusivePauseMicrosPerByte(100000);
+    const int threads = TestHost::ThreadCount();
+    m_effect = CreateStarted();
+    ASSERT_TRUE(WaitConnected(m_effect));
+    const uint32_t instrument = m_port->Destination();
+    // Everything sent to the instrument, and its last exclusive byte.
+    uint8_t lastExclusive = 0;
+    auto sentTo = [&] {
+        std::vector<uint8_t> bytes;
+        for (const CMidiLoopback::Sent& s : m_loopback.GetSent()) {
+            if (s.destination != instrument) continue;
+            bytes.insert(bytes.end(), s.bytes.begin(), s.bytes.end());
+            if (s.exclusive && !s.bytes.empty()) lastExclusive = s.bytes.back();
+        }
+        return bytes;
+    };
+    const size_t before = sentTo().size();
+    const auto project = SynthTest::KnownImage(72);
+    SelectEverything(m_effect);
+    ASSERT_EQ(SetChunk(m_effect, false, Bank(*project)), 1);
+    // Its first block is out, the rest waits for the wire.
+    ASSERT_TRUE(m_loop.RunUntil([&] { return sentTo().size() >= before + 1024; }, 60000)) << "no send began";
+
+    std::atomic<bool> closed{false};
+    std::thread host([&] {
+        m_effect->dispatcher(m_effect, effClose, 0, 0, nullptr, 0.0f);
+        closed.store(true);
+    });
+    const bool returned = m_loop.RunUntil([&] { return closed.load(); }, 30000);
+    EXPECT_TRUE(returned) << "the close waited for the wire";
+    // (Without the wait given up, the close still ends once the block's time is over.)
+    m_loop.RunUntil([&] { return closed.load(); }, RunLoop::kForever);
+    host.join();
+    m_effect = nullptr;
+
+    const std::vector<uint8_t> sent = sentTo();
+    ASSERT_GT(sent.size(), before);
+    EXPECT_EQ(lastExclusive, 0xF7) << "the cut message was left open on the wire";
+    EXPECT_LT(sent.size(), before + 4 * 1024u) << "the dump went on after the close";
+    m_sim->WaitIdle();
+    EXPECT_FALSE(Holds(SimRecords(Sim::Area::Program, 0, ProgramBytes()), *project, kAreaPrograms.offset));
+    EXPECT_EQ(TestHost::ThreadCountSettled(threads), threads) << "a thread of the effect was left";
+    m_loop.RunUntil([] { return false; }, 200);
+    EXPECT_EQ(sentTo().size(), sent.size()) << "something went out after the close";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModels, HostState, ::testing::Values(1, 9));

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <thread>
 #include <memory>
 #include <string>
@@ -31,6 +32,24 @@
 namespace PluginSim {
 
 inline std::string g_portName;
+
+// The clock of the main thread's timers: real time plus what the test skipped, so that a test waits
+// for the poll's looks, not for their period.
+class SkippingClock {
+public:
+    RunLoop::Clock Fn() {
+        return [this] { return RealMs() + m_skipped.load(); };
+    }
+    void Skip(uint64_t ms) { m_skipped += ms; }
+
+private:
+    static uint64_t RealMs() {
+        return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                         std::chrono::steady_clock::now().time_since_epoch())
+                                         .count());
+    }
+    std::atomic<uint64_t> m_skipped{0};
+};
 
 class PluginOnSimulator : public ::testing::TestWithParam<unsigned char> {
 protected:
@@ -79,6 +98,27 @@ protected:
     static QorX0::CRemoteSynthImpl* SynthOf(AEffect* effect) {
         auto* vst = static_cast<QorVst*>(AudioEffect::FromAEffect(effect));
         return dynamic_cast<QorX0::CRemoteSynthImpl*>(vst->GetRemoteSynth());
+    }
+    QorX0::CRemoteSynthImpl* Synth() const { return SynthOf(m_effect); }
+    // The poll's last look found the instrument answering.
+    bool Online() const {
+        bool online = false;
+        return Synth()->GetConnectionState(nullptr, nullptr, nullptr, nullptr, &online) && online;
+    }
+    void Pump(int ms) {
+        m_loop.RunUntil([] { return false; }, ms);
+    }
+    void Mains(bool on) { m_effect->dispatcher(m_effect, effMainsChanged, 0, on ? 1 : 0, nullptr, 0.0f); }
+    // Runs the main thread until done, the poll looking at once each time (its period skipped on the
+    // timers' clock); false when not done within ms of real time.
+    bool RunPolling(const std::function<bool()>& done, int ms = 60000) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() >= until) return false;
+            m_clock.Skip(QorX0::CRemoteSynthImpl::kPollPeriodMs);
+            m_loop.RunUntil(done, 50);
+        }
+        return true;
     }
     // Once the connection has run to its end: the instrument's data received, any state the host
     // handed over merged and sent.
@@ -160,7 +200,8 @@ protected:
     }
 
     Sim::TempConfigHome m_config;
-    RunLoop m_loop;
+    SkippingClock m_clock;
+    RunLoop m_loop{m_clock.Fn()};
     CAsyncProgressHeadless m_headless;
     CMidiLoopback m_loopback;
     std::unique_ptr<Sim::SimInstrument> m_sim;

@@ -52,7 +52,7 @@ protected:
     // The poll answered at once with every pause before a retry over: a retry that is due runs, as
     // at the poll's next answer, without waiting for the poll's period.
     bool PollAfterPauses() {
-        impl->AdvanceSendClock(10 * 60 * 1000);
+        impl->AdvanceRetryClockForTest(10 * 60 * 1000);
         impl->PollNowForTest();
         return PumpUntil([&] { return !impl->PollWaiting(); }) && WaitIdle();
     }
@@ -252,7 +252,7 @@ TEST_P(SynthSendOwedThreaded, ADumpNeverAcknowledgedIsToldOnceAfterAFewTriesAndW
     // Not again by itself, the polls going on and the pauses long over.
     ClearSim();
     Pump(2 * static_cast<uint32_t>(CRemoteSynthImpl::kPollPeriodMs) + 500);
-    impl->AdvanceSendClock(3600 * 1000);
+    impl->AdvanceRetryClockForTest(3600 * 1000);
     Pump(static_cast<uint32_t>(CRemoteSynthImpl::kPollPeriodMs) + 500);
     ASSERT_TRUE(WaitIdle());
     EXPECT_EQ(Received(Sim::Code::ProgDump), 0);
@@ -292,7 +292,7 @@ TEST_P(SynthSendOwedThreaded, ABankNeverAcknowledgedIsToldOnceForAllItsParts) {
     // Not again by itself, and no further box, the polls going on and every pause long over.
     ClearSim();
     for (int i = 0; i < 3; ++i) {
-        impl->AdvanceSendClock(3600 * 1000);
+        impl->AdvanceRetryClockForTest(3600 * 1000);
         Pump(static_cast<uint32_t>(CRemoteSynthImpl::kPollPeriodMs) + 500);
     }
     ASSERT_TRUE(WaitIdle());

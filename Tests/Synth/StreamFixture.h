@@ -106,7 +106,7 @@ protected:
     bool RetryUntil(F cond, uint32_t ms = 60000) {
         return PumpUntil(
             [&] {
-                impl->AdvanceSendClock(5000);
+                impl->AdvanceRetryClockForTest(5000);
                 return cond();
             },
             ms);

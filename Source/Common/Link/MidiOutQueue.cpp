@@ -3,11 +3,13 @@
 #include <time.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <climits>
 #include <cstring>
 #include <new>
 
+#include "Linux/MidiIO/MidiBackend.h"
 #include "Linux/SysTick.h"
 #include "Linux/Trace.h"
 
@@ -147,6 +149,9 @@ CMIDIOut::~CMIDIOut() {
 bool CMIDIOut::Open(const MIDIDevKey* key, int a, int b, unsigned capacity) {
     Close();
     if (!m_port || !m_port->Open(key, a, b)) return false;
+    const IMidiBackend* backend = MidiBackendGet();
+    m_pausePerByte = backend != nullptr ? backend->ExclusivePauseMicrosPerByte() : 0;
+    CutPause(false);
     if (!m_queue.commit(capacity)) {
         m_port->Close();
         return false;
@@ -165,6 +170,11 @@ bool CMIDIOut::Open(const MIDIDevKey* key, int a, int b, unsigned capacity) {
 void CMIDIOut::Close() {
     const bool wasRunning = m_running.exchange(false);
     m_wake.Set();
+    // A sender pausing after its block (with the port mutex) lets it go now.
+    {
+        std::lock_guard<std::mutex> lock(m_pauseLock);
+        m_pauseWake.notify_all();
+    }
     m_thread.Join();
     m_portMutex.Lock();
     // What was due already goes out before the port closes: a message sent for now just before a
@@ -203,9 +213,25 @@ QNRESULT CMIDIOut::SendLong(const void* data, unsigned length) {
     // was due when the message came: host MIDI that keeps arriving must not hold it back for ever.
     if (length > 0 && static_cast<const uint8_t*>(data)[0] == 0xF0) SendDue();
     const bool ok = m_port->SendLong(data, length, ExclusiveTimeoutMs(length));
+    if (ok) WirePause(length);
     m_portMutex.Unlock();
     m_wake.Set();
     return ok ? QS_OK : QN_FAIL;
+}
+
+void CMIDIOut::CutPause(bool cut) {
+    std::lock_guard<std::mutex> lock(m_pauseLock);
+    m_pauseCut = cut;
+    if (cut) m_pauseWake.notify_all();
+}
+
+void CMIDIOut::WirePause(unsigned length) {
+    if (length < 100 || m_pausePerByte == 0) return;
+    // Whole milliseconds, rounded up, as the interface's pace asks.
+    const unsigned long long us = static_cast<unsigned long long>(length) * m_pausePerByte;
+    const auto pause = std::chrono::milliseconds((us + 999) / 1000);
+    std::unique_lock<std::mutex> lock(m_pauseLock);
+    m_pauseWake.wait_for(lock, pause, [this] { return m_pauseCut || !m_running.load(); });
 }
 
 void CMIDIOut::SendDue() {

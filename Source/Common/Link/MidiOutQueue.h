@@ -3,7 +3,9 @@
 // thread when due, in time order; exclusive messages go straight out. Both send under one recursive
 // port mutex, so a short message never lands inside an exclusive block.
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 
 #include "Common/QnResult.h"
 #include "Linux/MidiIO/MidiIO.h"
@@ -68,8 +70,13 @@ public:
     // 7-bit data); QN_QUEUEFULL when the queue is full.
     QNRESULT SendShort(long long time, const void* data, unsigned length);
     // Sends exclusive bytes now; the caller holds the port mutex. QN_FAIL when closed, on failure,
-    // or when the port has not taken the bytes within ExclusiveTimeoutMs(length).
+    // or when the port has not taken the bytes within ExclusiveTimeoutMs(length). A block of 100
+    // bytes or more is then given the time a slow interface behind the backend needs to pass it on
+    // (the backend's pause per byte), so that the next one does not overrun it.
     QNRESULT SendLong(const void* data, unsigned length);
+    // Any thread. While cut, that pause ends at once and none is taken (a send cut for good leaves
+    // nothing on the wire worth waiting for: a host's close returns at once); false lets it run again.
+    void CutPause(bool cut);
     // Drops every queued message not yet sent; false when closed.
     bool ClearPendings();
 
@@ -92,6 +99,8 @@ private:
     void SendDue();
 
     long ThreadProc() override;
+    // The wire's time for length bytes just sent, unless cut or closed meanwhile.
+    void WirePause(unsigned length);
 
     IMIDIOut* m_port;
     EventQueue m_queue;
@@ -99,6 +108,10 @@ private:
     XEvent m_wake;
     XThread m_thread;
     std::atomic<bool> m_running{false};
+    unsigned m_pausePerByte = 0;  // microseconds, from the backend when the port opens
+    std::mutex m_pauseLock;
+    std::condition_variable m_pauseWake;
+    bool m_pauseCut = false;
 };
 
 }  // namespace QorX0

@@ -183,6 +183,11 @@ QNRESULT CRemoteMIDIImpl::SendLong(const void* data, unsigned length) {
     return out != nullptr ? out->SendLong(data, length) : QN_FAIL;
 }
 
+void CRemoteMIDIImpl::CutPause(bool cut) {
+    const OutUse use(*this);
+    if (CLinkMIDIOut* out = use.get()) out->CutPause(cut);
+}
+
 bool CRemoteMIDIImpl::WaitsForReply(unsigned flags) {
     return m_answering.load() || ((flags & (SXF_TXPROGRESS | SXF_RXPROGRESS)) && m_session.UIIsActive());
 }

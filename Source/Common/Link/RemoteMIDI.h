@@ -129,6 +129,7 @@ private:
     void LockPort() override;
     void UnlockPort() override;
     QNRESULT SendLong(const void* data, unsigned length) override;
+    void CutPause(bool cut) override;
 
     QNRESULT DoSXSession(unsigned flags, unsigned txTotal, const void* header, unsigned headerLength,
                          const void* body, unsigned bodyLength, unsigned replySize, const SXSig& reply,

@@ -31,12 +31,6 @@ IRemoteSynth* RemoteSynthCreate(unsigned char model) {
     return new (std::nothrow) CRemoteSynthImpl(model);
 }
 
-void RemoteSynthAbortSessions(IRemoteSynth* synth) {
-    auto* impl = dynamic_cast<CRemoteSynthImpl*>(synth);
-    if (impl == nullptr) return;
-    impl->AbortSessions();
-}
-
 void CRemoteSynthImpl::AbortSessions() {
     m_closing.store(true);
     m_jobs.Cancel(true);

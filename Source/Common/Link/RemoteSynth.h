@@ -229,6 +229,11 @@ public:
     // Any thread. The owner is going: nothing is asked of the user from now on and the running
     // transfer ends at once.
     virtual void SetClosing() {}
+    // Any thread, for an owner that is going away: SetClosing, and the exclusive session the link
+    // runs now ends (its message cut short and closed, as the progress window's Cancel does), and
+    // every later session, wait and progress window of the link fails at once, so that whatever runs
+    // them on the main thread unwinds.
+    virtual void AbortSessions() { SetClosing(); }
     // Waits (without the main thread's loop) until no transfer runs or ms have passed; true when none
     // runs.
     virtual bool WaitIdleFor(uint32_t ms) {
@@ -240,11 +245,5 @@ public:
 // Creates the remote synthesizer of a model byte (1 Tolva, 9 Nerimo) on the calling thread, whose
 // loop becomes its main thread; null for any other model. Deleted through the interface.
 IRemoteSynth* RemoteSynthCreate(unsigned char model);
-
-// Any thread, for an owner that is going away: ends the exclusive session the synthesizer's link
-// runs now (as the progress window's Cancel does) and makes every later session, wait and progress
-// window of that link fail at once, so that whatever runs them on the main thread unwinds. Does
-// nothing for a synthesizer that RemoteSynthCreate did not make.
-void RemoteSynthAbortSessions(IRemoteSynth* synth);
 
 }  // namespace QorX0

@@ -495,7 +495,7 @@ bool CRemoteSynthImpl::SendOwed(const char* text, const RecordSet* only) {
             CImageGuard g(this);
             std::memcpy(image.get(), m_image.get(), sizeof(CHUNK_REMOTESYNTH));
             changes = m_owed.Changes();
-            owed = m_ledger.Automatic(m_owed.Owed(), changes, SendClock());
+            owed = m_ledger.Automatic(m_owed.Owed(), changes, RetryTick());
             if (only != nullptr) owed &= *only;
             smaller = m_ledger.MostTries(owed);
             m_sending = owed;
@@ -505,7 +505,7 @@ bool CRemoteSynthImpl::SendOwed(const char* text, const RecordSet* only) {
         const RecordSet refusedBefore = outcome.refused;
         const size_t failedBefore = outcome.failedParts.size();
         SendRecords(*image, owed, changes, text, &outcome, smaller);
-        const uint32_t now = SendClock();
+        const uint32_t now = RetryTick();
         CImageGuard g(this);
         m_sending.reset();
         m_ledger.Refuse(outcome.refused & ~refusedBefore, changes);
@@ -552,12 +552,12 @@ int CRemoteSynthImpl::TriesOf(RecordId id) {
 
 bool CRemoteSynthImpl::HeldBack(RecordId id) {
     CImageGuard g(this);
-    return m_ledger.IsHeld(id, m_owed.ChangesOf(id), SendClock());
+    return m_ledger.IsHeld(id, m_owed.ChangesOf(id), RetryTick());
 }
 
 bool CRemoteSynthImpl::AnyAutomatic() {
     CImageGuard g(this);
-    return m_ledger.Automatic(m_owed.Owed(), m_owed.Changes(), SendClock()).any();
+    return m_ledger.Automatic(m_owed.Owed(), m_owed.Changes(), RetryTick()).any();
 }
 
 void CRemoteSynthImpl::TellRefused(const SendOutcome& outcome) {

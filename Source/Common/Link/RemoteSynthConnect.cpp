@@ -257,6 +257,9 @@ bool CRemoteSynthImpl::Establish(bool standalone, bool synchronise, bool quiet, 
             }
             m_synced.store(true);
             const RecordSet all = AllDumpRecords(m_model) | SoundsAndMode();
+            // A sound chosen or loaded while the memory was read is newer than the mode the
+            // instrument answered the connection in.
+            KeepModeOfOwedSound(mode);
             TakeReceived(*scratch, all, true, all);
         }
     } else {

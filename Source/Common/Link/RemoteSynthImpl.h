@@ -272,9 +272,9 @@ public:
     // that runs ends at once.
     void SetClosing() override;
     // Any thread: SetClosing, and every session of the link fails at once from now on.
-    void AbortSessions();
-    // Tests: moves the clock that paces the quiet tries on listed ports forward by ms, so a test
-    // waits for the tries it counts rather than for their pauses.
+    void AbortSessions() override;
+    // Tests: moves the clock that paces the retries (the quiet tries on listed ports, the sends tried
+    // again) forward by ms, so a test waits for the tries it counts rather than for their pauses.
     void AdvanceRetryClockForTest(uint32_t ms) { m_retryClockAhead.fetch_add(ms); }
 
 private:
@@ -713,7 +713,7 @@ private:
     // GetSysTick when the last connection job ended, or the last look found the saved ports missing.
     std::atomic<uint32_t> m_lastTryEnd{0};
     std::atomic<uint32_t> m_retryClockAhead{0};  // added to GetSysTick by RetryTick (tests only)
-    // The clock of the tries' pauses and of m_lastTryEnd.
+    // The clock of the retries' pauses (the tries on listed ports, m_lastTryEnd, the sends tried again).
     uint32_t RetryTick() const;
     int m_connectRetries = 0;  // tries of RetryConnect since the link was last up
     IMidiBackend* m_portsBackend = nullptr;
@@ -740,10 +740,6 @@ public:
     // connect the owner starts (StartConnect, Connect) ends the hold.
     void Hold(bool held) override;
     bool IsHeld() const { return m_held.load(); }
-    // The clock of the retries' pauses: GetSysTick moved on by what a test has added.
-    uint32_t SendClock() const { return GetSysTick() + m_sendClockSkew.load(); }
-    // Tests: the pauses before the retries are over this much sooner.
-    void AdvanceSendClock(uint32_t ms) { m_sendClockSkew.fetch_add(ms); }
     // Tests (main thread): the poll's timer fires now, so a test waits for no poll period.
     void PollNowForTest() { OnAsyncTimer(m_pollTimer); }
     // Records held back from the sends that start by themselves, and why.
@@ -773,10 +769,10 @@ private:
     std::atomic<bool> m_sendRefused{false};
     // The user cancelled the running transfer (CancelTransfer); cleared once the jobs are idle.
     std::atomic<bool> m_userCancel{false};
-    std::atomic<uint32_t> m_sendClockSkew{0};
     std::atomic<bool> m_held{false};
-    // Jobs' thread, as the current sounds are read again: a sound owed in the mode the editor shows
-    // keeps that mode over the one the instrument reports.
+    // Jobs' thread, as the current sounds are read again or a connection's read of the memory is
+    // taken: a sound owed in the mode the editor shows keeps that mode over the one the instrument
+    // reports.
     void KeepModeOfOwedSound(unsigned char instrumentMode);
     // A connection reads the instrument's memory (a hold lets it end).
     std::atomic<bool> m_connectReads{false};

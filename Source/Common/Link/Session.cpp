@@ -352,7 +352,7 @@ void SXSessionCtx::End() {
         // Wait until the worker no longer reads the caller's buffers (each of its sends is limited in
         // time), and never let it pick this session up later.
         std::unique_lock<std::mutex> lock(m_workerLock);
-        if (!finish) m_cancelSend = true;
+        if (!finish) CutSendLocked();
         m_taken = true;
         m_workerIdle.wait(lock, [this] { return !m_sending; });
     }
@@ -447,10 +447,16 @@ bool SXSessionCtx::TransmitCancelled(uint64_t session) {
     return m_cancelSend || session != m_session;
 }
 
+void SXSessionCtx::CutSendLocked() {
+    m_cancelSend = true;
+    // A block's wire-time pause ends now: nothing more of the message goes.
+    if (m_sendingTo != nullptr) m_sendingTo->CutPause(true);
+}
+
 void SXSessionCtx::CancelTransmit() {
     {
         std::lock_guard<std::mutex> lock(m_workerLock);
-        m_cancelSend = true;
+        CutSendLocked();
     }
     if (IsActive()) NotifyEnd(QN_FAIL);
 }
@@ -463,7 +469,7 @@ void SXSessionCtx::CancelRunning() {
 void SXSessionCtx::CutRunning() {
     {
         std::lock_guard<std::mutex> lock(m_workerLock);
-        m_cancelSend = true;
+        CutSendLocked();
     }
     if (IsActive()) NotifyEnd(QN_ABORT);
 }
@@ -471,7 +477,7 @@ void SXSessionCtx::CutRunning() {
 void SXSessionCtx::AbortSessions() {
     AbortForGood();
     std::lock_guard<std::mutex> lock(m_workerLock);
-    m_cancelSend = true;
+    CutSendLocked();
 }
 
 void SXSessionCtx::Transmit(ISXOutput* output) {
@@ -482,6 +488,8 @@ void SXSessionCtx::Transmit(ISXOutput* output) {
         m_taken = true;
         m_sending = true;
         session = m_session;
+        m_sendingTo = output;
+        output->CutPause(m_cancelSend);
     }
     unsigned flags;
     const uint8_t* header;
@@ -513,6 +521,7 @@ void SXSessionCtx::Transmit(ISXOutput* output) {
     {
         std::lock_guard<std::mutex> lock(m_workerLock);
         m_sending = false;
+        m_sendingTo = nullptr;
     }
     m_workerIdle.notify_all();
 }

@@ -137,6 +137,9 @@ public:
     virtual void UnlockPort() = 0;
     // Sends exclusive bytes within a time limit; 0 or a failure result.
     virtual QNRESULT SendLong(const void* data, unsigned length) = 0;
+    // The message on its way is cut (true: the pause after a block ends at once) or a new one
+    // begins (false).
+    virtual void CutPause(bool cut) { (void)cut; }
 
 protected:
     ~ISXOutput() = default;
@@ -190,6 +193,9 @@ private:
     QNRESULT HandleSendSysex(ISXOutput* output, uint64_t session, const uint8_t* header, unsigned hlen,
                              const uint8_t* body, unsigned blen);
     bool TransmitCancelled(uint64_t session);
+    // Under the worker lock: the send stops before its next block, and the pause after the block on
+    // its way ends.
+    void CutSendLocked();
 
     XMutex m_sessionMutex;
     bool m_active = false;
@@ -208,10 +214,11 @@ private:
     // The worker's hold on the session's buffers.
     std::mutex m_workerLock;
     std::condition_variable m_workerIdle;
-    uint64_t m_session = 0;     // number of the running session
-    bool m_taken = true;        // the worker has picked up (or may no longer pick up) this session
-    bool m_sending = false;     // the worker is inside Transmit for m_session
-    bool m_cancelSend = false;  // stop before the next block
+    uint64_t m_session = 0;            // number of the running session
+    bool m_taken = true;               // the worker has picked up (or may no longer pick up) this session
+    bool m_sending = false;            // the worker is inside Transmit for m_session
+    bool m_cancelSend = false;         // stop before the next block
+    ISXOutput* m_sendingTo = nullptr;  // the output the worker sends to now
 };
 
 // The link's worker thread: woken once per session, sends its transmit part.

@@ -311,13 +311,21 @@ void QorVst::suspend() {
     // A transfer under way ends now: the host waits for nothing of ours. What it had not brought
     // to the instrument goes at the next resume.
     // Nor does a suspended effect start one (the end of a cancelled connection would send the whole
-    // project): the next resume or editor open starts the connection again.
+    // project): the next resume or editor open starts the connection again. A resume's connection
+    // still waiting for the main thread is now one of the past.
+    std::lock_guard<std::mutex> lock(m_mainsLock);
+    ++m_suspends;
     if (m_synth != nullptr) m_synth->Hold(true);
 }
 
-void QorVst::StartConnection() {
+void QorVst::StartConnection(bool fromResume) {
     if (m_dispatcher == nullptr || m_synth == nullptr || m_closing.load()) return;
-    m_dispatcher->NotifyEvent(this, kEventConnect, 0, true);
+    long argument = kConnectAlways;
+    if (fromResume) {
+        std::lock_guard<std::mutex> lock(m_mainsLock);
+        argument = static_cast<long>(m_suspends & 0x7FFFFFFF);
+    }
+    m_dispatcher->NotifyEvent(this, kEventConnect, argument, true);
 }
 
 void QorVst::SetAbortable(QorX0::IRemoteSynth* synth) {
@@ -325,26 +333,18 @@ void QorVst::SetAbortable(QorX0::IRemoteSynth* synth) {
     m_abortable = synth;
 }
 
-namespace {
 // The effect is going: its connection no longer asks the user anything (a connect that fails now
 // would otherwise ask whether to look on every port, as the process ends), and what it waits for ends.
-void EndConnection(QorX0::IRemoteSynth* synth) {
-    if (synth == nullptr) return;
-    synth->SetClosing();
-    QorX0::RemoteSynthAbortSessions(synth);
-}
-}  // namespace
-
 void QorVst::AbortSessions() {
     std::lock_guard<std::mutex> lock(Live().lock);
-    EndConnection(m_abortable);
+    if (m_abortable != nullptr) m_abortable->AbortSessions();
 }
 
 void QorVst::AbortEveryEffect() {
     std::lock_guard<std::mutex> lock(Live().lock);
     for (QorVst* effect : Live().effects) {
         effect->m_closing.store(true);
-        EndConnection(effect->m_abortable);
+        if (effect->m_abortable != nullptr) effect->m_abortable->AbortSessions();
     }
     // The process ends: the link's transfer thread leaves what it runs before static destruction
     // takes the ports and the trace from under it.
@@ -431,7 +431,7 @@ VstIntPtr QorVst::dispatcher(VstInt32 opcode, VstInt32 index, VstIntPtr value, v
         return 0;
     }
     // A window shown is an instrument looked for (as a resume would).
-    if (opcode == effEditOpen) StartConnection();
+    if (opcode == effEditOpen) StartConnection(false);
     if (OnMainThread()) return DispatchHere(opcode, index, value, ptr, opt);
     if (!NeedsMainThread(opcode)) {
         const VstIntPtr result = AudioEffectX::dispatcher(opcode, index, value, ptr, opt);
@@ -563,6 +563,12 @@ void QorVst::OnAsyncEvent(long event, long argument) {
             if (m_synth == nullptr || m_closing.load()) return;
             try {
                 CheckHost();
+                // A resume the host followed with a suspend before this ran connects nothing: the
+                // suspended effect starts no transfer. Checked and started under the lock a suspend
+                // takes, so that a suspend is either counted here or holds what was started.
+                std::lock_guard<std::mutex> lock(m_mainsLock);
+                if (argument != kConnectAlways && argument != static_cast<long>(m_suspends & 0x7FFFFFFF))
+                    return;
                 // Started, not waited for: the connection runs as a job of the link.
                 m_synth->StartConnect(m_standalone, true);
             } catch (...) {

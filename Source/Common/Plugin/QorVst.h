@@ -196,8 +196,10 @@ private:
     // The base dispatcher on the main thread; an editor opened or closed tells the synthesizer.
     VstIntPtr DispatchHere(VstInt32 opcode, VstInt32 index, VstIntPtr value, void* ptr, float opt);
     // Looks for the instrument on the main thread (the first resume or editor open; later ones send
-    // what a cancelled transfer left undone).
-    void StartConnection();
+    // what a cancelled transfer left undone). A resume's look is dropped when a suspend came after it.
+    void StartConnection(bool fromResume);
+    // The argument of a connect event that no suspend drops (an editor opened).
+    static constexpr long kConnectAlways = -1;
     bool InitializeOnMain();
     void DrainHostRing(uint64_t base, float factor);
     void DrainEditorRing(uint64_t base, float factor);
@@ -296,6 +298,9 @@ private:
     int m_managersUp = 0;  // how many of the three managers this effect initialised
     bool m_editorUp = false;
     std::atomic<bool> m_closing{false};
+    // Suspends so far, counted under m_mainsLock, which a resume's connection is started under.
+    std::mutex m_mainsLock;
+    uint64_t m_suspends = 0;
     Gate m_gate{this};
     std::mutex m_hostQueueLock;
     std::vector<QueuedHostCall> m_hostQueue;

@@ -26,7 +26,7 @@ bool QorVst::setBypass(bool onOff) {
 void QorVst::resume() {
     FlushEditorRing();
     wantEvents(1);
-    StartConnection();
+    StartConnection(true);
 }
 
 void QorVst::FlushEditorRing() {

@@ -237,7 +237,6 @@ public:
         IMidiBackend* backend = MidiBackendGet();
         if (!backend || !key || key->Handle() == 0) return false;
         m_output = backend->OpenOutput(key->Handle(), kOutputPortName);
-        m_pausePerByte = backend->ExclusivePauseMicrosPerByte();
         return m_output != nullptr;
     }
 
@@ -258,17 +257,11 @@ public:
             std::fflush(stdout);
             return false;
         }
-        if (result != MidiSendResult::Ok) return false;
-        if (length >= 100 && m_pausePerByte > 0) {
-            const unsigned long long us = static_cast<unsigned long long>(length) * m_pausePerByte;
-            QorX0::SleepCurrentThread(static_cast<unsigned>((us + 999) / 1000));
-        }
-        return true;
+        return result == MidiSendResult::Ok;
     }
 
 private:
     std::unique_ptr<IMidiBackendOutput> m_output;
-    unsigned m_pausePerByte = 0;
 };
 
 }  // namespace
