@@ -93,7 +93,7 @@ void CRemoteSynthImpl::TakeSaveInputs(SaveInputs* in) {
     {
         CImageGuard g(this);
         std::memcpy(in->image, m_image.get(), sizeof *in->image);
-        in->initial = !m_owed.Any() && std::memcmp(&initial, m_image.get(), sizeof initial) == 0;
+        in->initial = !m_loaded && !m_owed.Any() && std::memcmp(&initial, m_image.get(), sizeof initial) == 0;
     }
     in->image->mode = m_virtualMode.load();
     in->filter = FXBFILTERINFO{};
@@ -353,6 +353,7 @@ unsigned char CRemoteSynthImpl::WriteLoaded(const CHUNK_REMOTESYNTH& from, const
     else
         CopyRecords(brought, from, m_image.get());
     m_owed.Mark(brought);
+    if (brought.any()) m_loaded = true;
     KeepLoadedOverAudition(brought);
     return m_image->mode;
 }

@@ -615,6 +615,9 @@ private:
     uint8_t m_setupBytes[kSizeSetup];
     CImagePool m_scratchImages;  // declared before anything that may hold one of them
     std::unique_ptr<CHUNK_REMOTESYNTH> m_image;
+    // A load wrote records (under the image lock): the image is the user's or the host's data, even
+    // where it holds what a fresh editor does.
+    bool m_loaded = false;
     std::unique_ptr<uint8_t[]> m_preset;
 
     CSetupSectionImpl m_setupSection;
