@@ -7,14 +7,14 @@
 
 #include "Common/Model/Presets.h"
 #include "Support/EditorImageDiffs.h"
-#include "Support/SynthHarness.h"
+#include "Synth/StreamFixture.h"
 
 namespace {
 
 using namespace QorX0;
 using namespace SynthTest;
 
-class SynthAudition : public SynthFixture, public ::testing::WithParamInterface<unsigned char> {
+class SynthAudition : public StreamSynthFixture, public ::testing::WithParamInterface<unsigned char> {
 protected:
     // The instrument's and the editor's memory alike, the instrument in program play.
     void MakeSynced() {
@@ -23,10 +23,6 @@ protected:
         Settle();
         ASSERT_EQ(synth->GetSoundMode(), 2);
         log.Clear();
-    }
-    void ClearSim() {
-        sim->WaitIdle();
-        sim->With([](Sim::SimCore& c) { c.ClearLogs(); });
     }
     // Received messages of the instrument (exclusive by function code "F0:xx", short ones by status).
     std::vector<std::string> Received() {
@@ -343,6 +339,49 @@ TEST_P(SynthAudition, EventsOneAndThreeWithNothingToDo) {
     // A different sound is selected again.
     impl->OnAsyncEvent(CRemoteSynthImpl::kEvReassertSound, 1 << 8 | 99);
     EXPECT_TRUE(log.Has("cur 1:99")) << log.Joined();
+}
+
+// A host's project restored while a browser auditions is the latest word: once the audition is thrown
+// away, the project's mode, current sounds and knobs are what the editor shows and the instrument
+// plays, and a save gives the project back as it was.
+TEST_P(SynthAudition, AProjectRestoredDuringAnAuditionIsWhatItsDiscardLeaves) {
+    const struct {
+        const char* what;
+        unsigned char mode;  // the project's
+        bool knobs;          // a knob the project holds moved elsewhere before the audition
+    } cases[] = {
+        {"a project in combination play", kModeCombiPlay, false},
+        {"a project in program edit", kModeProgEdit, false},
+        {"a project with a knob moved", kModeProgPlay, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeSynced();
+        ISection* rtc = synth->GetRealtimeControl();
+        const int knob = rtc->GetParamIDByIndex(1);
+        ASSERT_EQ(synth->PutMode(c.mode), c.mode);
+        if (c.knobs) rtc->PutParamI(knob, 99);
+        ASSERT_TRUE(WaitIdle());
+        const std::string project = Save(FTYPE_VSTBANK);
+        // The user goes on: back in program play, the knob elsewhere, programs auditioned in a browser.
+        ASSERT_EQ(synth->PutMode(kModeProgPlay), kModeProgPlay);
+        if (c.knobs) rtc->PutParamI(knob, 10);
+        Settle();
+        ASSERT_TRUE(synth->BeginAudition(AUDCTX_SOUND));
+        synth->PutCurSound({1, 5});
+        ASSERT_TRUE(Load(project));
+        EXPECT_TRUE(synth->EndAudition(false));
+        ASSERT_TRUE(WaitIdle());
+        Settle();
+        EXPECT_EQ(synth->GetMode(), c.mode);
+        const std::string again = Save(FTYPE_VSTBANK);
+        size_t first = 0;
+        while (first < std::min(again.size(), project.size()) && again[first] == project[first]) ++first;
+        EXPECT_TRUE(again == project) << "the save differs from the project from byte " << first;
+        const std::vector<Sim::ImageDiff> diffs = EditorImageDiffs(*sim, synth.get(), GetParam());
+        EXPECT_TRUE(diffs.empty()) << Sim::FormatDiffs(diffs);
+        Drop();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, SynthAudition, ::testing::Values(kPmidTolva, kPmidNerimo));

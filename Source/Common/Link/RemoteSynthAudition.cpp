@@ -323,6 +323,12 @@ void CRemoteSynthImpl::DiscardSoundAudition() {
     SetModesFrom(a);
 }
 
+void CRemoteSynthImpl::KeepRealtimeOverAudition() {
+    // The knobs a load brought are newer than those the audition began with: a discard keeps them.
+    const uint32_t kind = m_aud.kind.load();
+    if (kind == AUDCTX_SOUND || kind == AUDCTX_SOUNDPICK) m_aud.rtc = m_rtc.GetStat();
+}
+
 void CRemoteSynthImpl::DiscardArrayAudition() {
     const AUDSTATE& a = m_aud;
     IRemoteMIDI* link = m_link;

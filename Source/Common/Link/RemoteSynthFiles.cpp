@@ -331,7 +331,10 @@ bool CRemoteSynthImpl::LoadInto(std::istream& is, unsigned index) {
                                                                                    : &kAreaCurMulti;
     const unsigned char mode = WriteLoaded(*scratch, brought, editBuffer);
     if (HasRecord(brought, {RecArea::Mode, 0})) ShowMode(mode);
-    if (hasRtc && m_virtualMode.load() != kModeMulti) m_rtc.RestoreStat(params.rtc, kPutNotify);
+    if (hasRtc && m_virtualMode.load() != kModeMulti) {
+        m_rtc.RestoreStat(params.rtc, kPutNotify);
+        KeepRealtimeOverAudition();
+    }
     {
         struct News {
             News() { t_newsOfALoad = true; }
@@ -365,6 +368,16 @@ void CRemoteSynthImpl::KeepLoadedOverAudition(const RecordSet& brought) {
     if (kind != AUDCTX_SOUND && kind != AUDCTX_SOUNDPICK) return;
     const CHUNK_REMOTESYNTH* im = m_image.get();
     AUDSTATE& a = m_aud;
+    // A project brings the mode with the current sounds: the discard ends in the mode it brought.
+    const unsigned char loadedSoundMode = im->mode <= kModeMulti ? SoundModeOf(im->mode) : a.soundMode;
+    const RecordId loadedCurrent = loadedSoundMode == kModeProgPlay    ? RecordId{RecArea::CurProgram, 0}
+                                   : loadedSoundMode == kModeCombiPlay ? RecordId{RecArea::CurCombi, 0}
+                                                                       : RecordId{RecArea::CurMulti, 0};
+    if (HasRecord(brought, {RecArea::Mode, 0}) && HasRecord(brought, loadedCurrent)) {
+        a.mode = im->mode;
+        if (im->mode <= kModeMulti) a.virtualMode = im->mode;
+        a.soundMode = loadedSoundMode;
+    }
     if (a.soundMode == kModeProgPlay && HasRecord(brought, {RecArea::CurProgram, 0})) {
         std::memcpy(a.data, im->curprogram, kSizeProgram);
         a.bank = im->curprogramrec[0];

@@ -593,6 +593,7 @@ private:
     unsigned char WriteLoaded(const CHUNK_REMOTESYNTH& from, const RecordSet& brought,
                               const AREADESC* editBuffer);
     void KeepLoadedOverAudition(const RecordSet& brought);  // under the image lock
+    void KeepRealtimeOverAudition();
     // What a save is made from, taken into in (whose image the caller gives).
     void TakeSaveInputs(SaveInputs* in);
     // The same into a scratch image of the pool, held by what it returns.
