@@ -384,6 +384,65 @@ TEST_P(SynthAudition, AProjectRestoredDuringAnAuditionIsWhatItsDiscardLeaves) {
     }
 }
 
+// A browser's audition ended while the send of a file loaded meanwhile still runs (the instrument
+// answers its dump late), or after it: the instrument plays what the editor shows once the link is
+// idle. Put back beside the send, the sound the audition replaced was lost on its way; kept, the
+// auditioned slot was the instrument's older one.
+TEST_P(SynthAudition, AnAuditionEndedBesideOrAfterTheSendOfALoadLeavesBothSidesAlike) {
+    const struct {
+        const char* what;
+        unsigned char mode;
+        FTYPE file;
+        unsigned index;
+        int dump;     // the file's dump
+        bool beside;  // ended while the instrument has not answered it yet
+        bool commit;
+    } cases[] = {
+        {"programs, thrown away beside the send", kModeProgPlay, FTYPE_ALLPROG, 0, Sim::Code::ProgDump, true,
+         false},
+        {"programs, kept after the send", kModeProgPlay, FTYPE_ALLPROG, 0, Sim::Code::ProgDump, false, true},
+        {"combinations, thrown away beside the send", kModeCombiPlay, FTYPE_ALLPROG, 0, Sim::Code::ProgDump,
+         true, false},
+        {"combinations, the bank auditioned kept after the send", kModeCombiPlay, FTYPE_BANKCOMBI, 1,
+         Sim::Code::CombiDump, false, true},
+        {"multis, thrown away beside the send", kModeMulti, FTYPE_ALLMULTI, 0, Sim::Code::MultiDump, true,
+         false},
+        {"multis, kept beside the send", kModeMulti, FTYPE_ALLMULTI, 0, Sim::Code::MultiDump, true, true},
+    };
+    uint32_t seed = 80;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeSynced();
+        ASSERT_EQ(synth->PutMode(c.mode), c.mode);
+        Settle();
+        const uint8_t bank = c.mode == kModeMulti ? 0 : 1;
+        ASSERT_TRUE(synth->BeginAudition(AUDCTX_SOUND));
+        synth->PutCurSound({bank, 5});
+        synth->PutCurSound({bank, 6});
+        Settle();
+        if (c.beside)
+            sim->With([&](Sim::SimCore& core) {
+                Sim::Fault f = Sim::Fault::Make(Sim::FaultAction::Delay, c.dump).Times(1);
+                f.delayMs = 1500;
+                core.AddFault(f);
+            });
+        ASSERT_TRUE(Load(StreamOf(GetParam(), *KnownImage(++seed), c.file, c.index), c.index));
+        if (c.beside) {
+            ASSERT_TRUE(PumpUntil(
+                [&] { return sim->With([&](Sim::SimCore& core) { return core.ReceivedOf(c.dump); }) > 0; }));
+            ASSERT_FALSE(impl->IsIdle());
+        } else {
+            ASSERT_TRUE(WaitIdle());
+        }
+        EXPECT_TRUE(synth->EndAudition(c.commit));
+        ASSERT_TRUE(WaitIdle());
+        Settle();
+        const std::vector<Sim::ImageDiff> diffs = EditorImageDiffs(*sim, synth.get(), GetParam());
+        EXPECT_TRUE(diffs.empty()) << Sim::FormatDiffs(diffs);
+        Drop();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Models, SynthAudition, ::testing::Values(kPmidTolva, kPmidNerimo));
 
 }  // namespace

@@ -370,10 +370,7 @@ void CRemoteSynthImpl::KeepLoadedOverAudition(const RecordSet& brought) {
     AUDSTATE& a = m_aud;
     // A project brings the mode with the current sounds: the discard ends in the mode it brought.
     const unsigned char loadedSoundMode = im->mode <= kModeMulti ? SoundModeOf(im->mode) : a.soundMode;
-    const RecordId loadedCurrent = loadedSoundMode == kModeProgPlay    ? RecordId{RecArea::CurProgram, 0}
-                                   : loadedSoundMode == kModeCombiPlay ? RecordId{RecArea::CurCombi, 0}
-                                                                       : RecordId{RecArea::CurMulti, 0};
-    if (HasRecord(brought, {RecArea::Mode, 0}) && HasRecord(brought, loadedCurrent)) {
+    if (HasRecord(brought, {RecArea::Mode, 0}) && HasRecord(brought, CurrentSoundRecord(loadedSoundMode))) {
         a.mode = im->mode;
         if (im->mode <= kModeMulti) a.virtualMode = im->mode;
         a.soundMode = loadedSoundMode;

@@ -140,6 +140,7 @@ public:
         uint8_t number = 0;  // program number, or the drum kit's sub-selection
         uint8_t data[kSizeDrumKit] = {};
         RTCSTAT rtc = {};
+        uint64_t changes = 0;  // the editor's changes of records counted when it began
 
         void clear();
     };
@@ -594,6 +595,12 @@ private:
                               const AREADESC* editBuffer);
     void KeepLoadedOverAudition(const RecordSet& brought);  // under the image lock
     void KeepRealtimeOverAudition();
+    // The current sound of a sound mode.
+    static RecordId CurrentSoundRecord(unsigned char soundMode);
+    // The editor's changes of records so far, all records counted.
+    uint64_t ChangesSoFar();
+    // The sound an audition leaves, which the instrument could not be given now, is owed to it.
+    void OweAuditionEnd(unsigned char soundMode);
     // What a save is made from, taken into in (whose image the caller gives).
     void TakeSaveInputs(SaveInputs* in);
     // The same into a scratch image of the pool, held by what it returns.
