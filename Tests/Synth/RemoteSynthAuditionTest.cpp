@@ -1,8 +1,10 @@
 // Audition, mode, current sound and master volume against the simulated instrument.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Common/Model/Presets.h"
@@ -437,6 +439,42 @@ TEST_P(SynthAudition, AnAuditionEndedBesideOrAfterTheSendOfALoadLeavesBothSidesA
         EXPECT_TRUE(synth->EndAudition(c.commit));
         ASSERT_TRUE(WaitIdle());
         Settle();
+        const std::vector<Sim::ImageDiff> diffs = EditorImageDiffs(*sim, synth.get(), GetParam());
+        EXPECT_TRUE(diffs.empty()) << Sim::FormatDiffs(diffs);
+        Drop();
+    }
+}
+
+// The user's Receive All while a browser auditions, and the audition thrown away while the receive
+// runs (the instrument answers late): once the link is idle, the instrument plays the sound the editor
+// shows, the one the audition replaced.
+TEST_P(SynthAudition, AnAuditionThrownAwayDuringReceiveAllLeavesBothSidesAlike) {
+    for (const unsigned char mode : {kModeProgPlay, kModeCombiPlay, kModeMulti}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        MakeSynced();
+        ASSERT_EQ(synth->PutMode(mode), mode);
+        Settle();
+        const SOUNDINDEX saved = synth->GetCurSound();
+        ASSERT_TRUE(synth->BeginAudition(AUDCTX_SOUND));
+        synth->PutCurSound({static_cast<uint8_t>(mode == kModeMulti ? 0 : 1), 6});
+        Settle();
+        sim->With([](Sim::SimCore& c) {
+            Sim::Fault f = Sim::Fault::Make(Sim::FaultAction::Delay, Sim::Rx::AllReq).Times(1);
+            f.delayMs = 1500;
+            c.AddFault(f);
+        });
+        // The user's click comes while the receive waits for the instrument's memory.
+        std::thread user([&] {
+            while (sim->With([](Sim::SimCore& c) { return c.ReceivedOf(Sim::Rx::AllReq); }) == 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            loop.Post(this, [&] { EXPECT_TRUE(synth->EndAudition(false)); });
+        });
+        EXPECT_TRUE(synth->ExecCommand(2, 0, 0, 0, 0));
+        user.join();
+        ASSERT_TRUE(WaitIdle());
+        Settle();
+        EXPECT_FALSE(synth->GetAuditionState());
+        EXPECT_EQ(synth->GetCurSound().number, saved.number);
         const std::vector<Sim::ImageDiff> diffs = EditorImageDiffs(*sim, synth.get(), GetParam());
         EXPECT_TRUE(diffs.empty()) << Sim::FormatDiffs(diffs);
         Drop();
