@@ -1,10 +1,12 @@
 // Audition, mode, current sound and master volume against the simulated instrument.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "Common/Model/Presets.h"
@@ -477,6 +479,38 @@ TEST_P(SynthAudition, AnAuditionThrownAwayDuringReceiveAllLeavesBothSidesAlike) 
         EXPECT_EQ(synth->GetCurSound().number, saved.number);
         const std::vector<Sim::ImageDiff> diffs = EditorImageDiffs(*sim, synth.get(), GetParam());
         EXPECT_TRUE(diffs.empty()) << Sim::FormatDiffs(diffs);
+        Drop();
+    }
+}
+
+// The link dropped while the editor shows global mode (Disconnect here; a synchronisation that
+// failed does the same): the sound mode global mode was entered from stays, and a host's project
+// saved then comes back as it was once restored, its knobs set again as they read.
+TEST_P(SynthAudition, AProjectSavedInGlobalModeAfterTheLinkDroppedComesBackAsItWas) {
+    for (const unsigned char soundMode : {kModeProgPlay, kModeCombiPlay, kModeMulti}) {
+        SCOPED_TRACE(static_cast<int>(soundMode));
+        MakeSynced();
+        ASSERT_EQ(synth->PutMode(soundMode), soundMode);
+        ASSERT_EQ(synth->PutMode(kModeGlobal), kModeGlobal);
+        Settle();
+        synth->Disconnect();
+        ASSERT_TRUE(WaitIdle());
+        EXPECT_EQ(synth->GetMode(), kModeGlobal);
+        EXPECT_EQ(synth->GetSoundMode(), soundMode);
+        ISection* rtc = synth->GetRealtimeControl();
+        std::vector<std::pair<int, int>> knobs;
+        for (unsigned i = 1; i <= 12; ++i) {
+            const int pid = rtc->GetParamIDByIndex(i);
+            knobs.emplace_back(pid, rtc->GetParamI(pid));
+        }
+        const std::string project = Save(FTYPE_VSTBANK);
+        ASSERT_TRUE(Load(project));
+        for (const auto& [pid, value] : knobs)
+            if (rtc->GetParamI(pid) != value) rtc->PutParamI(pid, value);
+        const std::string again = Save(FTYPE_VSTBANK);
+        size_t first = 0;
+        while (first < std::min(again.size(), project.size()) && again[first] == project[first]) ++first;
+        EXPECT_TRUE(again == project) << "the save differs from the project from byte " << first;
         Drop();
     }
 }
