@@ -1,20 +1,24 @@
 // Audition, mode, current sound and master volume against the simulated instrument.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "Common/Model/Presets.h"
 #include "Support/EditorImageDiffs.h"
-#include "Support/SynthHarness.h"
+#include "Synth/StreamFixture.h"
 
 namespace {
 
 using namespace QorX0;
 using namespace SynthTest;
 
-class SynthAudition : public SynthFixture, public ::testing::WithParamInterface<unsigned char> {
+class SynthAudition : public StreamSynthFixture, public ::testing::WithParamInterface<unsigned char> {
 protected:
     // The instrument's and the editor's memory alike, the instrument in program play.
     void MakeSynced() {
@@ -23,10 +27,6 @@ protected:
         Settle();
         ASSERT_EQ(synth->GetSoundMode(), 2);
         log.Clear();
-    }
-    void ClearSim() {
-        sim->WaitIdle();
-        sim->With([](Sim::SimCore& c) { c.ClearLogs(); });
     }
     // Received messages of the instrument (exclusive by function code "F0:xx", short ones by status).
     std::vector<std::string> Received() {
@@ -343,6 +343,176 @@ TEST_P(SynthAudition, EventsOneAndThreeWithNothingToDo) {
     // A different sound is selected again.
     impl->OnAsyncEvent(CRemoteSynthImpl::kEvReassertSound, 1 << 8 | 99);
     EXPECT_TRUE(log.Has("cur 1:99")) << log.Joined();
+}
+
+// A host's project restored while a browser auditions is the latest word: once the audition is thrown
+// away, the project's mode, current sounds and knobs are what the editor shows and the instrument
+// plays, and a save gives the project back as it was.
+TEST_P(SynthAudition, AProjectRestoredDuringAnAuditionIsWhatItsDiscardLeaves) {
+    const struct {
+        const char* what;
+        unsigned char mode;  // the project's
+        bool knobs;          // a knob the project holds moved elsewhere before the audition
+    } cases[] = {
+        {"a project in combination play", kModeCombiPlay, false},
+        {"a project in program edit", kModeProgEdit, false},
+        {"a project with a knob moved", kModeProgPlay, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeSynced();
+        ISection* rtc = synth->GetRealtimeControl();
+        const int knob = rtc->GetParamIDByIndex(1);
+        ASSERT_EQ(synth->PutMode(c.mode), c.mode);
+        if (c.knobs) rtc->PutParamI(knob, 99);
+        ASSERT_TRUE(WaitIdle());
+        const std::string project = Save(FTYPE_VSTBANK);
+        // The user goes on: back in program play, the knob elsewhere, programs auditioned in a browser.
+        ASSERT_EQ(synth->PutMode(kModeProgPlay), kModeProgPlay);
+        if (c.knobs) rtc->PutParamI(knob, 10);
+        Settle();
+        ASSERT_TRUE(synth->BeginAudition(AUDCTX_SOUND));
+        synth->PutCurSound({1, 5});
+        ASSERT_TRUE(Load(project));
+        EXPECT_TRUE(synth->EndAudition(false));
+        ASSERT_TRUE(WaitIdle());
+        Settle();
+        EXPECT_EQ(synth->GetMode(), c.mode);
+        const std::string again = Save(FTYPE_VSTBANK);
+        size_t first = 0;
+        while (first < std::min(again.size(), project.size()) && again[first] == project[first]) ++first;
+        EXPECT_TRUE(again == project) << "the save differs from the project from byte " << first;
+        const std::vector<Sim::ImageDiff> diffs = EditorImageDiffs(*sim, synth.get(), GetParam());
+        EXPECT_TRUE(diffs.empty()) << Sim::FormatDiffs(diffs);
+        Drop();
+    }
+}
+
+// A browser's audition ended while the send of a file loaded meanwhile still runs (the instrument
+// answers its dump late), or after it: the instrument plays what the editor shows once the link is
+// idle. Put back beside the send, the sound the audition replaced was lost on its way; kept, the
+// auditioned slot was the instrument's older one.
+TEST_P(SynthAudition, AnAuditionEndedBesideOrAfterTheSendOfALoadLeavesBothSidesAlike) {
+    const struct {
+        const char* what;
+        unsigned char mode;
+        FTYPE file;
+        unsigned index;
+        int dump;     // the file's dump
+        bool beside;  // ended while the instrument has not answered it yet
+        bool commit;
+    } cases[] = {
+        {"programs, thrown away beside the send", kModeProgPlay, FTYPE_ALLPROG, 0, Sim::Code::ProgDump, true,
+         false},
+        {"programs, kept after the send", kModeProgPlay, FTYPE_ALLPROG, 0, Sim::Code::ProgDump, false, true},
+        {"combinations, thrown away beside the send", kModeCombiPlay, FTYPE_ALLPROG, 0, Sim::Code::ProgDump,
+         true, false},
+        {"combinations, the bank auditioned kept after the send", kModeCombiPlay, FTYPE_BANKCOMBI, 1,
+         Sim::Code::CombiDump, false, true},
+        {"multis, thrown away beside the send", kModeMulti, FTYPE_ALLMULTI, 0, Sim::Code::MultiDump, true,
+         false},
+        {"multis, kept beside the send", kModeMulti, FTYPE_ALLMULTI, 0, Sim::Code::MultiDump, true, true},
+    };
+    uint32_t seed = 80;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeSynced();
+        ASSERT_EQ(synth->PutMode(c.mode), c.mode);
+        Settle();
+        const uint8_t bank = c.mode == kModeMulti ? 0 : 1;
+        ASSERT_TRUE(synth->BeginAudition(AUDCTX_SOUND));
+        synth->PutCurSound({bank, 5});
+        synth->PutCurSound({bank, 6});
+        Settle();
+        if (c.beside)
+            sim->With([&](Sim::SimCore& core) {
+                Sim::Fault f = Sim::Fault::Make(Sim::FaultAction::Delay, c.dump).Times(1);
+                f.delayMs = 1500;
+                core.AddFault(f);
+            });
+        ASSERT_TRUE(Load(StreamOf(GetParam(), *KnownImage(++seed), c.file, c.index), c.index));
+        if (c.beside) {
+            ASSERT_TRUE(PumpUntil(
+                [&] { return sim->With([&](Sim::SimCore& core) { return core.ReceivedOf(c.dump); }) > 0; }));
+            ASSERT_FALSE(impl->IsIdle());
+        } else {
+            ASSERT_TRUE(WaitIdle());
+        }
+        EXPECT_TRUE(synth->EndAudition(c.commit));
+        ASSERT_TRUE(WaitIdle());
+        Settle();
+        const std::vector<Sim::ImageDiff> diffs = EditorImageDiffs(*sim, synth.get(), GetParam());
+        EXPECT_TRUE(diffs.empty()) << Sim::FormatDiffs(diffs);
+        Drop();
+    }
+}
+
+// The user's Receive All while a browser auditions, and the audition thrown away while the receive
+// runs (the instrument answers late): once the link is idle, the instrument plays the sound the editor
+// shows, the one the audition replaced.
+TEST_P(SynthAudition, AnAuditionThrownAwayDuringReceiveAllLeavesBothSidesAlike) {
+    for (const unsigned char mode : {kModeProgPlay, kModeCombiPlay, kModeMulti}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        MakeSynced();
+        ASSERT_EQ(synth->PutMode(mode), mode);
+        Settle();
+        const SOUNDINDEX saved = synth->GetCurSound();
+        ASSERT_TRUE(synth->BeginAudition(AUDCTX_SOUND));
+        synth->PutCurSound({static_cast<uint8_t>(mode == kModeMulti ? 0 : 1), 6});
+        Settle();
+        sim->With([](Sim::SimCore& c) {
+            Sim::Fault f = Sim::Fault::Make(Sim::FaultAction::Delay, Sim::Rx::AllReq).Times(1);
+            f.delayMs = 1500;
+            c.AddFault(f);
+        });
+        // The user's click comes while the receive waits for the instrument's memory.
+        std::thread user([&] {
+            while (sim->With([](Sim::SimCore& c) { return c.ReceivedOf(Sim::Rx::AllReq); }) == 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            loop.Post(this, [&] { EXPECT_TRUE(synth->EndAudition(false)); });
+        });
+        EXPECT_TRUE(synth->ExecCommand(2, 0, 0, 0, 0));
+        user.join();
+        ASSERT_TRUE(WaitIdle());
+        Settle();
+        EXPECT_FALSE(synth->GetAuditionState());
+        EXPECT_EQ(synth->GetCurSound().number, saved.number);
+        const std::vector<Sim::ImageDiff> diffs = EditorImageDiffs(*sim, synth.get(), GetParam());
+        EXPECT_TRUE(diffs.empty()) << Sim::FormatDiffs(diffs);
+        Drop();
+    }
+}
+
+// The link dropped while the editor shows global mode (Disconnect here; a synchronisation that
+// failed does the same): the sound mode global mode was entered from stays, and a host's project
+// saved then comes back as it was once restored, its knobs set again as they read.
+TEST_P(SynthAudition, AProjectSavedInGlobalModeAfterTheLinkDroppedComesBackAsItWas) {
+    for (const unsigned char soundMode : {kModeProgPlay, kModeCombiPlay, kModeMulti}) {
+        SCOPED_TRACE(static_cast<int>(soundMode));
+        MakeSynced();
+        ASSERT_EQ(synth->PutMode(soundMode), soundMode);
+        ASSERT_EQ(synth->PutMode(kModeGlobal), kModeGlobal);
+        Settle();
+        synth->Disconnect();
+        ASSERT_TRUE(WaitIdle());
+        EXPECT_EQ(synth->GetMode(), kModeGlobal);
+        EXPECT_EQ(synth->GetSoundMode(), soundMode);
+        ISection* rtc = synth->GetRealtimeControl();
+        std::vector<std::pair<int, int>> knobs;
+        for (unsigned i = 1; i <= 12; ++i) {
+            const int pid = rtc->GetParamIDByIndex(i);
+            knobs.emplace_back(pid, rtc->GetParamI(pid));
+        }
+        const std::string project = Save(FTYPE_VSTBANK);
+        ASSERT_TRUE(Load(project));
+        for (const auto& [pid, value] : knobs)
+            if (rtc->GetParamI(pid) != value) rtc->PutParamI(pid, value);
+        const std::string again = Save(FTYPE_VSTBANK);
+        size_t first = 0;
+        while (first < std::min(again.size(), project.size()) && again[first] == project[first]) ++first;
+        EXPECT_TRUE(again == project) << "the save differs from the project from byte " << first;
+        Drop();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, SynthAudition, ::testing::Values(kPmidTolva, kPmidNerimo));

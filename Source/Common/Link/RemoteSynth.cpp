@@ -24,6 +24,7 @@ void CRemoteSynthImpl::AUDSTATE::clear() {
     bank = number = 0;
     std::memset(data, 0, sizeof data);
     std::memset(&rtc, 0, sizeof rtc);
+    changes = 0;
 }
 
 IRemoteSynth* RemoteSynthCreate(unsigned char model) {

@@ -185,6 +185,7 @@ bool CRemoteSynthImpl::BeginAudition(AUDCTX context) {
     a.mode = mode;
     a.virtualMode = m_virtualMode.load();
     a.soundMode = soundMode;
+    a.changes = ChangesSoFar();
     a.kind.store(static_cast<uint32_t>(context));
     if (context == AUDCTX_SOUND) SendModeIfNeeded(soundMode);
     Post(kEvAuditionState, 1);
@@ -222,8 +223,15 @@ bool UserSlot(unsigned char model, unsigned char soundMode, unsigned bank, unsig
 
 void CRemoteSynthImpl::CommitSoundAudition() {
     const AUDSTATE& a = m_aud;
-    SendModeIfNeeded(a.virtualMode);
-    SendModeIfNeeded(a.mode);
+    // The instrument plays the slot as it had it when it was chosen: a slot the editor changed since
+    // (a load while the audition ran, say) reaches its current sound only as owed, as does all of it
+    // while a transfer owns the wire.
+    const bool now = CanSendNow();
+    if (now) {
+        SendModeIfNeeded(a.virtualMode);
+        SendModeIfNeeded(a.mode);
+    }
+    const bool owe = !now || ChangesSoFar() != a.changes;
     {
         CImageGuard g(this);
         CHUNK_REMOTESYNTH* im = m_image.get();
@@ -260,6 +268,7 @@ void CRemoteSynthImpl::CommitSoundAudition() {
     }
     m_rtc.ResetStat(1);
     SetModesFrom(a);
+    if (owe) OweAuditionEnd(a.soundMode);
 }
 
 void CRemoteSynthImpl::SetModesFrom(const AUDSTATE& a) {
@@ -273,8 +282,10 @@ void CRemoteSynthImpl::SetModesFrom(const AUDSTATE& a) {
 
 void CRemoteSynthImpl::DiscardSoundAudition() {
     const AUDSTATE& a = m_aud;
-    IRemoteMIDI* link = m_link;
-    SendModeIfNeeded(a.soundMode);
+    // While a transfer owns the wire (or no instrument answers) what goes back is owed, and goes once
+    // a send may start: sent beside the transfer, it would be lost.
+    IRemoteMIDI* link = CanSendNow() ? m_link : nullptr;
+    if (link) SendModeIfNeeded(a.soundMode);
     const SOUNDINDEX pair = link ? link->GetBnkPgmPair() : SOUNDINDEX{a.bank, a.number};
     if (link && (pair.bank != a.bank || pair.number != a.number)) link->SendProgramChange(a.bank, a.number);
     {
@@ -296,15 +307,16 @@ void CRemoteSynthImpl::DiscardSoundAudition() {
     }
     // The saved sound goes back while the instrument is still in its mode: in another (global mode,
     // where an audition from a drum kit's page began) it would refuse it.
+    QNRESULT sent = QN_FAIL;
     if (link) {
         if (a.soundMode == kModeProgPlay)
-            link->SendCurProgDump(a.data, kSizeProgram);
+            sent = link->SendCurProgDump(a.data, kSizeProgram);
         else if (a.soundMode == kModeMulti)
-            link->SendCurMultiDump(a.data, kSizeMulti);
+            sent = link->SendCurMultiDump(a.data, kSizeMulti);
         else
-            link->SendCurCombiDump(a.data, kSizeCombi);
+            sent = link->SendCurCombiDump(a.data, kSizeCombi);
+        SendModeIfNeeded(a.mode);
     }
-    SendModeIfNeeded(a.mode);
     if (a.soundMode == kModeProgPlay) {
         ClearProgPlayLocal();
         m_progEdit.UpdateFXType();
@@ -321,6 +333,37 @@ void CRemoteSynthImpl::DiscardSoundAudition() {
     SleepCurrentThread(kDiscardPauseMs);
     m_rtc.RestoreStat(a.rtc, 255);
     SetModesFrom(a);
+    if (!QN_SUCCEEDED(sent)) OweAuditionEnd(a.soundMode);
+}
+
+RecordId CRemoteSynthImpl::CurrentSoundRecord(unsigned char soundMode) {
+    return soundMode == kModeProgPlay    ? RecordId{RecArea::CurProgram, 0}
+           : soundMode == kModeCombiPlay ? RecordId{RecArea::CurCombi, 0}
+                                         : RecordId{RecArea::CurMulti, 0};
+}
+
+uint64_t CRemoteSynthImpl::ChangesSoFar() {
+    CImageGuard g(this);
+    uint64_t sum = 0;
+    for (const uint32_t n : m_owed.Changes()) sum += n;
+    return sum;
+}
+
+void CRemoteSynthImpl::OweAuditionEnd(unsigned char soundMode) {
+    // With no instrument connected there is nothing it plays apart from the editor: the connection
+    // reads it.
+    if (!m_link || !m_connected.load()) return;
+    RecordSet set;
+    AddRecord(&set, CurrentSoundRecord(soundMode));
+    AddRecord(&set, {RecArea::Mode, 0});
+    Owe(set);
+    Post(kEvJobsIdle, 0, true);
+}
+
+void CRemoteSynthImpl::KeepRealtimeOverAudition() {
+    // The knobs a load brought are newer than those the audition began with: a discard keeps them.
+    const uint32_t kind = m_aud.kind.load();
+    if (kind == AUDCTX_SOUND || kind == AUDCTX_SOUNDPICK) m_aud.rtc = m_rtc.GetStat();
 }
 
 void CRemoteSynthImpl::DiscardArrayAudition() {

@@ -317,9 +317,8 @@ void CRemoteSynthImpl::DropLink(bool restoreLocalControl) {
     m_online.store(false);
     m_connected.store(false);
     m_standalone.store(false);
-    const unsigned char mode = GetMode();
-    m_virtualMode.store(mode);
-    m_soundMode.store(SoundModeOf(mode));
+    // Global mode edits no sound: the sound mode it was entered from stays, which a save holds.
+    ShowMode(GetMode());
     // The external-control state is the main thread's.
     if (!onJobs || m_mainLoop == nullptr)
         m_extCtl = EXTCTLSTATE{};

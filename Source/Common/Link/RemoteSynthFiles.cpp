@@ -89,7 +89,7 @@ void CRemoteSynthImpl::TakeSaveInputs(SaveInputs* in) {
     {
         CImageGuard g(this);
         std::memcpy(in->image, m_image.get(), sizeof *in->image);
-        in->initial = !m_owed.Any() && std::memcmp(&initial, m_image.get(), sizeof initial) == 0;
+        in->initial = !m_loaded && !m_owed.Any() && std::memcmp(&initial, m_image.get(), sizeof initial) == 0;
     }
     in->image->mode = m_virtualMode.load();
     in->filter = FXBFILTERINFO{};
@@ -319,7 +319,10 @@ bool CRemoteSynthImpl::LoadInto(std::istream& is, unsigned index) {
                                                                                    : &kAreaCurMulti;
     const unsigned char mode = WriteLoaded(*scratch, brought, editBuffer);
     if (HasRecord(brought, {RecArea::Mode, 0})) ShowMode(mode);
-    if (hasRtc && m_virtualMode.load() != kModeMulti) m_rtc.RestoreStat(params.rtc, kPutNotify);
+    if (hasRtc && m_virtualMode.load() != kModeMulti) {
+        m_rtc.RestoreStat(params.rtc, kPutNotify);
+        KeepRealtimeOverAudition();
+    }
     {
         struct News {
             News() { t_newsOfALoad = true; }
@@ -341,6 +344,7 @@ unsigned char CRemoteSynthImpl::WriteLoaded(const CHUNK_REMOTESYNTH& from, const
     else
         CopyRecords(brought, from, m_image.get());
     m_owed.Mark(brought);
+    if (brought.any()) m_loaded = true;
     KeepLoadedOverAudition(brought);
     return m_image->mode;
 }
@@ -352,6 +356,13 @@ void CRemoteSynthImpl::KeepLoadedOverAudition(const RecordSet& brought) {
     if (kind != AUDCTX_SOUND && kind != AUDCTX_SOUNDPICK) return;
     const CHUNK_REMOTESYNTH* im = m_image.get();
     AUDSTATE& a = m_aud;
+    // A project brings the mode with the current sounds: the discard ends in the mode it brought.
+    const unsigned char loadedSoundMode = im->mode <= kModeMulti ? SoundModeOf(im->mode) : a.soundMode;
+    if (HasRecord(brought, {RecArea::Mode, 0}) && HasRecord(brought, CurrentSoundRecord(loadedSoundMode))) {
+        a.mode = im->mode;
+        if (im->mode <= kModeMulti) a.virtualMode = im->mode;
+        a.soundMode = loadedSoundMode;
+    }
     if (a.soundMode == kModeProgPlay && HasRecord(brought, {RecArea::CurProgram, 0})) {
         std::memcpy(a.data, im->curprogram, kSizeProgram);
         a.bank = im->curprogramrec[0];

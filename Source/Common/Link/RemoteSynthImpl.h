@@ -140,6 +140,7 @@ public:
         uint8_t number = 0;  // program number, or the drum kit's sub-selection
         uint8_t data[kSizeDrumKit] = {};
         RTCSTAT rtc = {};
+        uint64_t changes = 0;  // the editor's changes of records counted when it began
 
         void clear();
     };
@@ -611,6 +612,13 @@ private:
     unsigned char WriteLoaded(const CHUNK_REMOTESYNTH& from, const RecordSet& brought,
                               const AREADESC* editBuffer);
     void KeepLoadedOverAudition(const RecordSet& brought);  // under the image lock
+    void KeepRealtimeOverAudition();
+    // The current sound of a sound mode.
+    static RecordId CurrentSoundRecord(unsigned char soundMode);
+    // The editor's changes of records so far, all records counted.
+    uint64_t ChangesSoFar();
+    // The sound an audition leaves, which the instrument could not be given now, is owed to it.
+    void OweAuditionEnd(unsigned char soundMode);
     // What a save is made from, taken into in (whose image the caller gives).
     void TakeSaveInputs(SaveInputs* in);
     // The same into a scratch image of the pool, held by what it returns.
@@ -633,6 +641,9 @@ private:
     uint8_t m_setupBytes[kSizeSetup];
     CImagePool m_scratchImages;  // declared before anything that may hold one of them
     std::unique_ptr<CHUNK_REMOTESYNTH> m_image;
+    // A load wrote records (under the image lock): the image is the user's or the host's data, even
+    // where it holds what a fresh editor does.
+    bool m_loaded = false;
     std::unique_ptr<uint8_t[]> m_preset;
 
     CSetupSectionImpl m_setupSection;
