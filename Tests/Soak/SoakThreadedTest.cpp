@@ -471,6 +471,22 @@ const std::vector<Regression>& Regressions() {
          9,
          {{Act::HostSaveWhileReading, 0x41b40210}},
          false},
+        // A project restored as some hosts do, the chunk and then every parameter as read: it came
+        // back 4 or 5 bytes apart, where the current sounds are (seeds 2136 and 9178).
+        {"parameters restored after a synchronisation that failed",
+         1,
+         {{Act::UserDrag, 0x89240be1},
+          {Act::InstSyncFails, 0x49af2954},
+          {Act::UserKeyPress, 0xfb02bf7},
+          {Act::HostRestoreParams, 0x5b72cecf}},
+         true},
+        {"parameters restored after receive all",
+         1,
+         {{Act::HostSaveBank, 0x6445e278},
+          {Act::UserReceiveAll, 0xb2a5bf41},
+          {Act::UserArrows, 0x57bd1ac3},
+          {Act::HostRestoreParams, 0x1a8f4557}},
+         true},
     };
     return list;
 }
@@ -596,10 +612,23 @@ namespace {
 const std::vector<Regression>& FailingSends() {
     static const std::vector<Regression> list = OnBothModels({
         // An external-control set received, then the host's project holding the one before: the set
-        // the editor owes reaches the instrument (a build that never sends owed sets fails here).
+        // the editor owes reaches the instrument, inside the project's one dump of everything.
         {"external-control set owed after the host's project",
          9,
          {{Act::UserReceiveItem, 0x4}, {Act::HostRestore, 0x0}},
+         false},
+        // After the host's project, a set file opened into another set: that set alone is owed and
+        // goes by itself (a build that never sends owed sets fails here).
+        {"external-control set owed alone after the host's project",
+         9,
+         {{Act::HostRestore, 0x0}, {Act::UserOpenSetFile, 0x0}},
+         false},
+        // Memory protect refuses a bank file, then a second one into another bank: the second send
+        // takes the first bank along, and its box names both (one that names only the first refused
+        // part leaves the second untold).
+        {"refusal of two banks, each named",
+         1,
+         {{Act::InstProtect, 0x2}, {Act::UserOpenFile, 0x105}, {Act::UserOpenFile, 0x1101}},
          false},
         // A kit file's dump the instrument applies and never acknowledges: tried again without end,
         // in silence (seed 1008).
