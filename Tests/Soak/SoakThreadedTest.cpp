@@ -695,6 +695,13 @@ const std::vector<Regression>& InstrumentsOwnWord() {
         // failed read comes, answered Retry: every Retry used the ports that went away (seed 5043;
         // seeds 5037 and 5044 the same).
         {"switched off and on during a connection's read", 9, {{Act::InstOffInRead, 0x62f27be3}}, false},
+        // The current program the editor owes (its dump refused), edited on the instrument's panel
+        // and sent by it: the editor kept its own older sound, and the next load sent it over the
+        // instrument's.
+        {"panel edit of the owed current program sent by the instrument",
+         1,
+         {{Act::InstPanelDumpCurrent, 0x0}},
+         true},
         // The soak's own: a suspended effect is not held to a send or a reading again it may not
         // start, and once resumed it has sent and read them.
         {"suspended while switched off and on with other sounds",

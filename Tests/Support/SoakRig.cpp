@@ -121,6 +121,7 @@ constexpr ActInfo kActs[] = {
     {"InstPanelChoose", 2},
     {"InstOffInRead", 1},
     {"UserOpenSetFile", 0},
+    {"InstPanelDumpCurrent", 0},
 };
 static_assert(sizeof kActs / sizeof kActs[0] == static_cast<size_t>(Act::kCount));
 
@@ -564,6 +565,10 @@ private:
     void GiveUpThenEdits(uint32_t arg, size_t firstBox);
     void UserCancelSend(uint32_t arg);
     void InstPanelDump(uint32_t arg);
+    void InstPanelDumpCurrent(uint32_t arg);
+    // The record the editor owes edited on the instrument's panel and dumped by it: the editor takes
+    // it, and the next load does not write the editor's older bytes over it.
+    void PanelDumpOwed(Sim::Area area, int index, uint32_t arg);
     void InstPanelChoose(uint32_t arg);
     void InstOffInRead(uint32_t arg);
     void UserOpenSetFile(uint32_t arg);
@@ -1200,10 +1205,11 @@ void Rig::Do(const Step& step) {
     // Steps that load inside them too (a file or a chunk beside a command, one whose send is lost or
     // never acknowledged or cancelled, the file a panel step owes and the one that sends it): what
     // they load is the newest word on those records, not the product's loss.
-    const bool changes =
-        edit || loads || step.act == Act::UserReceiveItem || step.act == Act::UserCommandBeside ||
-        step.act == Act::InstLoseSend || step.act == Act::HostRestoreTiny || step.act == Act::InstLoseAck ||
-        step.act == Act::UserCancelSend || step.act == Act::InstPanelDump || step.act == Act::InstPanelChoose;
+    const bool changes = edit || loads || step.act == Act::UserReceiveItem ||
+                         step.act == Act::UserCommandBeside || step.act == Act::InstLoseSend ||
+                         step.act == Act::HostRestoreTiny || step.act == Act::InstLoseAck ||
+                         step.act == Act::UserCancelSend || step.act == Act::InstPanelDump ||
+                         step.act == Act::InstPanelChoose || step.act == Act::InstPanelDumpCurrent;
     std::unique_ptr<Image> beforeChange =
         changes && !m_pendingRecords.empty() && Connected() && Online() ? Shown() : nullptr;
     // A load after memory protect went off again, while what it refused may still be owed.
@@ -1402,6 +1408,9 @@ void Rig::Do(const Step& step) {
             break;
         case Act::UserOpenSetFile:
             UserOpenSetFile(a);
+            break;
+        case Act::InstPanelDumpCurrent:
+            InstPanelDumpCurrent(a);
             break;
         case Act::kCount:
             break;
@@ -3034,7 +3043,38 @@ void Rig::InstPanelDump(uint32_t arg) {
     Sim::Area area = Sim::Area::DrumKit;
     int first = 0, count = 1;
     if (!OweRecords(arg, false, &area, &first, &count)) return;
-    const int index = first + static_cast<int>((arg >> 8) % static_cast<uint32_t>(count));
+    PanelDumpOwed(area, first + static_cast<int>((arg >> 8) % static_cast<uint32_t>(count)), arg);
+}
+
+void Rig::InstPanelDumpCurrent(uint32_t arg) {
+    EndGestures();
+    if (!Healthy() || !(Connected() && Online()) || m_effect == nullptr || m_suspended) return;
+    const SavedFile* prog = nullptr;
+    for (const SavedFile& f : m_files)
+        if (f.kind == QorX0::FTYPE_PROG) prog = &f;
+    if (prog == nullptr) return;
+    Settle();
+    // In program play, a program file opened into the current program, whose dump the instrument
+    // refuses: the editor owes its current program.
+    m_synth->PutMode(QorX0::kModeProgPlay);
+    Settle();
+    m_sim->With([](Sim::SimCore& c) {
+        Sim::Fault f = Sim::Fault::Make(Sim::FaultAction::ErrorReply, Sim::Code::CurProgDump).Times(0);
+        f.errorCode = Sim::Code::LoadError;
+        f.reason = Sim::Reason::Other;
+        c.AddFault(f);
+    });
+    m_refusalSinceSync = true;
+    if (m_options.trace)
+        std::fprintf(stderr, "  . open %s into the current program, refused\n", prog->path.c_str());
+    const bool loaded = m_synth->LoadFile(prog->path.c_str(), 0);
+    Settle();
+    m_sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
+    if (!loaded || m_effect == nullptr || !(Connected() && Online())) return;
+    PanelDumpOwed(Sim::Area::CurProgram, 0, arg);
+}
+
+void Rig::PanelDumpOwed(Sim::Area area, int index, uint32_t arg) {
     const Sim::AreaInfo& info = Sim::GetAreaInfo(area);
     const std::string label = Sim::RecordLabel(area, index);
     // Edited on the instrument's panel, written and dumped: the instrument's latest word.
