@@ -59,7 +59,8 @@ constexpr int kSeedSteps = 30;
 // Faults the soak found whose mends are not in yet. The fixed seeds and the other lists note them
 // and go on, so that they still guard everything else; each has its shrunk list below, pending. Remove a key
 // here (and set its lists' pending to false) once its mend is in.
-const std::vector<std::string> kNotYetMended = {};
+const std::vector<std::string> kNotYetMended = {"told/give-up-told-again",
+                                                "settles/give-up-tried-again-after-edit"};
 
 // Runs a seed; on failure shrinks it and reports the seed and the list to keep.
 void RunSeed(uint32_t seed, int steps, bool fixed) {
@@ -633,6 +634,9 @@ const std::vector<Regression>& FailingSends() {
         // A kit file's dump the instrument applies and never acknowledges: tried again without end,
         // in silence (seed 1008).
         {"dump never acknowledged", 1, {{Act::InstLoseAck, 0x68beb144}}, false},
+        // A current program never acknowledged, told once; the user's and the host's changes over it
+        // after the box started three more tries and a box of their own.
+        {"give-up told again over later changes", 1, {{Act::UserMode, 0x4}, {Act::InstLoseAck, 0x20}}, true},
         // The user's Cancel of the send of a file of everything: 1.3 to 1.9 s later the send starts
         // again by itself and completes (seed 11).
         {"cancelled send of a file", 9, {{Act::UserCancelSend, 0x4fc5450}}, false},

@@ -2906,9 +2906,12 @@ void Rig::GiveUpThenEdits(uint32_t arg, size_t firstBox) {
     };
     const long told = gaveUp();
     const size_t sent = LongMessages();
-    for (int i = 0; i < 4 && m_effect != nullptr; ++i) {
-        const uint32_t a = arg * 2654435761u + static_cast<uint32_t>(i) * 40503u;
-        if (i == 2)
+    // The user's drags and arrows on the page shown, the host's automation and its program change.
+    for (int i = 0; i < 5 && m_effect != nullptr; ++i) {
+        const uint32_t a = (arg * 2654435761u + static_cast<uint32_t>(i) * 40503u) & 0x7FFFFFFFu;
+        if (i == 0 || i == 3)
+            UserValue(a, i == 0 ? 0 : 1);
+        else if (i == 4)
             Dispatch(effSetProgram, 0, static_cast<VstIntPtr>(a % 128));
         else
             SetParam(static_cast<VstInt32>(a % static_cast<uint32_t>(std::max(1, m_effect->numParams))),
