@@ -122,6 +122,7 @@ constexpr ActInfo kActs[] = {
     {"InstOffInRead", 1},
     {"UserOpenSetFile", 0},
     {"InstPanelDumpCurrent", 0},
+    {"InstSyncLate", 0},
 };
 static_assert(sizeof kActs / sizeof kActs[0] == static_cast<size_t>(Act::kCount));
 
@@ -147,6 +148,8 @@ constexpr int kMostTries = 4;
 // A read cut by the instrument switched off and on asks whether to try again: once, and the Retry
 // finds it (again if it came while it was still off); more questions are answered Cancel.
 constexpr int kMostSyncQuestions = 2;
+// An answer later than the link's longest wait for it (10 s for a read of the whole memory).
+constexpr uint32_t kLateAnswerMs = 13000;
 
 // ---- blocking waits, counted by thread
 
@@ -546,7 +549,7 @@ private:
     void HostSaveWhileReading(uint32_t arg);
     void HostCloseInTransfer(uint32_t arg);
     void UserOpenTwoSlots(uint32_t arg);
-    void InstSyncFails(uint32_t arg);
+    void InstSyncFails(uint32_t arg, bool late = false);
     void InstSendFails(uint32_t arg);
     void InstCycleListed(uint32_t arg);
     void InstProtect(uint32_t arg);
@@ -1351,6 +1354,9 @@ void Rig::Do(const Step& step) {
             break;
         case Act::InstSyncFails:
             InstSyncFails(a);
+            break;
+        case Act::InstSyncLate:
+            InstSyncFails(a, true);
             break;
         case Act::InstSendFails:
             InstSendFails(a);
@@ -2159,10 +2165,11 @@ void Rig::UserOpenTwoSlots(uint32_t arg) {
                  " differ from the file (in the editor or on the instrument)");
 }
 
-void Rig::InstSyncFails(uint32_t arg) {
+void Rig::InstSyncFails(uint32_t arg, bool late) {
     EndGestures();
     if (!m_powered || !Healthy() || !(Connected() && Online())) return;
-    const int way = static_cast<int>(arg % 3);  // the dump never comes, it is cut, the instrument goes off
+    // The dump never comes, it is cut, the instrument goes off; or it comes after the link's wait.
+    const int way = late ? 3 : static_cast<int>(arg % 3);
     PowerOff();
     Pump(kWhileMs);
     std::map<std::pair<int, int>, std::vector<uint8_t>> loaded;
@@ -2178,8 +2185,14 @@ void Rig::InstSyncFails(uint32_t arg) {
                 f.offset = 40 + (arg >> 8) % 2000;
                 c.AddFault(f);
             }
+            if (way == 3) {
+                Sim::Fault f = Sim::Fault::Make(Sim::FaultAction::Delay, code).Times(1);
+                f.delayMs = kLateAnswerMs;
+                c.AddFault(f);
+            }
         }
     });
+    const auto on = std::chrono::steady_clock::now();
     // The retry the link offers is declined; each answer withheld costs its wait.
     m_answerYes = false;
     m_faultWaits += 50;
@@ -2192,9 +2205,16 @@ void Rig::InstSyncFails(uint32_t arg) {
     } else {
         m_faultSteps = 2;
     }
-    // Until the link has tried and given up.
+    // Until the link has tried and given up, and the late answer has come.
     PumpUntil([&] { return m_effect == nullptr || (m_sawTransfer && !Transferring(false)); }, 20000);
     Pump(300);
+    if (way == 3)
+        PumpUntil(
+            [&] {
+                return m_effect == nullptr || std::chrono::steady_clock::now() - on >
+                                                  std::chrono::milliseconds(kLateAnswerMs + 2000);
+            },
+            kLateAnswerMs + 4000);
     m_answerYes = answer;
     if (m_effect == nullptr) return;
     m_beforeFailedSync = std::move(before);

@@ -71,6 +71,7 @@ enum class Act : uint8_t {
     // Steps of the lists only (drawn by no seed, so that every seed keeps its steps).
     UserOpenSetFile,       // the Nerimo's external-control set file opened into another set: it alone is owed
     InstPanelDumpCurrent,  // the current program the editor owes (its dump refused) edited on the panel, sent
+    InstSyncLate,          // as InstSyncFails, the read's answer coming after the link's wait: not taken
     kCount
 };
 
