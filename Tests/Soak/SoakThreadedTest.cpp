@@ -488,6 +488,30 @@ const std::vector<Regression>& Regressions() {
           {Act::UserArrows, 0x57bd1ac3},
           {Act::HostRestoreParams, 0x1a8f4557}},
          true},
+        // The same after a file opened while the instrument was off, over the host's project: the
+        // chunk came back as 4 bytes (seed 9317).
+        {"parameters restored after a file opened while the instrument was off",
+         9,
+         {{Act::InstOff, 0x65fac3c5},
+          {Act::HostReopen, 0xf0bb3694},
+          {Act::UserOpenFile, 0xde9f2c71},
+          {Act::HostParameter, 0xdff1fadd},
+          {Act::HostSaveBank, 0x41a41b44},
+          {Act::HostRestoreParams, 0x3e65d765}},
+         true},
+        // A file of everything opened while the instrument is off, then a synchronisation that fails
+        // (the retry declined): once the instrument answers again, what the file brought never goes
+        // and nobody is told (seed 9300).
+        {"file opened while off, then a failed synchronisation",
+         9,
+         {{Act::InstSyncFails, 0xd9691dc4}, {Act::UserKeyRelease, 0x97c096b6}},
+         true},
+        // Arrows on the window in multi mode choose another multi: the instrument plays it, the
+        // editor's current multi stays the one before (seed 9306).
+        {"multi chosen with the arrows",
+         1,
+         {{Act::UserMode, 0x395d952a}, {Act::UserArrows, 0x560b95fb}},
+         true},
     };
     return list;
 }

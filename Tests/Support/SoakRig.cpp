@@ -427,6 +427,11 @@ struct SavedFile {
     unsigned index;
 };
 
+// A file in another model's format (an export), which only an import reads.
+bool IsExport(const SavedFile& f) {
+    return f.kind >= QorX0::FTYPE_PCG_FIRST && f.kind <= QorX0::FTYPE_PCG_LAST;
+}
+
 class Rig {
 public:
     explicit Rig(const Options& options)
@@ -1201,8 +1206,10 @@ void Rig::Do(const Step& step) {
     std::unique_ptr<Image> beforeEdit = edit && !(Connected() && Online()) ? Shown() : nullptr;
     // A load or an edit made while the instrument answers is newer than what was loaded while it
     // did not: it is what the records must hold from now on.
+    // (An import with no exported file to import loads nothing.)
+    const bool pcg = std::any_of(m_files.begin(), m_files.end(), IsExport);
     const bool loads = step.act == Act::UserOpenFile || step.act == Act::UserOpenSetFile ||
-                       step.act == Act::UserImport || step.act == Act::HostRestore ||
+                       (step.act == Act::UserImport && pcg) || step.act == Act::HostRestore ||
                        step.act == Act::HostRestoreDamaged || step.act == Act::HostPostThenChunk ||
                        step.act == Act::HostRestoreParams;
     // Steps that load inside them too (a file or a chunk beside a command, one whose send is lost or
@@ -1909,7 +1916,7 @@ void Rig::UserImport(uint32_t arg) {
     EndGestures();
     std::vector<const SavedFile*> pcgs;
     for (const SavedFile& f : m_files)
-        if (f.kind >= QorX0::FTYPE_PCG_FIRST && f.kind <= QorX0::FTYPE_PCG_LAST) pcgs.push_back(&f);
+        if (IsExport(f)) pcgs.push_back(&f);
     if (pcgs.empty()) return;
     const SavedFile& f = *pcgs[arg % pcgs.size()];
     Utility("Import", m_dir, std::filesystem::path(f.path).filename().string(), {}, true);
