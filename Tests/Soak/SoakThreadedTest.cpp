@@ -57,8 +57,9 @@ constexpr int kSeedSteps = 30;
 #endif
 
 // Faults the soak found whose mends are not in yet. The fixed seeds and the other lists note them
-// and go on, so that they still guard everything else; each has its shrunk list below, pending. Remove a key
-// here (and set its lists' pending to false) once its mend is in.
+// and go on, so that they still guard everything else; each has its shrunk list below, pending, that
+// shows it (and does not go on past it). Remove a key here (and set its lists' pending to false)
+// once its mend is in.
 const std::vector<std::string> kNotYetMended = {"told/give-up-told-again",
                                                 "settles/give-up-tried-again-after-edit"};
 
@@ -138,6 +139,8 @@ struct Regression {
     std::vector<Step> steps;
     // Fails until its mend is in; run with TOLVA_SOAK_PENDING=1.
     bool pending;
+    // The fault of kNotYetMended this list shows, the one it does not go on past.
+    const char* shows = nullptr;
 };
 
 // A list's name in words, as one identifier: "modal window" is ModalWindow.
@@ -499,6 +502,64 @@ const std::vector<Regression>& Regressions() {
           {Act::HostSaveBank, 0x41a41b44},
           {Act::HostRestoreParams, 0x3e65d765}},
          true},
+        // A long session ending in a project restored with every parameter: 2 bytes apart (seed 9214).
+        {"parameters restored after a long session",
+         1,
+         {{Act::HostSavePreset, 0x3600f729},
+          {Act::HostSaveBank, 0x343649e0},
+          {Act::UserType, 0x862ab65},
+          {Act::UserSaveFile, 0x76befb86},
+          {Act::UserDrag, 0x166aee46},
+          {Act::UserWheelRelease, 0xb1f5c76f},
+          {Act::InstLoseAck, 0x6d58837},
+          {Act::InstPanelDump, 0xeb8ed3b1},
+          {Act::HostEditor, 0x80f8b634},
+          {Act::InstCycleListed, 0x2272963d},
+          {Act::HostSaveBank, 0xec0abe2},
+          {Act::UserMode, 0xaf8523e5},
+          {Act::UserMode, 0x2dbe669e},
+          {Act::UserSound, 0xc96518c1},
+          {Act::UserWheelPress, 0xcd2dbac7},
+          {Act::HostParameter, 0x7a0237d6},
+          {Act::UserOpenFile, 0x8c1ec5ea},
+          {Act::UserArrows, 0x5f5e94a},
+          {Act::HostRestoreParams, 0x3e4d816d}},
+         true},
+        // After a host chunk of one byte the next bank save is the empty state while the editor shows
+        // its sounds (seed 9160).
+        {"bank save after a one-byte chunk",
+         1,
+         {{Act::UserSaveFile, 0x39775e68},     {Act::HostRestoreParams, 0x6dc3431b},
+          {Act::UserSaveFile, 0x64bd6c9a},     {Act::HostPostThenChunk, 0xebb3b6a1},
+          {Act::InstOff, 0x77f6d3a1},          {Act::HostReopen, 0xe3d6b01c},
+          {Act::HostSavePreset, 0x392ba46c},   {Act::HostParameter, 0xc7cc638f},
+          {Act::HostSaveBank, 0x45550ef9},     {Act::UserOpenFile, 0x42abe0b6},
+          {Act::UserKeyPress, 0xbe11fad0},     {Act::UserReceiveAll, 0xf68b1e05},
+          {Act::UserKeyRelease, 0xfe514781},   {Act::InstLoseAck, 0xa9038ac0},
+          {Act::UserWheelRelease, 0x16af2fe0}, {Act::UserKeyRelease, 0x1fdcdbe3},
+          {Act::UserMode, 0xe2c3f136},         {Act::HostReopen, 0x3ccfc5d9},
+          {Act::UserSaveFile, 0x52e88971},     {Act::HostRestoreTiny, 0x8d6c94a9}},
+         true},
+        // The current combination differs untold after a read cut by a switch off and on, a failing
+        // send and suspends (seed 9236).
+        {"current combination after a cut read, a failing send and suspends",
+         1,
+         {{Act::HostSavePreset, 0x71abadf4},
+          {Act::UserDrag, 0x4e54fbf6},
+          {Act::InstOffInRead, 0x78620512},
+          {Act::InstSendFails, 0xf2d43007},
+          {Act::HostSuspendInRead, 0x12abc313},
+          {Act::UserType, 0x7957ddda},
+          {Act::HostSuspend, 0x73463d15},
+          {Act::UserSound, 0x91fdd330},
+          {Act::UserMode, 0x7ca3070c},
+          {Act::HostSuspend, 0xbef55300},
+          {Act::HostRestoreTiny, 0x8eef0192},
+          {Act::InstOff, 0x7dccd82a},
+          {Act::HostSavePreset, 0x12c7654f},
+          {Act::HostParameter, 0x63900c21},
+          {Act::UserDrag, 0x2dffef2e}},
+         true},
         // A file of everything opened while the instrument is off, then a synchronisation that fails
         // (the retry declined): once the instrument answers again, what the file brought never goes
         // and nobody is told (seed 9300).
@@ -529,8 +590,8 @@ void ReplayList(const Regression& r) {
         GTEST_SKIP() << r.name << ": pending until its mend is in (TOLVA_SOAK_PENDING=1 runs it)";
     // The faults not yet mended have lists of their own, pending: the others still guard the rest.
     Soak::Options options = OptionsFor(r.model);
-    if (!r.pending)
-        options.tolerate.insert(options.tolerate.end(), kNotYetMended.begin(), kNotYetMended.end());
+    for (const std::string& key : kNotYetMended)
+        if (r.shows == nullptr || key != r.shows) options.tolerate.push_back(key);
     const Soak::Verdict v = Soak::Run(options, r.steps);
     EXPECT_TRUE(v.Ok()) << r.name << ": " << v.key << " after step " << v.step << ": " << v.detail;
 }
@@ -559,8 +620,8 @@ std::vector<Regression> OnBothModels(const std::vector<Regression>& found) {
     for (const Regression& r : found) {
         out.push_back(r);
         names.push_back(std::string(r.name) + " on the other model");
-        out.push_back(
-            {names.back().c_str(), static_cast<unsigned char>(r.model == 1 ? 9 : 1), r.steps, r.pending});
+        out.push_back({names.back().c_str(), static_cast<unsigned char>(r.model == 1 ? 9 : 1), r.steps,
+                       r.pending, r.shows});
     }
     return out;
 }
@@ -660,7 +721,11 @@ const std::vector<Regression>& FailingSends() {
         {"dump never acknowledged", 1, {{Act::InstLoseAck, 0x68beb144}}, false},
         // A current program never acknowledged, told once; the user's and the host's changes over it
         // after the box started three more tries and a box of their own.
-        {"give-up told again over later changes", 1, {{Act::UserMode, 0x4}, {Act::InstLoseAck, 0x20}}, true},
+        {"give-up told again over later changes",
+         1,
+         {{Act::UserMode, 0x4}, {Act::InstLoseAck, 0x20}},
+         true,
+         "told/give-up-told-again"},
         // The user's Cancel of the send of a file of everything: 1.3 to 1.9 s later the send starts
         // again by itself and completes (seed 11).
         {"cancelled send of a file", 9, {{Act::UserCancelSend, 0x4fc5450}}, false},
