@@ -540,23 +540,14 @@ const std::vector<Regression>& Regressions() {
           {Act::UserMode, 0xe2c3f136},         {Act::HostReopen, 0x3ccfc5d9},
           {Act::UserSaveFile, 0x52e88971},     {Act::HostRestoreTiny, 0x8d6c94a9}},
          true},
-        // The current combination differs untold after a read cut by a switch off and on, a failing
-        // send and suspends (seed 9236).
-        {"current combination after a cut read, a failing send and suspends",
+        // The current combination differs untold after a mode chosen while suspended, a switch off and
+        // edits (seed 9236, found with a read cut by a switch off and on and a failing send).
+        {"current combination after suspends and a switch off",
          1,
-         {{Act::HostSavePreset, 0x71abadf4},
-          {Act::UserDrag, 0x4e54fbf6},
-          {Act::InstOffInRead, 0x78620512},
-          {Act::InstSendFails, 0xf2d43007},
-          {Act::HostSuspendInRead, 0x12abc313},
-          {Act::UserType, 0x7957ddda},
-          {Act::HostSuspend, 0x73463d15},
-          {Act::UserSound, 0x91fdd330},
+         {{Act::HostSuspend, 0x73463d15},
           {Act::UserMode, 0x7ca3070c},
           {Act::HostSuspend, 0xbef55300},
-          {Act::HostRestoreTiny, 0x8eef0192},
           {Act::InstOff, 0x7dccd82a},
-          {Act::HostSavePreset, 0x12c7654f},
           {Act::HostParameter, 0x63900c21},
           {Act::UserDrag, 0x2dffef2e}},
          true},
