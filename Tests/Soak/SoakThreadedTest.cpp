@@ -525,20 +525,11 @@ const std::vector<Regression>& Regressions() {
           {Act::UserArrows, 0x5f5e94a},
           {Act::HostRestoreParams, 0x3e4d816d}},
          true},
-        // After a host chunk of one byte the next bank save is the empty state while the editor shows
-        // its sounds (seed 9160).
+        // The host's project reopened while the instrument is off, then a chunk of one byte: the next
+        // bank save is the empty state while the editor shows its sounds (seed 9160).
         {"bank save after a one-byte chunk",
          1,
-         {{Act::UserSaveFile, 0x39775e68},     {Act::HostRestoreParams, 0x6dc3431b},
-          {Act::UserSaveFile, 0x64bd6c9a},     {Act::HostPostThenChunk, 0xebb3b6a1},
-          {Act::InstOff, 0x77f6d3a1},          {Act::HostReopen, 0xe3d6b01c},
-          {Act::HostSavePreset, 0x392ba46c},   {Act::HostParameter, 0xc7cc638f},
-          {Act::HostSaveBank, 0x45550ef9},     {Act::UserOpenFile, 0x42abe0b6},
-          {Act::UserKeyPress, 0xbe11fad0},     {Act::UserReceiveAll, 0xf68b1e05},
-          {Act::UserKeyRelease, 0xfe514781},   {Act::InstLoseAck, 0xa9038ac0},
-          {Act::UserWheelRelease, 0x16af2fe0}, {Act::UserKeyRelease, 0x1fdcdbe3},
-          {Act::UserMode, 0xe2c3f136},         {Act::HostReopen, 0x3ccfc5d9},
-          {Act::UserSaveFile, 0x52e88971},     {Act::HostRestoreTiny, 0x8d6c94a9}},
+         {{Act::InstOff, 0x77f6d3a1}, {Act::HostReopen, 0xe3d6b01c}, {Act::HostRestoreTiny, 0x8d6c94a9}},
          true},
         // The current combination differs untold after a mode chosen while suspended, a switch off and
         // edits (seed 9236, found with a read cut by a switch off and on and a failing send).
