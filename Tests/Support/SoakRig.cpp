@@ -145,6 +145,8 @@ constexpr long kRetryPatienceMs = 45000;
 constexpr size_t kLongMessageBytes = 256;
 // How often a dump the instrument never acknowledges may go: a few tries, then the user is told.
 constexpr int kMostTries = 4;
+// The user's and the host's changes over what gave up, once the user was told.
+constexpr long kGiveUpEdits = 5;
 // A read cut by the instrument switched off and on asks whether to try again: once, and the Retry
 // finds it (again if it came while it was still off); more questions are answered Cancel.
 constexpr int kMostSyncQuestions = 2;
@@ -2916,7 +2918,12 @@ void Rig::InstLoseAck(uint32_t arg) {
                      "after the user was told a dump never got through, the link sent " +
                          std::to_string(LongMessages() - sent) + " more by itself");
             } else {
+                const long drawing = g_drawingWaitedOut.load(), host = g_hostCallWaitedOut.load();
                 GiveUpThenEdits(arg, firstBox);
+                // Each change whose dump's acknowledgement is lost costs that one wait, as any
+                // editor's would: it cannot tell a lost answer from one on its way but by waiting.
+                m_waitedOutSeen += std::min(g_drawingWaitedOut.load() - drawing, kGiveUpEdits);
+                m_hostWaitedOutSeen += std::min(g_hostCallWaitedOut.load() - host, kGiveUpEdits);
             }
         }
     }
@@ -2934,7 +2941,7 @@ void Rig::GiveUpThenEdits(uint32_t arg, size_t firstBox) {
     const long told = gaveUp();
     const size_t sent = LongMessages();
     // The user's drags and arrows on the page shown, the host's automation and its program change.
-    for (int i = 0; i < 5 && m_effect != nullptr; ++i) {
+    for (int i = 0; i < kGiveUpEdits && m_effect != nullptr; ++i) {
         const uint32_t a = (arg * 2654435761u + static_cast<uint32_t>(i) * 40503u) & 0x7FFFFFFFu;
         if (i == 0 || i == 3)
             UserValue(a, i == 0 ? 0 : 1);
