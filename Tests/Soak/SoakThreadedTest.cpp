@@ -779,8 +779,11 @@ const std::vector<Regression>& InstrumentsOwnWord() {
          true},
         // A bank file opened while the instrument is off; switched on, the connection's read is
         // answered after the link's wait: the late answer was taken as the instrument's own word over
-        // the bank the editor owes.
-        {"read answered after the link's wait", 1, {{Act::InstSyncLate, 0x2010}}, true},
+        // the bank the editor owes. A kit file opened next sends what is owed.
+        {"read answered after the link's wait",
+         1,
+         {{Act::InstSyncLate, 0x2010}, {Act::UserOpenFile, 0x101}},
+         true},
         // The soak's own: a suspended effect is not held to a send or a reading again it may not
         // start, and once resumed it has sent and read them.
         {"suspended while switched off and on with other sounds",
