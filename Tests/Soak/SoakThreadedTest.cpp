@@ -57,9 +57,11 @@ constexpr int kSeedSteps = 30;
 #endif
 
 // Faults the soak found whose mends are not in yet. The fixed seeds and the other lists note them
-// and go on, so that they still guard everything else; each has its shrunk list below, pending. Remove a key
-// here (and set its lists' pending to false) once its mend is in.
-const std::vector<std::string> kNotYetMended = {};
+// and go on, so that they still guard everything else; each has its shrunk list below, pending, that
+// shows it (and does not go on past it). Remove a key here (and set its lists' pending to false)
+// once its mend is in.
+const std::vector<std::string> kNotYetMended = {"told/give-up-told-again",
+                                                "settles/give-up-tried-again-after-edit"};
 
 // Runs a seed; on failure shrinks it and reports the seed and the list to keep.
 void RunSeed(uint32_t seed, int steps, bool fixed) {
@@ -137,6 +139,8 @@ struct Regression {
     std::vector<Step> steps;
     // Fails until its mend is in; run with TOLVA_SOAK_PENDING=1.
     bool pending;
+    // The fault of kNotYetMended this list shows, the one it does not go on past.
+    const char* shows = nullptr;
 };
 
 // A list's name in words, as one identifier: "modal window" is ModalWindow.
@@ -471,6 +475,86 @@ const std::vector<Regression>& Regressions() {
          9,
          {{Act::HostSaveWhileReading, 0x41b40210}},
          false},
+        // A project restored as some hosts do, the chunk and then every parameter as read: it came
+        // back 4 or 5 bytes apart, where the current sounds are (seeds 2136 and 9178).
+        {"parameters restored after a synchronisation that failed",
+         1,
+         {{Act::UserDrag, 0x89240be1},
+          {Act::InstSyncFails, 0x49af2954},
+          {Act::UserKeyPress, 0xfb02bf7},
+          {Act::HostRestoreParams, 0x5b72cecf}},
+         true},
+        {"parameters restored after receive all",
+         1,
+         {{Act::HostSaveBank, 0x6445e278},
+          {Act::UserReceiveAll, 0xb2a5bf41},
+          {Act::UserArrows, 0x57bd1ac3},
+          {Act::HostRestoreParams, 0x1a8f4557}},
+         true},
+        // The same after a file opened while the instrument was off, over the host's project: the
+        // chunk came back as 4 bytes (seed 9317).
+        {"parameters restored after a file opened while the instrument was off",
+         9,
+         {{Act::InstOff, 0x65fac3c5},
+          {Act::HostReopen, 0xf0bb3694},
+          {Act::UserOpenFile, 0xde9f2c71},
+          {Act::HostParameter, 0xdff1fadd},
+          {Act::HostSaveBank, 0x41a41b44},
+          {Act::HostRestoreParams, 0x3e65d765}},
+         true},
+        // A long session ending in a project restored with every parameter: 2 bytes apart (seed 9214).
+        {"parameters restored after a long session",
+         1,
+         {{Act::HostSavePreset, 0x3600f729},
+          {Act::HostSaveBank, 0x343649e0},
+          {Act::UserType, 0x862ab65},
+          {Act::UserSaveFile, 0x76befb86},
+          {Act::UserDrag, 0x166aee46},
+          {Act::UserWheelRelease, 0xb1f5c76f},
+          {Act::InstLoseAck, 0x6d58837},
+          {Act::InstPanelDump, 0xeb8ed3b1},
+          {Act::HostEditor, 0x80f8b634},
+          {Act::InstCycleListed, 0x2272963d},
+          {Act::HostSaveBank, 0xec0abe2},
+          {Act::UserMode, 0xaf8523e5},
+          {Act::UserMode, 0x2dbe669e},
+          {Act::UserSound, 0xc96518c1},
+          {Act::UserWheelPress, 0xcd2dbac7},
+          {Act::HostParameter, 0x7a0237d6},
+          {Act::UserOpenFile, 0x8c1ec5ea},
+          {Act::UserArrows, 0x5f5e94a},
+          {Act::HostRestoreParams, 0x3e4d816d}},
+         true},
+        // The host's project reopened while the instrument is off, then a chunk of one byte: the next
+        // bank save is the empty state while the editor shows its sounds (seed 9160).
+        {"bank save after a one-byte chunk",
+         1,
+         {{Act::InstOff, 0x77f6d3a1}, {Act::HostReopen, 0xe3d6b01c}, {Act::HostRestoreTiny, 0x8d6c94a9}},
+         true},
+        // The current combination differs untold after a mode chosen while suspended, a switch off and
+        // edits (seed 9236, found with a read cut by a switch off and on and a failing send).
+        {"current combination after suspends and a switch off",
+         1,
+         {{Act::HostSuspend, 0x73463d15},
+          {Act::UserMode, 0x7ca3070c},
+          {Act::HostSuspend, 0xbef55300},
+          {Act::InstOff, 0x7dccd82a},
+          {Act::HostParameter, 0x63900c21},
+          {Act::UserDrag, 0x2dffef2e}},
+         true},
+        // A file of everything opened while the instrument is off, then a synchronisation that fails
+        // (the retry declined): once the instrument answers again, what the file brought never goes
+        // and nobody is told (seed 9300).
+        {"file opened while off, then a failed synchronisation",
+         9,
+         {{Act::InstSyncFails, 0xd9691dc4}, {Act::UserKeyRelease, 0x97c096b6}},
+         true},
+        // Arrows on the window in multi mode choose another multi: the instrument plays it, the
+        // editor's current multi stays the one before (seed 9306).
+        {"multi chosen with the arrows",
+         1,
+         {{Act::UserMode, 0x395d952a}, {Act::UserArrows, 0x560b95fb}},
+         true},
     };
     return list;
 }
@@ -488,8 +572,8 @@ void ReplayList(const Regression& r) {
         GTEST_SKIP() << r.name << ": pending until its mend is in (TOLVA_SOAK_PENDING=1 runs it)";
     // The faults not yet mended have lists of their own, pending: the others still guard the rest.
     Soak::Options options = OptionsFor(r.model);
-    if (!r.pending)
-        options.tolerate.insert(options.tolerate.end(), kNotYetMended.begin(), kNotYetMended.end());
+    for (const std::string& key : kNotYetMended)
+        if (r.shows == nullptr || key != r.shows) options.tolerate.push_back(key);
     const Soak::Verdict v = Soak::Run(options, r.steps);
     EXPECT_TRUE(v.Ok()) << r.name << ": " << v.key << " after step " << v.step << ": " << v.detail;
 }
@@ -518,8 +602,8 @@ std::vector<Regression> OnBothModels(const std::vector<Regression>& found) {
     for (const Regression& r : found) {
         out.push_back(r);
         names.push_back(std::string(r.name) + " on the other model");
-        out.push_back(
-            {names.back().c_str(), static_cast<unsigned char>(r.model == 1 ? 9 : 1), r.steps, r.pending});
+        out.push_back({names.back().c_str(), static_cast<unsigned char>(r.model == 1 ? 9 : 1), r.steps,
+                       r.pending, r.shows});
     }
     return out;
 }
@@ -596,14 +680,34 @@ namespace {
 const std::vector<Regression>& FailingSends() {
     static const std::vector<Regression> list = OnBothModels({
         // An external-control set received, then the host's project holding the one before: the set
-        // the editor owes reaches the instrument (a build that never sends owed sets fails here).
+        // the editor owes reaches the instrument, inside the project's one dump of everything.
         {"external-control set owed after the host's project",
          9,
          {{Act::UserReceiveItem, 0x4}, {Act::HostRestore, 0x0}},
          false},
+        // After the host's project, a set file opened into another set: that set alone is owed and
+        // goes by itself (a build that never sends owed sets fails here).
+        {"external-control set owed alone after the host's project",
+         9,
+         {{Act::HostRestore, 0x0}, {Act::UserOpenSetFile, 0x0}},
+         false},
+        // Memory protect refuses a bank file, then a second one into another bank: the second send
+        // takes the first bank along, and its box names both (one that names only the first refused
+        // part leaves the second untold).
+        {"refusal of two banks, each named",
+         1,
+         {{Act::InstProtect, 0x2}, {Act::UserOpenFile, 0x105}, {Act::UserOpenFile, 0x1101}},
+         false},
         // A kit file's dump the instrument applies and never acknowledges: tried again without end,
         // in silence (seed 1008).
         {"dump never acknowledged", 1, {{Act::InstLoseAck, 0x68beb144}}, false},
+        // A current program never acknowledged, told once; the user's and the host's changes over it
+        // after the box started three more tries and a box of their own.
+        {"give-up told again over later changes",
+         1,
+         {{Act::UserMode, 0x4}, {Act::InstLoseAck, 0x20}},
+         true,
+         "told/give-up-told-again"},
         // The user's Cancel of the send of a file of everything: 1.3 to 1.9 s later the send starts
         // again by itself and completes (seed 11).
         {"cancelled send of a file", 9, {{Act::UserCancelSend, 0x4fc5450}}, false},
@@ -666,6 +770,20 @@ const std::vector<Regression>& InstrumentsOwnWord() {
         // failed read comes, answered Retry: every Retry used the ports that went away (seed 5043;
         // seeds 5037 and 5044 the same).
         {"switched off and on during a connection's read", 9, {{Act::InstOffInRead, 0x62f27be3}}, false},
+        // The current program the editor owes (its dump refused), edited on the instrument's panel
+        // and sent by it: the editor kept its own older sound, and the next load sent it over the
+        // instrument's.
+        {"panel edit of the owed current program sent by the instrument",
+         1,
+         {{Act::InstPanelDumpCurrent, 0x0}},
+         true},
+        // A bank file opened while the instrument is off; switched on, the connection's read is
+        // answered after the link's wait: the late answer was taken as the instrument's own word over
+        // the bank the editor owes. A kit file opened next sends what is owed.
+        {"read answered after the link's wait",
+         1,
+         {{Act::InstSyncLate, 0x2010}, {Act::UserOpenFile, 0x101}},
+         true},
         // The soak's own: a suspended effect is not held to a send or a reading again it may not
         // start, and once resumed it has sent and read them.
         {"suspended while switched off and on with other sounds",

@@ -120,6 +120,9 @@ constexpr ActInfo kActs[] = {
     {"InstPanelDump", 2},
     {"InstPanelChoose", 2},
     {"InstOffInRead", 1},
+    {"UserOpenSetFile", 0},
+    {"InstPanelDumpCurrent", 0},
+    {"InstSyncLate", 0},
 };
 static_assert(sizeof kActs / sizeof kActs[0] == static_cast<size_t>(Act::kCount));
 
@@ -142,9 +145,13 @@ constexpr long kRetryPatienceMs = 45000;
 constexpr size_t kLongMessageBytes = 256;
 // How often a dump the instrument never acknowledges may go: a few tries, then the user is told.
 constexpr int kMostTries = 4;
+// The user's and the host's changes over what gave up, once the user was told.
+constexpr long kGiveUpEdits = 5;
 // A read cut by the instrument switched off and on asks whether to try again: once, and the Retry
 // finds it (again if it came while it was still off); more questions are answered Cancel.
 constexpr int kMostSyncQuestions = 2;
+// An answer later than the link's longest wait for it (10 s for a read of the whole memory).
+constexpr uint32_t kLateAnswerMs = 13000;
 
 // ---- blocking waits, counted by thread
 
@@ -315,9 +322,10 @@ struct Box {
     // The editor was open: a person could have read it. A box with the editor closed (every host
     // opens a project so) is shown to nobody and tells nothing.
     bool seen = false;
-    // The records it names, and whether it says there are more than it names ("and 3 more").
+    // The records it names, and how many more parts of a send it says there are ("and 3 more"): a
+    // part is what the link sends in one message (a bank, a kit, a set, the current program).
     RecordKeys named;
-    bool more = false;
+    int more = 0;
     // Long messages the instrument had received when it came up.
     size_t longMessages = 0;
 };
@@ -355,9 +363,26 @@ Box ReadBox(Sim::Model model, const std::string& caption, const std::string& tex
                    ? std::atoi(a.c_str() + from)
                    : -1;
     };
+    // "And N more" of the parts named: in the list of what was not taken (up to its colon) or not
+    // answered (up to "after"), not in the reasons that follow.
+    for (const auto& [from, to] :
+         {std::pair<std::string, std::string>{"did not take ", ":"},
+          std::pair<std::string, std::string>{"did not answer the send of ", " after "}}) {
+        const size_t begin = t.find(from);
+        if (begin == std::string::npos) continue;
+        const size_t end = std::min(t.find(to, begin + from.size()), t.size());
+        const std::string list = t.substr(begin, end - begin);
+        for (size_t p = list.find(" and "); p != std::string::npos; p = list.find(" and ", p + 1)) {
+            const int n = std::atoi(list.c_str() + p + 5);
+            if (n > 0 && list.find(" more", p + 5) != std::string::npos) box.more += n;
+        }
+    }
+    // The whole memory in one message; the current sounds and the mode go after it, named apart.
     if (has("all of the instrument's memory") || has("everything")) {
-        for (const Sim::Area area : Sim::AllAreas()) AddArea(model, area, 0, -1, &box.named);
-        return box;
+        for (const Sim::Area area : Sim::AllAreas())
+            if (area != Sim::Area::CurProgram && area != Sim::Area::CurCombination &&
+                area != Sim::Area::CurMulti)
+                AddArea(model, area, 0, -1, &box.named);
     }
     struct Kind {
         const char* every;
@@ -395,7 +420,6 @@ Box ReadBox(Sim::Model model, const std::string& caption, const std::string& tex
     if (has("current program")) AddArea(model, Sim::Area::CurProgram, 0, -1, &box.named);
     if (has("current combination")) AddArea(model, Sim::Area::CurCombination, 0, -1, &box.named);
     if (has("current multi")) AddArea(model, Sim::Area::CurMulti, 0, -1, &box.named);
-    box.more = t.find(" more") != std::string::npos;
     return box;
 }
 
@@ -404,6 +428,11 @@ struct SavedFile {
     QorX0::FTYPE kind;
     unsigned index;
 };
+
+// A file in another model's format (an export), which only an import reads.
+bool IsExport(const SavedFile& f) {
+    return f.kind >= QorX0::FTYPE_PCG_FIRST && f.kind <= QorX0::FTYPE_PCG_LAST;
+}
 
 class Rig {
 public:
@@ -527,7 +556,7 @@ private:
     void HostSaveWhileReading(uint32_t arg);
     void HostCloseInTransfer(uint32_t arg);
     void UserOpenTwoSlots(uint32_t arg);
-    void InstSyncFails(uint32_t arg);
+    void InstSyncFails(uint32_t arg, bool late = false);
     void InstSendFails(uint32_t arg);
     void InstCycleListed(uint32_t arg);
     void InstProtect(uint32_t arg);
@@ -542,10 +571,17 @@ private:
     void HostTwoThreads(uint32_t arg);
     void HostSuspendInRead(uint32_t arg);
     void InstLoseAck(uint32_t arg);
+    // After a give-up told (its first box at firstBox), the host's changes over what gave up.
+    void GiveUpThenEdits(uint32_t arg, size_t firstBox);
     void UserCancelSend(uint32_t arg);
     void InstPanelDump(uint32_t arg);
+    void InstPanelDumpCurrent(uint32_t arg);
+    // The record the editor owes edited on the instrument's panel and dumped by it: the editor takes
+    // it, and the next load does not write the editor's older bytes over it.
+    void PanelDumpOwed(Sim::Area area, int index, uint32_t arg);
     void InstPanelChoose(uint32_t arg);
     void InstOffInRead(uint32_t arg);
+    void UserOpenSetFile(uint32_t arg);
     // The editor owes records: memory protect refuses the send of a bank or kit file opened into a
     // slot the instrument holds otherwise (soundsOnly: a bank). What it owes: area, first, count.
     // False, with nothing done, while the instrument cannot take it or the host has the effect
@@ -559,8 +595,9 @@ private:
     std::string CurrentStateDiffers();
     // Records of keys the editor shows otherwise than the instrument holds them.
     std::vector<Sim::ImageDiff> Unequal(const RecordKeys& keys);
-    // A transfer command as the Utility menu runs it; a failed one is told as the menu does.
-    bool Command(int command, int item, int bank, int number, int flags);
+    // A transfer command as the Utility menu runs it; a failed one is told as the menu does, in a box
+    // of its own that names what the command was about ('about'; empty: the whole memory).
+    bool Command(int command, int item, int bank, int number, int flags, RecordKeys about = {});
     float GetParam(VstInt32 index);
     void SetParam(VstInt32 index, float value);
     std::vector<float> ReadParams();
@@ -568,7 +605,7 @@ private:
     std::string SaveBankBytes();
     // A data file of the instrument's own (not an export), chosen by arg, loaded as the File menu
     // does; its records that changed go into 'records' (with their bytes). Null when none loaded.
-    // Without 'everything', no file of all of the instrument's memory.
+    // Without 'everything', a file of a bank at most.
     const SavedFile* LoadLibraryFile(uint32_t arg,
                                      std::map<std::pair<int, int>, std::vector<uint8_t>>* records,
                                      bool everything = true);
@@ -595,7 +632,7 @@ private:
     // A fault just reported leaves the two sides apart: a run that goes on past it does not report the
     // same records again until they agree.
     void Reported() {
-        m_toldSinceSync = m_refusalTold = m_excuseAll = true;
+        m_refusalTold = m_excuseAll = true;
     }
     // Long messages (dumps) the instrument has received so far.
     size_t LongMessages();
@@ -666,12 +703,12 @@ private:
     bool m_cancelPressed = false;
     // Long messages counted before the instrument's logs were last cleared.
     size_t m_longTaken = 0;
-    bool m_toldSinceSync = false;    // a box told the user something since the two sides agreed
     bool m_modalInGesture = false;   // a modal window opened while a gesture was held, this step
     bool m_closedInGesture = false;  // the window closed while a gesture was held, this step
     bool m_effectClosed = false;     // the host closed the effect, this step
     bool m_gaveUp = false;  // the instrument did not come back: not waited for again until it is switched on
     std::vector<SavedFile> m_files;
+    std::string m_setFile;  // the Nerimo's external-control set 0 as a file (not in the library)
     int m_fileCount = 0;
     // The popup menu's choice and the file dialog's answer for the next Utility item.
     std::string m_menuChoice;
@@ -875,8 +912,8 @@ bool Rig::SetUp() {
         box.longMessages = LongMessages();
         m_boxes.push_back(box.text);
         // A box with the editor closed is shown to nobody: it tells nothing. One that names records
-        // excuses those only; one of another matter (a failed command, a question) the two sides apart.
-        if (box.seen && box.named.empty() && !box.more) m_toldSinceSync = true;
+        // excuses those only, and its "and N more" N parts more; one that names none (a question, an
+        // error of another matter) excuses nothing.
         if (box.seen && m_boxes.back().find("did not take") != std::string::npos) m_refusalTold = true;
         if (m_options.trace)
             std::fprintf(stderr, "  . box%s: %s\n", box.seen ? "" : " (editor closed)",
@@ -953,6 +990,10 @@ bool Rig::SetUp() {
         const std::string path = m_dir + "/" + l.name;
         if (m_synth->SaveFile(path.c_str(), l.kind, l.index)) m_files.push_back({path, l.kind, l.index});
     }
+    // Apart from the library (whose choices every seed's steps make): an external-control set.
+    if (m_model == Sim::Model::Nerimo &&
+        m_synth->SaveFile((m_dir + "/set.X1extc").c_str(), QorX0::FTYPE_EXTC, 0))
+        m_setFile = m_dir + "/set.X1extc";
     // And a project of an earlier day: the host's bank chunk of an editor that held the whole memory.
     {
         std::unique_ptr<QorX0::IRemoteSynth> earlier(QorX0::RemoteSynthCreate(m_options.model));
@@ -1167,13 +1208,20 @@ void Rig::Do(const Step& step) {
     std::unique_ptr<Image> beforeEdit = edit && !(Connected() && Online()) ? Shown() : nullptr;
     // A load or an edit made while the instrument answers is newer than what was loaded while it
     // did not: it is what the records must hold from now on.
-    const bool loads = step.act == Act::UserOpenFile || step.act == Act::UserImport ||
-                       step.act == Act::HostRestore || step.act == Act::HostRestoreDamaged ||
-                       step.act == Act::HostPostThenChunk || step.act == Act::HostRestoreParams;
-    // Steps that load inside them too (a file or a chunk beside a command, one whose send is lost).
+    // (An import with no exported file to import loads nothing.)
+    const bool pcg = std::any_of(m_files.begin(), m_files.end(), IsExport);
+    const bool loads = step.act == Act::UserOpenFile || step.act == Act::UserOpenSetFile ||
+                       (step.act == Act::UserImport && pcg) || step.act == Act::HostRestore ||
+                       step.act == Act::HostRestoreDamaged || step.act == Act::HostPostThenChunk ||
+                       step.act == Act::HostRestoreParams;
+    // Steps that load inside them too (a file or a chunk beside a command, one whose send is lost or
+    // never acknowledged or cancelled, the file a panel step owes and the one that sends it): what
+    // they load is the newest word on those records, not the product's loss.
     const bool changes = edit || loads || step.act == Act::UserReceiveItem ||
                          step.act == Act::UserCommandBeside || step.act == Act::InstLoseSend ||
-                         step.act == Act::HostRestoreTiny;
+                         step.act == Act::HostRestoreTiny || step.act == Act::InstLoseAck ||
+                         step.act == Act::UserCancelSend || step.act == Act::InstPanelDump ||
+                         step.act == Act::InstPanelChoose || step.act == Act::InstPanelDumpCurrent;
     std::unique_ptr<Image> beforeChange =
         changes && !m_pendingRecords.empty() && Connected() && Online() ? Shown() : nullptr;
     // A load after memory protect went off again, while what it refused may still be owed.
@@ -1316,6 +1364,9 @@ void Rig::Do(const Step& step) {
         case Act::InstSyncFails:
             InstSyncFails(a);
             break;
+        case Act::InstSyncLate:
+            InstSyncFails(a, true);
+            break;
         case Act::InstSendFails:
             InstSendFails(a);
             break;
@@ -1369,6 +1420,12 @@ void Rig::Do(const Step& step) {
             break;
         case Act::InstOffInRead:
             InstOffInRead(a);
+            break;
+        case Act::UserOpenSetFile:
+            UserOpenSetFile(a);
+            break;
+        case Act::InstPanelDumpCurrent:
+            InstPanelDumpCurrent(a);
             break;
         case Act::kCount:
             break;
@@ -1777,6 +1834,15 @@ void Rig::UserOpen(uint32_t arg) {
     if (connected && damaged && changed.empty() && m_powered) {
         const auto instrumentAfter = m_sim->With([](Sim::SimCore& c) { return c.Image(); });
         auto moved = instrumentBefore.Compare(instrumentAfter.Data(), Sim::SimImage::kImageSize);
+        // What the link still owed goes as the instrument comes back (a connection's send, after the
+        // snapshot): a record that now holds what the editor showed before the file is not the file's.
+        const auto apart = m_sim->With(
+            [&](Sim::SimCore& c) { return c.CompareWithEditor(before->Bytes(), sizeof *before, false); });
+        std::erase_if(moved, [&](const Sim::ImageDiff& d) {
+            return std::none_of(apart.begin(), apart.end(), [&](const Sim::ImageDiff& a) {
+                return a.area == d.area && a.index == d.index;
+            });
+        });
         if (auditioning) {
             const auto untold = m_sim->With(
                 [&](Sim::SimCore& c) { return c.CompareWithEditor(after->Bytes(), sizeof *after, false); });
@@ -1852,7 +1918,7 @@ void Rig::UserImport(uint32_t arg) {
     EndGestures();
     std::vector<const SavedFile*> pcgs;
     for (const SavedFile& f : m_files)
-        if (f.kind >= QorX0::FTYPE_PCG_FIRST && f.kind <= QorX0::FTYPE_PCG_LAST) pcgs.push_back(&f);
+        if (IsExport(f)) pcgs.push_back(&f);
     if (pcgs.empty()) return;
     const SavedFile& f = *pcgs[arg % pcgs.size()];
     Utility("Import", m_dir, std::filesystem::path(f.path).filename().string(), {}, true);
@@ -1952,11 +2018,17 @@ const SavedFile* Rig::LoadLibraryFile(uint32_t arg,
     for (const SavedFile& f : m_files)
         if (f.kind < QorX0::FTYPE_PCG_FIRST) files.push_back(&f);
     if (files.empty() || m_synth == nullptr) return nullptr;
-    // The file arg picks, or the next one that is not of everything.
+    // The file arg picks, or the next one that holds no more than a bank (not the whole memory, nor
+    // every bank or every item of an area, as a file the user saved may).
+    auto small = [](QorX0::FTYPE kind) {
+        return kind == QorX0::FTYPE_BANKPROG || kind == QorX0::FTYPE_BANKCOMBI || kind == QorX0::FTYPE_PROG ||
+               kind == QorX0::FTYPE_COMBI || kind == QorX0::FTYPE_MULTI || kind == QorX0::FTYPE_DKIT ||
+               kind == QorX0::FTYPE_APAT || kind == QorX0::FTYPE_EXTC;
+    };
     size_t pick = arg % files.size();
-    for (size_t n = 0; !everything && n < files.size() && files[pick]->kind == QorX0::FTYPE_ALL; ++n)
+    for (size_t n = 0; !everything && n < files.size() && !small(files[pick]->kind); ++n)
         pick = (pick + 1) % files.size();
-    if (!everything && files[pick]->kind == QorX0::FTYPE_ALL) return nullptr;
+    if (!everything && !small(files[pick]->kind)) return nullptr;
     const SavedFile& file = *files[pick];
     const unsigned place = (arg >> 8) % 4;
     const unsigned index = file.kind == QorX0::FTYPE_BANKPROG || file.kind == QorX0::FTYPE_BANKCOMBI ? place
@@ -2102,10 +2174,11 @@ void Rig::UserOpenTwoSlots(uint32_t arg) {
                  " differ from the file (in the editor or on the instrument)");
 }
 
-void Rig::InstSyncFails(uint32_t arg) {
+void Rig::InstSyncFails(uint32_t arg, bool late) {
     EndGestures();
     if (!m_powered || !Healthy() || !(Connected() && Online())) return;
-    const int way = static_cast<int>(arg % 3);  // the dump never comes, it is cut, the instrument goes off
+    // The dump never comes, it is cut, the instrument goes off; or it comes after the link's wait.
+    const int way = late ? 3 : static_cast<int>(arg % 3);
     PowerOff();
     Pump(kWhileMs);
     std::map<std::pair<int, int>, std::vector<uint8_t>> loaded;
@@ -2121,8 +2194,14 @@ void Rig::InstSyncFails(uint32_t arg) {
                 f.offset = 40 + (arg >> 8) % 2000;
                 c.AddFault(f);
             }
+            if (way == 3) {
+                Sim::Fault f = Sim::Fault::Make(Sim::FaultAction::Delay, code).Times(1);
+                f.delayMs = kLateAnswerMs;
+                c.AddFault(f);
+            }
         }
     });
+    const auto on = std::chrono::steady_clock::now();
     // The retry the link offers is declined; each answer withheld costs its wait.
     m_answerYes = false;
     m_faultWaits += 50;
@@ -2135,9 +2214,16 @@ void Rig::InstSyncFails(uint32_t arg) {
     } else {
         m_faultSteps = 2;
     }
-    // Until the link has tried and given up.
+    // Until the link has tried and given up, and the late answer has come.
     PumpUntil([&] { return m_effect == nullptr || (m_sawTransfer && !Transferring(false)); }, 20000);
     Pump(300);
+    if (way == 3)
+        PumpUntil(
+            [&] {
+                return m_effect == nullptr || std::chrono::steady_clock::now() - on >
+                                                  std::chrono::milliseconds(kLateAnswerMs + 2000);
+            },
+            kLateAnswerMs + 4000);
     m_answerYes = answer;
     if (m_effect == nullptr) return;
     m_beforeFailedSync = std::move(before);
@@ -2225,13 +2311,25 @@ void Rig::InstCycleListed(uint32_t arg) {
 
 // ---- commands, refusals and the host's hand-over
 
-bool Rig::Command(int command, int item, int bank, int number, int flags) {
+bool Rig::Command(int command, int item, int bank, int number, int flags, RecordKeys about) {
     if (m_synth == nullptr) return false;
     if (m_options.trace)
         std::fprintf(stderr, "  . command %d (%d, %d, %d, %d)\n", command, item, bank, number, flags);
+    m_cancelPressed = false;
     const bool ok = m_synth->ExecCommand(command, item, bank, number, flags);
-    // The menu tells a command that failed in a box of its own.
-    if (!ok) m_toldSinceSync = true;
+    // The menu tells a command that failed in a box of its own, the user's own Cancel apart: what
+    // the command was about may differ, and nothing else.
+    if (!ok && !m_cancelPressed) {
+        Box box;
+        box.text = "the command " + std::to_string(command) + " failed";
+        box.seen = true;
+        if (about.empty())
+            for (const Sim::Area area : Sim::AllAreas()) AddArea(m_model, area, 0, -1, &about);
+        box.named = std::move(about);
+        box.longMessages = LongMessages();
+        if (m_options.trace) std::fprintf(stderr, "  . box: %s\n", box.text.c_str());
+        m_shownBoxes.push_back(std::move(box));
+    }
     return ok;
 }
 
@@ -2437,27 +2535,27 @@ void Rig::UserReceiveItem(uint32_t arg) {
             m_sim->With([](Sim::SimCore& c) { c.State().protect = false; });
         }
     }
+    RecordKeys keys;
+    for (int i = first; i < first + count; ++i) keys.insert({static_cast<int>(area), i});
     bool ok = false;
     switch (kind) {
         case 0:
-            ok = Command(4, QorX0::kModeProgPlay, first / 128, -1, 2);
+            ok = Command(4, QorX0::kModeProgPlay, first / 128, -1, 2, keys);
             break;
         case 1:
-            ok = Command(4, QorX0::kModeCombiPlay, first / 128, -1, 2);
+            ok = Command(4, QorX0::kModeCombiPlay, first / 128, -1, 2, keys);
             break;
         case 2:
-            ok = Command(17, first, 0, 0, 0);
+            ok = Command(17, first, 0, 0, 0, keys);
             break;
         case 3:
-            ok = Command(21, static_cast<int>(QorX0::kArpPresetCount) + first, 0, 0, 0);
+            ok = Command(21, static_cast<int>(QorX0::kArpPresetCount) + first, 0, 0, 0, keys);
             break;
         default:
-            ok = Command(27, first, 0, 0, 0);
+            ok = Command(27, first, 0, 0, 0, keys);
             break;
     }
     if (!ok) return;
-    RecordKeys keys;
-    for (int i = first; i < first + count; ++i) keys.insert({static_cast<int>(area), i});
     PumpUntil([&] { return Unequal(keys).empty(); }, 5000);
     Settle();
     const auto differs = Unequal(keys);
@@ -2751,6 +2849,9 @@ void Rig::InstLoseAck(uint32_t arg) {
     EndGestures();
     if (!Healthy() || !(Connected() && Online()) || m_effect == nullptr || !OpenEditor()) return;
     Settle();
+    // Only the file's dump is to go: what the editor still owes (a refusal held back, a cancelled
+    // send) would go with it, in one dump of everything whose retry pause is minutes.
+    if (QorX0::CRemoteSynthImpl* impl = Impl(); impl == nullptr || impl->OwedCount() != 0) return;
     TakeNotes();
     const size_t firstBox = m_shownBoxes.size();
     // An interface that loses the instrument's answers to long messages: each dump lands and is
@@ -2812,13 +2913,65 @@ void Rig::InstLoseAck(uint32_t arg) {
             // Told once, what did not get through waits for a load, a connection or an edit.
             const size_t sent = LongMessages();
             Pump(kWhileMs);
-            if (LongMessages() != sent)
+            if (LongMessages() != sent) {
                 Fail("settles/unacknowledged-dump-sent-after-told",
                      "after the user was told a dump never got through, the link sent " +
                          std::to_string(LongMessages() - sent) + " more by itself");
+            } else {
+                const long drawing = g_drawingWaitedOut.load(), host = g_hostCallWaitedOut.load();
+                GiveUpThenEdits(arg, firstBox);
+                // Each change whose dump's acknowledgement is lost costs that one wait, as any
+                // editor's would: it cannot tell a lost answer from one on its way but by waiting.
+                m_waitedOutSeen += std::min(g_drawingWaitedOut.load() - drawing, kGiveUpEdits);
+                m_hostWaitedOutSeen += std::min(g_hostCallWaitedOut.load() - host, kGiveUpEdits);
+            }
         }
     }
     m_sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
+}
+
+void Rig::GiveUpThenEdits(uint32_t arg, size_t firstBox) {
+    // One give-up, one box: the host goes on playing and automating over what gave up, each change
+    // still sent as a parameter change; no new chain of whole-record tries starts, and no new box
+    // comes, until something has got through again.
+    auto gaveUp = [&] {
+        return std::count_if(m_shownBoxes.begin() + static_cast<long>(firstBox), m_shownBoxes.end(),
+                             [](const Box& b) { return b.text.find("did not answer") != std::string::npos; });
+    };
+    const long told = gaveUp();
+    const size_t sent = LongMessages();
+    // The user's drags and arrows on the page shown, the host's automation and its program change.
+    for (int i = 0; i < kGiveUpEdits && m_effect != nullptr; ++i) {
+        const uint32_t a = (arg * 2654435761u + static_cast<uint32_t>(i) * 40503u) & 0x7FFFFFFFu;
+        if (i == 0 || i == 3)
+            UserValue(a, i == 0 ? 0 : 1);
+        else if (i == 4)
+            Dispatch(effSetProgram, 0, static_cast<VstIntPtr>(a % 128));
+        else
+            SetParam(static_cast<VstInt32>(a % static_cast<uint32_t>(std::max(1, m_effect->numParams))),
+                     static_cast<float>((a >> 8) % 101) / 100.0f);
+        Pump(kWhileMs / 2);
+        Block();
+    }
+    if (m_effect == nullptr) return;
+    PumpUntil([&] { return LongMessages() != sent; }, kWhileMs);
+    if (LongMessages() == sent) return;
+    // A new chain of tries began: it ends in a box of its own, or goes on.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(2 * kRetryPatienceMs);
+    while (m_effect != nullptr && gaveUp() == told && std::chrono::steady_clock::now() < until) {
+        Pump(200);
+        Block();
+    }
+    if (m_effect == nullptr) return;
+    if (gaveUp() > told)
+        Fail("told/give-up-told-again",
+             "a send never acknowledged was told once; the host's later changes over it started new tries, "
+             "and the user was told " +
+                 std::to_string(gaveUp() - told) + " more time(s)");
+    else
+        Fail("settles/give-up-tried-again-after-edit",
+             "a send never acknowledged was told once; the host's later changes over it sent " +
+                 std::to_string(LongMessages() - sent) + " whole records again");
 }
 
 void Rig::UserCancelSend(uint32_t arg) {
@@ -2927,7 +3080,38 @@ void Rig::InstPanelDump(uint32_t arg) {
     Sim::Area area = Sim::Area::DrumKit;
     int first = 0, count = 1;
     if (!OweRecords(arg, false, &area, &first, &count)) return;
-    const int index = first + static_cast<int>((arg >> 8) % static_cast<uint32_t>(count));
+    PanelDumpOwed(area, first + static_cast<int>((arg >> 8) % static_cast<uint32_t>(count)), arg);
+}
+
+void Rig::InstPanelDumpCurrent(uint32_t arg) {
+    EndGestures();
+    if (!Healthy() || !(Connected() && Online()) || m_effect == nullptr || m_suspended) return;
+    const SavedFile* prog = nullptr;
+    for (const SavedFile& f : m_files)
+        if (f.kind == QorX0::FTYPE_PROG) prog = &f;
+    if (prog == nullptr) return;
+    Settle();
+    // In program play, a program file opened into the current program, whose dump the instrument
+    // refuses: the editor owes its current program.
+    m_synth->PutMode(QorX0::kModeProgPlay);
+    Settle();
+    m_sim->With([](Sim::SimCore& c) {
+        Sim::Fault f = Sim::Fault::Make(Sim::FaultAction::ErrorReply, Sim::Code::CurProgDump).Times(0);
+        f.errorCode = Sim::Code::LoadError;
+        f.reason = Sim::Reason::Other;
+        c.AddFault(f);
+    });
+    m_refusalSinceSync = true;
+    if (m_options.trace)
+        std::fprintf(stderr, "  . open %s into the current program, refused\n", prog->path.c_str());
+    const bool loaded = m_synth->LoadFile(prog->path.c_str(), 0);
+    Settle();
+    m_sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
+    if (!loaded || m_effect == nullptr || !(Connected() && Online())) return;
+    PanelDumpOwed(Sim::Area::CurProgram, 0, arg);
+}
+
+void Rig::PanelDumpOwed(Sim::Area area, int index, uint32_t arg) {
     const Sim::AreaInfo& info = Sim::GetAreaInfo(area);
     const std::string label = Sim::RecordLabel(area, index);
     // Edited on the instrument's panel, written and dumped: the instrument's latest word.
@@ -3088,6 +3272,20 @@ void Rig::InstOffInRead(uint32_t arg) {
     }
 }
 
+void Rig::UserOpenSetFile(uint32_t arg) {
+    EndGestures();
+    if (m_setFile.empty() || m_effect == nullptr || m_suspended) return;
+    // Into a set other than the one it came from: the instrument holds other bytes there, and the
+    // load owes that one set alone.
+    const unsigned set =
+        1 + arg % static_cast<uint32_t>(Sim::GetAreaInfo(Sim::Area::ExtControl).capacity - 1);
+    if (m_options.trace) std::fprintf(stderr, "  . open %s into set %u\n", m_setFile.c_str(), set);
+    auto before = Shown();
+    const bool connected = Connected() && Online();
+    if (!m_synth->LoadFile(m_setFile.c_str(), set)) return;
+    if (!connected) NoteChanged(*before, *Shown(), &m_pendingRecords);
+}
+
 // ---- invariants
 
 std::vector<Sim::ImageDiff> Rig::Differing(const Image& shown) {
@@ -3120,13 +3318,27 @@ size_t Rig::LongMessages() {
 std::vector<Sim::ImageDiff> Rig::Untold(const std::vector<Sim::ImageDiff>& diffs) const {
     std::vector<Sim::ImageDiff> out;
     if (m_excuseAll) return out;
+    // What each seen box's "and N more" may still stand for, and the parts it stood for already.
+    std::vector<int> more;
+    for (const Box& b : m_shownBoxes) more.push_back(b.seen ? b.more : 0);
+    std::set<std::pair<int, int>> partsMore;
     for (const Sim::ImageDiff& d : diffs) {
         const std::pair<int, int> key{static_cast<int>(d.area), std::max(d.index, 0)};
         if (m_cancelled.count(key) != 0 || m_reported.count(key) != 0) continue;
-        const bool told = std::any_of(m_shownBoxes.begin(), m_shownBoxes.end(), [&](const Box& b) {
-            return b.seen && (b.more || b.named.count(key) != 0);
-        });
-        if (!told) out.push_back(d);
+        const bool named = std::any_of(m_shownBoxes.begin(), m_shownBoxes.end(),
+                                       [&](const Box& b) { return b.seen && b.named.count(key) != 0; });
+        if (named) continue;
+        // A part of a send: a bank of sounds, or one record of the others.
+        const bool banked = d.area == Sim::Area::Program || d.area == Sim::Area::Combination;
+        const std::pair<int, int> part{key.first, banked ? key.second / 128 : key.second};
+        if (partsMore.count(part) != 0) continue;
+        const auto box = std::find_if(more.begin(), more.end(), [](int n) { return n > 0; });
+        if (box != more.end()) {
+            --*box;
+            partsMore.insert(part);
+            continue;
+        }
+        out.push_back(d);
     }
     return out;
 }
@@ -3317,7 +3529,6 @@ void Rig::CheckSync() {
         diffs = compare();
     }
     if (diffs.empty()) {
-        m_toldSinceSync = false;
         m_refusalSinceSync = m_protectSteps > 0;
         m_refusalTold = false;
         m_afterRefusal.clear();
@@ -3377,7 +3588,7 @@ void Rig::CheckSync() {
              "memory protect refused what the editor sent and no box the user saw named " + Short(diffs));
         return;
     }
-    if (!m_toldSinceSync && !m_editorOpen) {
+    if (!m_editorOpen) {
         // A send that did not get through is told as a refusal is: kept while the editor is closed
         // and shown when the user opens it.
         OpenEditorToBeTold();
@@ -3385,7 +3596,7 @@ void Rig::CheckSync() {
         diffs = Untold(diffs);
         if (diffs.empty()) return;
     }
-    if (!m_toldSinceSync) {
+    {
         // The first byte that differs, for the reader.
         const Sim::AreaInfo& info = Sim::GetAreaInfo(diffs[0].area);
         const uint8_t* mine =

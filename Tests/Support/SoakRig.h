@@ -68,6 +68,10 @@ enum class Act : uint8_t {
     InstPanelDump,    // a record the editor owes (its send refused) edited on the panel and dumped
     InstPanelChoose,  // a sound chosen on the panel whose slot the editor owes
     InstOffInRead,    // switched off and on during a connection's read; its failed read retried
+    // Steps of the lists only (drawn by no seed, so that every seed keeps its steps).
+    UserOpenSetFile,       // the Nerimo's external-control set file opened into another set: it alone is owed
+    InstPanelDumpCurrent,  // the current program the editor owes (its dump refused) edited on the panel, sent
+    InstSyncLate,          // as InstSyncFails, the read's answer coming after the link's wait: not taken
     kCount
 };
 
