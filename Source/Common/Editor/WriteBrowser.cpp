@@ -19,6 +19,7 @@
 #include "Hfc/Core/HfcCtrlSwitch.h"
 #include "Hfc/Core/HfcInput.h"
 #include "Hfc/Core/HfcTextEngine.h"
+#include "Hfc/Core/HfcWindow.h"
 
 namespace {
 
@@ -192,6 +193,9 @@ void WriteBrowser::UpdateDestinationSound() {
 
 void WriteBrowser::DoModal() {
     CTabPageLayer::DoModal();
+    // The page keeps the keys its fields let go (Return, Tab between them): Tab and Escape work
+    // whatever ended the typing, and the keys never go back to the host while the page is up.
+    if (CHfcWindow* window = GetWindow()) window->GetKeyFocus()->SetKeeper(this);
     // The keys go to the name at once: typing replaces it, Escape cancels.
     if (m_pName) m_pName->SetFocus(0);
 }
@@ -318,8 +322,15 @@ bool WriteBrowser::OnHfcKeyDown(CHfcKeyFocus*, int character, int virtualKey, in
         return true;
     }
     if (character != '\t' || m_pName == nullptr) return false;
-    StartTyping(m_pName);
+    // Tab goes on from the field typed in last (Return ended it), as from that field itself.
+    StartTyping(m_pLastField == m_pName && m_pNumber != nullptr ? m_pNumber : m_pName);
     return true;
+}
+
+void WriteBrowser::OnHfcCtrlKeyLostFocus(CHfcControl* control) {
+    CTabPageLayer::OnHfcCtrlKeyLostFocus(control);
+    if (control == m_pName) m_pLastField = m_pName;
+    if (control == m_pNumber) m_pLastField = m_pNumber;
 }
 
 void WriteBrowser::StartTyping(CHfcCtrlCharEditText* field) {
