@@ -484,7 +484,7 @@ TEST_P(SynthSendOwedThreaded, SendAllGoesPartByPartAndTellsWhatWasRefused) {
     EXPECT_FALSE(synth->ExecCommand(1, 0, 0, 0, 0));
     ASSERT_TRUE(WaitIdle());
     Settle();
-    EXPECT_EQ(Told("did not take all of the instrument's memory"), 1);
+    EXPECT_EQ(Told("did not take any of its memory"), 1);
     EXPECT_TRUE(SimRecordIs(Sim::Area::CurProgram, 0, project->curprogram, kSizeProgram));
     EXPECT_TRUE(SimRecordIs(Sim::Area::CurMulti, 0, project->curmulti, kSizeMulti));
     EXPECT_TRUE(HasRecord(impl->OwedRecords(), {RecArea::Program, 0}));
