@@ -798,6 +798,16 @@ protected:
         Tick();
     }
     CHfcControl* Name() { return page->GetControlById(RenameBrowser::kIdName, 0); }
+    // The name field's text replaced by what is typed, as a person does: Control+A, then the keys.
+    void KeySelectAllAndType(const char* text) {
+        int ch = 0, vk = 0;
+        HfcKeysymToKey('a', &ch, &vk);
+        screen.SetModifiers(kHfcMacCmdKey);
+        screen.Key(ch, vk);
+        screen.SetModifiers(0);
+        screen.Type(text);
+        Tick();
+    }
     // Rename Drum Kit in global mode, kit 5 selected with key 60.
     QorX0::IGlobalArraySection* OpenOnKitFive() {
         MakeSynced();
@@ -847,6 +857,71 @@ TEST_F(RenameDialog, ATypedNameIsSentWhenOKIsClickedWithoutReturn) {
         sim->With([](Sim::SimCore& c) { return c.Image().RecordName(Sim::Area::DrumKit, 5); });
     EXPECT_EQ(stored.substr(0, 9), "Typed Kit");
     EXPECT_EQ(stored.find_first_not_of(" \0", 9), std::string::npos) << stored;
+}
+
+// A preset arpeggio pattern is the instrument's own and read-only: Rename says it cannot be renamed,
+// changes nothing and sends nothing; a user pattern takes the name typed, in editor and instrument.
+TEST_F(RenameDialog, APresetPatternIsNotRenamedAndTheUserIsTold) {
+    struct Case {
+        unsigned item;  // the section's item: five presets, then the user patterns
+        bool preset;
+    };
+    for (unsigned char pmid : {QorX0::kPmidTolva, QorX0::kPmidNerimo}) {
+        for (const Case& c : {Case{1, true}, Case{4, true}, Case{5 + 3, false}}) {
+            SCOPED_TRACE(std::string(pmid == QorX0::kPmidTolva ? "Tolva, item " : "Nerimo, item ") +
+                         std::to_string(c.item));
+            SimPageFixture::MakeSynced(pmid);
+            synth->PutMode(6);
+            Settle();
+            QorX0::IGlobalArraySection* patterns = synth->GetArpPatterns();
+            patterns->Select(c.item, 0);
+            Settle();
+            const std::string before = patterns->GetNames()->GetAt(c.item)->GetName();
+            const auto image = Image();
+            sim->With([](Sim::SimCore& core) { core.ClearLogs(); });
+            Open(1);
+            ClickOn(page, Name());
+            KeySelectAllAndType("New Pattern");
+            boxes.clear();
+            AnswerBoxes(HFC_MB_RESULT_DEFAULT);
+            ClickOn(page, page->GetControlById(RenameBrowser::kIdOK, 0));
+            Tick();
+            EXPECT_FALSE(page->IsModal());
+            Settle();
+            if (c.preset) {
+                ASSERT_EQ(boxes.size(), 1u) << "the rename of a preset went in silence";
+                std::string shown = before;
+                while (!shown.empty() && (shown.back() == ' ' || shown.back() == 0)) shown.pop_back();
+                char head[8];
+                std::snprintf(head, sizeof head, "P%03u ", c.item);
+                EXPECT_EQ(
+                    boxes[0].substr(boxes[0].find(" / ") + 3),
+                    "Rename Arpeggio Pattern Error\n" + std::string(head) + shown +
+                        " is a preset pattern: it cannot be renamed. Only a user pattern takes a new name.");
+                EXPECT_EQ(patterns->GetNames()->GetAt(c.item)->GetName(), before);
+                EXPECT_EQ(0, std::memcmp(image->Bytes(), Image()->Bytes(), sizeof *image))
+                    << "the editor changed";
+                EXPECT_FALSE(sim->With([](Sim::SimCore& core) {
+                    for (const Sim::TimedBytes& m : core.ReceivedMessages())
+                        if (m.bytes.size() > 4 && m.bytes[0] == 0xF0 &&
+                            m.bytes[4] == Sim::Code::ArpPatternDump)
+                            return true;
+                    return false;
+                })) << "a pattern was sent";
+            } else {
+                EXPECT_TRUE(boxes.empty()) << ::testing::PrintToString(boxes);
+                EXPECT_EQ(patterns->GetNames()->GetAt(c.item)->GetName().substr(0, 11), "New Pattern");
+                EXPECT_EQ(sim->With([&](Sim::SimCore& core) {
+                                 return core.Image().RecordName(Sim::Area::ArpPattern,
+                                                                static_cast<int>(c.item - 5));
+                             })
+                              .substr(0, 11),
+                          "New Pattern");
+            }
+            DropTabs();
+            page = nullptr;
+        }
+    }
 }
 
 TEST_F(RenameDialog, CancelChangesNothingAndSendsNothing) {
