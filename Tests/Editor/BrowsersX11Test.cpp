@@ -165,16 +165,6 @@ protected:
         CloseEffect();
     }
 
-    WriteBrowser* WritePage() {
-        CTabControl* tab = Root() != nullptr ? Root()->GetModalTab() : nullptr;
-        return tab != nullptr ? dynamic_cast<WriteBrowser*>(tab->GetTabPageLayer(0)) : nullptr;
-    }
-    static std::string Trimmed(const void* text) {
-        std::string s = text != nullptr ? static_cast<const char*>(text) : "";
-        while (!s.empty() && s.back() == ' ') s.pop_back();
-        return s;
-    }
-
     // S9: "Write Program" from the Utility menu; the write dialog proposes the edit buffer's name and
     // category; bank B from its menu, "7" typed; OK to the question naming B007 writes the buffer there.
     void WriteScenario(Shots& shots) {

@@ -306,14 +306,13 @@ TEST_F(FileTransferScenario, ARefusedTransmitSaysTransmitAllError) {
         c.AddFault(Sim::Fault::Make(Sim::FaultAction::ErrorReply, Sim::Code::AllDump));
     });
     Use("Transmit All");
-    // What was refused is named, and stays owed; then the command's own error.
-    ASSERT_EQ(texts.size(), 3u) << ::testing::PrintToString(texts);
+    // One box: the command's own first line as ever, then what was refused, named, and that it stays.
+    ASSERT_EQ(texts.size(), 2u) << ::testing::PrintToString(texts);
     EXPECT_EQ(texts[0], "Transmit All?");
-    EXPECT_NE(texts[1].find("did not take all of the instrument's memory"), std::string::npos) << texts[1];
-    // Its first line as ever, and why under it.
-    EXPECT_EQ(texts[2].substr(0, texts[2].find('\n')), "Transmit All Error");
-    EXPECT_NE(texts[2].find("\nThe instrument refused it: "), std::string::npos) << texts[2];
-    EXPECT_NE(texts[2].find("\nWhat was not sent stays in the editor."), std::string::npos) << texts[2];
+    EXPECT_EQ(texts[1].substr(0, texts[1].find('\n')), "Transmit All Error");
+    EXPECT_NE(texts[1].find("\nThe instrument did not take any of its memory: "), std::string::npos)
+        << texts[1];
+    EXPECT_NE(texts[1].find("\nWhat was refused stays in the editor"), std::string::npos) << texts[1];
 }
 
 TEST_F(FileTransferScenario, SaveDefaultWritesThePreferences) {

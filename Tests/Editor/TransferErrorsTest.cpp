@@ -149,10 +149,12 @@ TEST_P(TransferErrors, ACancelInReceiveAllsProgressWindowIsNoError) {
     m_sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
 }
 
-// Each failure, under the command's own error line: why, and what became of the data.
+// Each failure, in one box under the command's own error line: why, and what became of the data.
 TEST_P(TransferErrors, EachFailureSaysWhyUnderTheCommandsOwnLine) {
     const std::string kept = "\nWhat was not sent stays in the editor.";
     const std::string unchanged = "\nThe editor's data is unchanged.";
+    const std::string again =
+        "\nWhat was refused stays in the editor and is sent again at the next connection or load.";
     struct Case {
         const char* name;
         Instrument instrument;
@@ -169,7 +171,12 @@ TEST_P(TransferErrors, EachFailureSaysWhyUnderTheCommandsOwnLine) {
         {"silent-receive-all", Instrument::Silent, "Receive All",
          "Receive All Error\nThe instrument did not answer." + unchanged},
         {"refusing-transmit-all", Instrument::Refusing, "Transmit All",
-         "Transmit All Error\nThe instrument refused it: memory protect is on." + kept},
+         "Transmit All Error\nThe instrument did not take any of its memory: memory protect is on." + again},
+        {"refusing-transmit-prog", Instrument::Refusing, "Transmit Prog",
+         "Transmit Prog Error\nThe instrument did not take any of the program banks: memory protect is on." +
+             again},
+        {"refusing-transmit-1-prog", Instrument::Refusing, "Transmit 1 Prog",
+         "Transmit 1 Prog Error\nThe instrument did not take program A000: memory protect is on." + again},
         {"vanishing-transmit-all", Instrument::Vanishing, "Transmit All",
          "Transmit All Error\nIt was cut short: the link to the instrument went away." + kept},
         {"vanishing-receive-all", Instrument::Vanishing, "Receive All",
@@ -183,16 +190,10 @@ TEST_P(TransferErrors, EachFailureSaysWhyUnderTheCommandsOwnLine) {
         picture = std::string("transfer-error-") + c.name + "-" + ModelName(model);
         Use(c.item);
         const std::vector<std::string> texts = Texts();
-        ASSERT_GE(texts.size(), 2u) << ::testing::PrintToString(texts);
+        // The question, then one box: a refusal names what did not take under the command's line.
+        ASSERT_EQ(texts.size(), 2u) << ::testing::PrintToString(texts);
         EXPECT_EQ(texts.front(), std::string(c.item) + "?");
         EXPECT_EQ(texts.back(), c.error);
-        // A refusal is also told by the link, naming what did not take.
-        if (c.instrument == Instrument::Refusing) {
-            ASSERT_EQ(texts.size(), 3u) << ::testing::PrintToString(texts);
-            EXPECT_NE(texts[1].find("did not take"), std::string::npos) << texts[1];
-        } else {
-            EXPECT_EQ(texts.size(), 2u) << ::testing::PrintToString(texts);
-        }
         // A receive that failed changed nothing the editor shows.
         if (std::string(c.item) == "Receive All") {
             EXPECT_EQ(0, std::memcmp(before->Bytes(), Image()->Bytes(), sizeof *before));

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Common/Editor/MenuItems.h"
+#include "Common/Editor/WriteBrowser.h"
 #include "Common/Pages/EditTabPageLayerBase.h"
 #include "Support/EditorImageDiffs.h"
 #include "Editor/WindowFixture.h"
@@ -275,8 +276,14 @@ protected:
     // run to the next, as the host's would.
     void StartOnFirstMemory() {
         CloseEffect();
+        if (m_sim != nullptr && m_simModel != model) {
+            // Another model's instrument: the port goes before the instrument it talks to.
+            m_port.reset();
+            m_sim.reset();
+        }
         if (m_sim == nullptr) {
-            m_sim = std::make_unique<Sim::SimInstrument>(Sim::Model::Tolva, 0);
+            m_simModel = model;
+            m_sim = std::make_unique<Sim::SimInstrument>(static_cast<Sim::Model>(model), 0);
             m_port = std::make_unique<Sim::SimLoopbackPort>(m_loopback, *m_sim);
         }
         m_sim->With([](Sim::SimCore& c) {
@@ -291,7 +298,7 @@ protected:
     }
     void ExpectImageEqual(const char* where) {
         Settle();
-        const auto left = EditorImageDiffs(*m_sim, synth, QorX0::kPmidTolva);
+        const auto left = EditorImageDiffs(*m_sim, synth, model);
         EXPECT_TRUE(left.empty()) << Backend() << ", " << where << ": " << Sim::FormatDiffs(left);
     }
     std::unique_ptr<QorX0::CHUNK_REMOTESYNTH> EditorImage() {
@@ -319,6 +326,17 @@ protected:
         return -1;
     }
     static bool MenuUp() { return HfcModalCount() > 0 && !DialogUp(); }
+    // The write page on the modal layer, or null.
+    WriteBrowser* WritePage() {
+        CTabControl* tab = Root() != nullptr ? Root()->GetModalTab() : nullptr;
+        return tab != nullptr ? dynamic_cast<WriteBrowser*>(tab->GetTabPageLayer(0)) : nullptr;
+    }
+    // A field's text without its blank padding.
+    static std::string Trimmed(const void* text) {
+        std::string s = text != nullptr ? static_cast<const char*>(text) : "";
+        while (!s.empty() && s.back() == ' ') s.pop_back();
+        return s;
+    }
 
     // A press on the Utility switch opens the menu; the pointer goes down onto the item and lets go
     // there. The open menu is pictured as "<shot>".
@@ -360,6 +378,7 @@ protected:
     CHfcX11Platform m_x11;
     bool m_x = false;
     bool m_askPerson = false;
+    unsigned char m_simModel = 0;  // the model of m_sim
     std::vector<RunLoop::TimerId> m_scheduled;
 };
 

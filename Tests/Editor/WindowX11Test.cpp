@@ -9,7 +9,10 @@
 #include <fstream>
 #include <thread>
 
+#include "Common/Editor/WriteBrowser.h"
+#include "Common/QnUtils/QnUtils.h"
 #include "Editor/WindowX11Fixture.h"
+#include "Hfc/Core/HfcCtrlCharEditText.h"
 
 #ifndef TOLVA_PLUGIN_SO
 #error "the plug-in's path is given by the build"
@@ -245,3 +248,111 @@ TEST_F(WindowOnX, TheTestBuildOfThePluginPlaysTheInstrumentFromAClickOnTheServer
     EXPECT_EQ(g_hostErrors, 0);
 }
 #endif
+
+namespace {
+
+// The write page driven from the keyboard alone, as a person types into it: real key events on the
+// server (XTest), injected ones headless.
+class WritePageKeysOnX : public EditorWindowOnX {
+protected:
+    void SetUp() override {
+        EditorWindowOnX::SetUp();
+        UseRealDialogs();
+    }
+    std::string SimName(int index) {
+        return m_sim->With([&](Sim::SimCore& c) { return c.Image().RecordName(Sim::Area::Program, index); });
+    }
+    // Write Program from the Utility menu; the page up, the keys with its name field.
+    WriteBrowser* OpenWritePage(Shots& shots, const std::string& prefix) {
+        ChooseFromUtility("Write Program", shots, prefix + "write-menu");
+        EXPECT_TRUE(PumpUntil([&] { return WritePage() != nullptr; }, 5000)) << Backend();
+        Pump(100);
+        return WritePage();
+    }
+
+    // For each model: the name typed and ended with Return, then Tab, a number typed and Return, then
+    // Escape, which ends the page without writing; then the name typed, Tab, the number typed with
+    // Return and Save: the question names the slot typed, and that slot takes the sound and the name.
+    void Scenario(Shots& shots) {
+        for (unsigned char pmid : {QorX0::kPmidTolva, QorX0::kPmidNerimo}) {
+            model = pmid;
+            const std::string prefix = pmid == QorX0::kPmidTolva ? "write-keys-" : "write-keys-nerimo-";
+            const std::string where =
+                std::string(Backend()) + (pmid == QorX0::kPmidTolva ? ", Tolva" : ", Nerimo");
+            StartOnFirstMemory();
+            if (HasFatalFailure()) return;
+            Open();
+            const std::string before12 = SimName(12), before13 = SimName(13);
+
+            WriteBrowser* page = OpenWritePage(shots, prefix);
+            ASSERT_NE(page, nullptr) << where;
+            auto* name = static_cast<CHfcCtrlCharEditText*>(page->GetControlById(WriteBrowser::kIdName, 0));
+            auto* number =
+                static_cast<CHfcCtrlCharEditText*>(page->GetControlById(WriteBrowser::kIdNumber, 0));
+            TypeText("Kept Lead");
+            Key(XK_Return);
+            EXPECT_EQ(Trimmed(name->GetPtrValue()), "Kept Lead") << where;
+            Key(XK_Tab);
+            EXPECT_TRUE(number->IsEditing()) << where << ": Tab after Return in the name reached nothing";
+            TypeText("13");
+            Key(XK_Return);
+            EXPECT_EQ(page->GetDestinationNumber(), 13) << where;
+            Take(shots, prefix + "after-return-and-tab");
+            Key(XK_Escape);
+            EXPECT_TRUE(PumpUntil([&] { return Root()->GetModalLayer() == nullptr; }, 3000))
+                << where << ": Escape after Return in the number did nothing";
+            Settle();
+            EXPECT_EQ(SimName(13), before13) << where;
+
+            page = OpenWritePage(shots, prefix + "again-");
+            ASSERT_NE(page, nullptr) << where;
+            name = static_cast<CHfcCtrlCharEditText*>(page->GetControlById(WriteBrowser::kIdName, 0));
+            number = static_cast<CHfcCtrlCharEditText*>(page->GetControlById(WriteBrowser::kIdNumber, 0));
+            TypeText("Tabbed Lead");
+            Key(XK_Tab);
+            EXPECT_TRUE(number->IsEditing()) << where << ": Tab after typing the name reached nothing";
+            TypeText("12");
+            // Typing, its caret blinking: kept in the gallery, not compared.
+            HfcWritePng(Shot().get(),
+                        GalleryPath(std::string(Backend()) + "-" + prefix + "after-tab").c_str());
+            Key(XK_Return);
+            Take(shots, prefix + "after-tab-and-return");
+            EXPECT_EQ(page->GetDestinationNumber(), 12) << where;
+            EXPECT_EQ(Trimmed(name->GetPtrValue()), "Tabbed Lead") << where;
+            const std::string over =
+                Trimmed(QnUtils::GetProgramName(synth, QorX0::kModeProgPlay, 0, 12).c_str());
+            auto answered = WhenReady(&DialogUp, [&] {
+                RawRelease();
+                RawClickDialogButton("OK");
+            });
+            const tagHfcRect& l = page->GetRect();
+            const tagHfcRect& s = page->GetControlById(WriteBrowser::kIdSave, 0)->GetRect();
+            boxes.clear();
+            m_askPerson = true;
+            Press(l.left + (s.left + s.right) / 2, l.top + (s.top + s.bottom) / 2);
+            EXPECT_TRUE(PumpUntil([&] { return *answered && HfcModalCount() == 0; }, 40000)) << where;
+            m_askPerson = false;
+            DropScheduled();
+            EXPECT_EQ(boxes,
+                      std::vector<std::string>{std::string(pmid == QorX0::kPmidTolva ? "Tolva" : "Nerimo") +
+                                               " Plug-In Editor / This writes over A012 " + over +
+                                               ".\nAre you sure?"})
+                << where;
+            EXPECT_TRUE(PumpUntil([&] { return Root()->GetModalLayer() == nullptr; }, 5000)) << where;
+            Settle();
+            EXPECT_EQ(SimName(12), "Tabbed Lead") << where;
+            EXPECT_NE(before12, "Tabbed Lead");
+            ExpectImageEqual("after the write typed from the keyboard");
+            Take(shots, prefix + "written");
+            CloseEffect();
+        }
+        model = QorX0::kPmidTolva;
+    }
+};
+
+}  // namespace
+
+// Tab, Return and Escape in the write page reach the page on the server as they do headless.
+TEST_F(WritePageKeysOnX, TabReturnAndEscapeReachThePageOnTheServer) {
+    OnBothBackends([this](Shots& shots) { Scenario(shots); });
+}

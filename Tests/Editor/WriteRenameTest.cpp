@@ -102,6 +102,40 @@ protected:
         bool on = false;
         return synth->GetConnectionState(nullptr, nullptr, nullptr, nullptr, &on) && on;
     }
+    // The boxes shown on the screen as the program shows them, written down; each answered OK, an error
+    // box pictured first into the gallery as picture.
+    void AnswerRealBoxesPicturing(const std::string& picture) {
+        boxes.clear();
+        HfcSetMessageBoxHook([this, picture](const HfcMessageBoxRequest& r) {
+            boxes.push_back(r.caption + " / " + r.text);
+            const bool error = r.text.find("Error") != std::string::npos;
+            const bool first = boxes.size() == 1;
+            screen.Later([this, picture, error, first] {
+                // The button pressed on Save is let go over the first box.
+                if (first) screen.ButtonUp();
+                if (error) {
+                    EXPECT_TRUE(screen.WritePng(BrowserGalleryPath(picture))) << picture;
+                }
+                HfcClickDialogButton(screen, "OK");
+            });
+            return HfcPresentMessageBox(r);
+        });
+    }
+    // Save pressed: the boxes come up while it is held (see AnswerRealBoxesPicturing).
+    void PressSave() {
+        const tagHfcRect& l = page->GetRect();
+        const tagHfcRect& save = Control(WriteBrowser::kIdSave)->GetRect();
+        HfcTestClock::Now() += 1000;
+        screen.MoveTo(l.left + (save.left + save.right) / 2, l.top + (save.top + save.bottom) / 2);
+        screen.ButtonDown();
+        Tick();
+    }
+    // A box's text without its caption.
+    static std::string Said(const std::string& box) { return box.substr(box.find(" / ") + 3); }
+    static std::string TrimmedName(std::string name) {
+        while (!name.empty() && (name.back() == ' ' || name.back() == 0)) name.pop_back();
+        return name;
+    }
 
     WriteBrowser* page = nullptr;
 };
@@ -363,25 +397,89 @@ TEST_F(WriteDialog, CancelAtTheQuestionAndAModeChangeWriteNothing) {
     }));
 }
 
-TEST_F(WriteDialog, ARefusedWriteSaysWriteError) {
-    MakeSynced();
-    sim->With([](Sim::SimCore& c) { c.State().protect = true; });
-    Open();
-    Type(WriteBrowser::kIdNumber, "B003");
-    const auto before = Image();
-    AnswerBoxes(HFC_MB_RESULT_DEFAULT);
-    page->OnSave();
-    EXPECT_EQ(
-        boxes.back(),
-        "Tolva Plug-In Editor / Write Error!\nThe instrument did not confirm the write.\nThe instrument "
-        "refused it: memory protect is on.");
-    // The dialog stays with what was typed; the slot the instrument did not store is as it was.
-    EXPECT_TRUE(page->IsModal());
-    EXPECT_EQ(page->GetDestinationBank(), 1);
-    EXPECT_EQ(page->GetDestinationNumber(), 3);
-    Settle();
-    EXPECT_EQ(0, std::memcmp(before->program[1][3], Image()->program[1][3], sizeof before->program[1][3]));
-    ExpectImageEqual("after a refused write");
+// Write refused by memory protect: one box, saying what was refused and when it goes; the page
+// closes; the editor's slot (and the browser's row) holds the written sound, and once protect is off
+// the next connection brings it to the instrument, as the box said.
+TEST_F(WriteDialog, ARefusedWriteIsToldOnceAndGoesAsTheBoxSays) {
+    for (unsigned char pmid : {QorX0::kPmidTolva, QorX0::kPmidNerimo}) {
+        for (int mode : {2, 0}) {
+            const std::string where = std::string(pmid == QorX0::kPmidTolva ? "tolva_" : "nerimo_") +
+                                      (mode == 2 ? "program" : "combination");
+            SCOPED_TRACE(where);
+            SimPageFixture::MakeSynced(pmid, mode);
+            const Sim::Area area = mode == 0 ? Sim::Area::Combination : Sim::Area::Program;
+            sim->With([](Sim::SimCore& c) { c.State().protect = true; });
+            const std::string before = SimNames(area)[128 + 3];
+            Open();
+            TypeName("Refused Name");
+            TypeDestination("B003");
+            AnswerRealBoxesPicturing("write_error_refused_" + where);
+            PressSave();
+            Tick();
+            HfcSetMessageBoxHook(nullptr);
+            ASSERT_EQ(boxes.size(), 2u) << ::testing::PrintToString(boxes);
+            EXPECT_EQ(Said(boxes[1]), std::string("Write Error!\nThe instrument did not take ") +
+                                          (mode == 2 ? "program" : "combination") +
+                                          " B003: memory protect is on.\nWhat was refused stays in the "
+                                          "editor and is sent again at the next connection or load.");
+            EXPECT_FALSE(page->IsModal());
+            // The editor's slot holds what was written; the instrument's is as it was.
+            EXPECT_EQ(TrimmedName(synth->GetAllSounds(mode)->GetAt(1)->GetAt(3)->GetName()), "Refused Name");
+            EXPECT_EQ(SimNames(area)[128 + 3], before);
+            // Protect off, and the next connection: the instrument gets it.
+            sim->With([](Sim::SimCore& c) { c.State().protect = false; });
+            ASSERT_TRUE(synth->Connect(false, true));
+            ASSERT_TRUE(WaitIdle());
+            Settle();
+            EXPECT_EQ(SimNames(area)[128 + 3], "Refused Name");
+            EXPECT_EQ(TrimmedName(synth->GetAllSounds(mode)->GetAt(1)->GetAt(3)->GetName()), "Refused Name");
+            ExpectImageEqual("after the connection");
+            DropTabs();
+            page = nullptr;
+        }
+    }
+}
+
+// The instrument refuses the edit buffer's dump a write sends first: the write request, which would
+// store the buffer the instrument still had, is not sent; the slot goes as a send of its own, and the
+// instrument's slot holds what the editor wrote.
+TEST_F(WriteDialog, AWriteWhoseBufferIsRefusedStoresNotTheInstrumentsOldBuffer) {
+    struct Case {
+        int mode;
+        Sim::Area area;
+        int bufferCode;
+        int slot;  // the instrument's index of the slot written
+        const char* typed;
+    };
+    const Case cases[] = {{2, Sim::Area::Program, Sim::Code::CurProgDump, 128 + 5, "B005"},
+                          {0, Sim::Area::Combination, Sim::Code::CurCombiDump, 128 + 5, "B005"},
+                          {4, Sim::Area::Multi, Sim::Code::CurMultiDump, 5, "5"}};
+    for (unsigned char pmid : {QorX0::kPmidTolva, QorX0::kPmidNerimo}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(pmid == QorX0::kPmidTolva ? "Tolva, mode " : "Nerimo, mode ") +
+                         std::to_string(c.mode));
+            SimPageFixture::MakeSynced(pmid, c.mode);
+            const int code = c.bufferCode;
+            sim->With([code](Sim::SimCore& core) {
+                core.AddFault(Sim::Fault::Make(Sim::FaultAction::ErrorReply, code));
+            });
+            Open();
+            TypeName("Buffer Kept");
+            TypeDestination(c.typed);
+            boxes.clear();
+            AnswerBoxes(HFC_MB_RESULT_DEFAULT);
+            ClickOn(page, Control(WriteBrowser::kIdSave));
+            Tick();
+            ASSERT_TRUE(WaitIdle());
+            Settle();
+            EXPECT_EQ(boxes.size(), 1u) << ::testing::PrintToString(boxes);
+            EXPECT_FALSE(page->IsModal());
+            EXPECT_EQ(SimNames(c.area)[c.slot], "Buffer Kept");
+            ExpectImageEqual("after the write whose buffer was refused");
+            DropTabs();
+            page = nullptr;
+        }
+    }
 }
 
 TEST_F(WriteDialog, MultiModeHasNoCategoryAndWritesToBankZero) {
@@ -505,83 +603,79 @@ TEST_F(WriteDialog, ATypedDestinationIsTheSlotWrittenAndTheQuestionNamesIt) {
     }
 }
 
-// Write with the instrument silent: the box says why, the dialog keeps what was typed, and nothing
-// changes (the slot in the editor, the edit buffer's name); once the instrument answers, the same
-// write goes through.
-TEST_F(WriteDialog, AWriteToASilentInstrumentSaysWhyKeepsWhatWasTypedAndChangesNothing) {
+// Write with the instrument silent, or with none: one box says why and that the sound goes once it
+// answers; the page closes; the editor's slot holds the sound; once the instrument answers (or is
+// connected), it gets it by itself.
+TEST_F(WriteDialog, AWriteTheInstrumentCannotTakeNowIsKeptAndGoesOnceItAnswers) {
+    enum class Instrument { Silent, None };
     for (unsigned char pmid : {QorX0::kPmidTolva, QorX0::kPmidNerimo}) {
-        for (int mode : {2, 0}) {
-            SCOPED_TRACE(std::string(pmid == QorX0::kPmidTolva ? "Tolva, " : "Nerimo, ") +
-                         (mode == 0 ? "combination" : "program"));
-            SimPageFixture::MakeSynced(pmid, mode);
-            const Sim::Area area = mode == 0 ? Sim::Area::Combination : Sim::Area::Program;
-            const std::string bufferName = synth->GetEditBuffer(mode)->GetParamS(0xFF00);
-            Open();
-            TypeName("Kept Typed");
-            TypeDestination("B010");
-            sim->With([](Sim::SimCore& c) {
-                c.AddFault(Sim::Fault::Make(Sim::FaultAction::NoReply, Sim::kAnyCode).Times(0));
-            });
-            ASSERT_TRUE(PumpUntil([&] { return !Online(); }, 15000)) << "the editor never found it silent";
-            const auto before = Image();
-            const std::vector<std::string> simBefore = SimNames(area);
-            boxes.clear();
-            AnswerBoxes(HFC_MB_RESULT_DEFAULT);
-            ClickOn(page, Control(WriteBrowser::kIdSave));
-            Tick();
-            ASSERT_EQ(boxes.size(), 2u);
-            EXPECT_EQ(boxes[1], "Tolva Plug-In Editor / Write Error!\nThe instrument does not answer.");
-            Shot(mode == 2 ? "write_dialog_after_a_failed_write" : "write_dialog_after_a_failed_combi_write");
-            EXPECT_TRUE(page->IsModal());
-            EXPECT_EQ(Text(WriteBrowser::kIdName), "Kept Typed");
-            EXPECT_EQ(page->GetDestinationBank(), 1);
-            EXPECT_EQ(page->GetDestinationNumber(), 10);
-            EXPECT_EQ(synth->GetEditBuffer(mode)->GetParamS(0xFF00), bufferName);
-            const auto after = Image();
-            EXPECT_EQ(0, std::memcmp(before->Bytes(), after->Bytes(), sizeof *before))
-                << "the editor changed";
+        for (Instrument instrument : {Instrument::Silent, Instrument::None}) {
+            for (int mode : {2, 0}) {
+                const std::string where = std::string(pmid == QorX0::kPmidTolva ? "tolva_" : "nerimo_") +
+                                          (instrument == Instrument::Silent ? "silent_" : "none_") +
+                                          (mode == 0 ? "combination" : "program");
+                SCOPED_TRACE(where);
+                SimPageFixture::MakeSynced(pmid, mode);
+                const Sim::Area area = mode == 0 ? Sim::Area::Combination : Sim::Area::Program;
+                if (instrument == Instrument::None) {
+                    // The synthesizer and the port go before the instrument they talk to; the new one
+                    // is not connected yet.
+                    synth->UnadviseSink(&log);
+                    synth.reset();
+                    port.reset();
+                    sim.reset();
+                    Make(pmid, false);
+                    InstrumentAppliesChanges();
+                    Pump(300);
+                    synth->PutMode(static_cast<unsigned char>(mode));
+                    Pump(100);
+                }
+                Open();
+                TypeName("Kept Typed");
+                TypeDestination("B010");
+                if (instrument == Instrument::Silent) {
+                    sim->With([](Sim::SimCore& c) {
+                        c.AddFault(Sim::Fault::Make(Sim::FaultAction::NoReply, Sim::kAnyCode).Times(0));
+                    });
+                    ASSERT_TRUE(PumpUntil([&] { return !Online(); }, 15000))
+                        << "the editor never found it silent";
+                }
+                const std::vector<std::string> simBefore = SimNames(area);
+                AnswerRealBoxesPicturing("write_error_" + where);
+                PressSave();
+                Tick();
+                HfcSetMessageBoxHook(nullptr);
+                ASSERT_EQ(boxes.size(), 2u) << ::testing::PrintToString(boxes);
+                EXPECT_EQ(
+                    Said(boxes[1]),
+                    std::string("Write Error!\n") +
+                        (instrument == Instrument::Silent ? "The instrument did not answer."
+                                                          : "No instrument is connected.") +
+                        "\nThe sound is written in the editor and goes to the instrument once it answers.");
+                EXPECT_FALSE(page->IsModal());
+                EXPECT_EQ(TrimmedName(synth->GetAllSounds(mode)->GetAt(1)->GetAt(10)->GetName()),
+                          "Kept Typed");
+                EXPECT_TRUE(SimNames(area) == simBefore) << "the instrument changed";
 
-            EXPECT_TRUE(SimNames(area) == simBefore) << "the instrument changed";
-
-            // Answering again: the same dialog writes what was typed.
-            sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
-            // Online, and what the link does on the instrument's return (sending what it owes) done.
-            ASSERT_TRUE(PumpUntil([&] { return Online(); }, 15000));
-            ASSERT_TRUE(WaitIdle());
-            Settle();
-            boxes.clear();
-            ClickOn(page, Control(WriteBrowser::kIdSave));
-            Tick();
-            EXPECT_FALSE(page->IsModal());
-            Settle();
-            EXPECT_EQ(boxes.size(), 1u) << boxes.back();
-            EXPECT_EQ(sim->With([&](Sim::SimCore& c) { return c.Image().RecordName(area, 128 + 10); }),
-                      "Kept Typed");
-            ExpectImageEqual("after the write once answering");
-            DropTabs();
-            page = nullptr;
+                // Answering again, or connected: the instrument gets it without another word.
+                boxes.clear();
+                AnswerBoxes(HFC_MB_RESULT_DEFAULT);
+                if (instrument == Instrument::Silent) {
+                    sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
+                    ASSERT_TRUE(PumpUntil([&] { return Online(); }, 15000));
+                } else {
+                    ASSERT_TRUE(synth->Connect(false, true));
+                }
+                ASSERT_TRUE(PumpUntil([&] { return SimNames(area)[128 + 10] == "Kept Typed"; }, 30000))
+                    << "never sent";
+                ASSERT_TRUE(WaitIdle());
+                EXPECT_TRUE(boxes.empty()) << ::testing::PrintToString(boxes);
+                ExpectImageEqual("once answering");
+                DropTabs();
+                page = nullptr;
+            }
         }
     }
-}
-
-// With no instrument connected the write says so, and nothing changes; the dialog keeps what was typed.
-TEST_F(WriteDialog, AWriteWithNoInstrumentSaysSoAndChangesNothing) {
-    Make(QorX0::kPmidTolva, false);
-    Pump(300);
-    Open();
-    TypeName("Offline Name");
-    TypeDestination("B010");
-    const auto before = Image();
-    AnswerBoxes(HFC_MB_RESULT_DEFAULT);
-    ClickOn(page, Control(WriteBrowser::kIdSave));
-    Tick();
-    ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[1], "Tolva Plug-In Editor / Write Error!\nNo instrument is connected.");
-    EXPECT_TRUE(page->IsModal());
-    EXPECT_EQ(Text(WriteBrowser::kIdName), "Offline Name");
-    EXPECT_EQ(page->GetDestinationBank(), 1);
-    EXPECT_EQ(page->GetDestinationNumber(), 10);
-    EXPECT_EQ(0, std::memcmp(before->Bytes(), Image()->Bytes(), sizeof *before));
 }
 
 // Tab moves between the fields whatever was clicked last, Shift+Tab back: what was typed counts as
@@ -634,9 +728,9 @@ void AnswerRealBoxesWithOK(CHfcHeadlessScreen& screen, std::vector<std::string>&
     });
 }
 
-// After "Write Error!" the page stays, and a click on it (beside its fields, then on Cancel) asks
-// nothing more: the Save switch, pressed while the boxes took the release, holds no mouse capture.
-TEST_F(WriteDialog, AfterAWriteErrorTheNextClicksAskNothingAndCancelCloses) {
+// After "Write Error!" the page is closed, and a click asks nothing more: the Save switch, pressed
+// while the boxes took the release, holds no mouse capture.
+TEST_F(WriteDialog, AfterAWriteErrorTheNextClickAsksNothing) {
     enum class Instrument { None, Refusing };
     for (unsigned char pmid : {QorX0::kPmidTolva, QorX0::kPmidNerimo}) {
         for (Instrument instrument : {Instrument::None, Instrument::Refusing}) {
@@ -656,19 +750,14 @@ TEST_F(WriteDialog, AfterAWriteErrorTheNextClicksAskNothingAndCancelCloses) {
                 sim->With([](Sim::SimCore& c) { c.State().protect = true; });
             }
             Open();
-            const auto before = Image();
             boxes.clear();
             AnswerRealBoxesWithOK(screen, boxes);
             // Pressed; the question and the error box come up and take the release.
             const tagHfcRect& l = page->GetRect();
-            const tagHfcRect& save = Control(WriteBrowser::kIdSave)->GetRect();
-            HfcTestClock::Now() += 1000;
-            screen.MoveTo(l.left + (save.left + save.right) / 2, l.top + (save.top + save.bottom) / 2);
-            screen.ButtonDown();
-            Tick();
-            // The question, "Write Error!", and with a refusing instrument the box saying why (the
-            // slot stays owed and is sent again at the next connection or load).
-            const size_t told = instrument == Instrument::Refusing ? 3u : 2u;
+            PressSave();
+            // The question, and one box: "Write Error!" saying why (a refusing instrument: what it did
+            // not take, which is sent again at the next connection or load).
+            const size_t told = 2u;
             ASSERT_EQ(boxes.size(), told);
             auto said = [&](const char* words) {
                 return std::any_of(boxes.begin(), boxes.end(),
@@ -678,30 +767,19 @@ TEST_F(WriteDialog, AfterAWriteErrorTheNextClicksAskNothingAndCancelCloses) {
             if (instrument == Instrument::Refusing) {
                 EXPECT_TRUE(said("did not take")) << boxes.back();
             }
-            ASSERT_TRUE(page->IsModal());
+            // The page is done: the slot holds the sound in the editor, and goes as the box said.
+            EXPECT_FALSE(page->IsModal());
             EXPECT_EQ(HfcModalCount(), 0);
             ASSERT_NE(CHfcMouse::GetInstance(), nullptr);
             EXPECT_EQ(CHfcMouse::GetInstance()->GetCapture(), nullptr) << "a control still holds the mouse";
 
-            // A click on the page beside its fields and switches.
+            // A click where the page was asks nothing.
             ClickAt(l.left + 150, l.top + 330);
             Tick();
             EXPECT_EQ(boxes.size(), told) << boxes.back();
-            EXPECT_TRUE(page->IsModal());
             Shot(pmid == QorX0::kPmidTolva ? "write_page_after_a_failed_write_and_a_click"
                                            : "write_page_after_a_failed_write_and_a_click_nerimo");
-            ClickOn(page, Control(WriteBrowser::kIdCancel));
-            Tick();
-            EXPECT_EQ(boxes.size(), told) << boxes.back();
-            EXPECT_FALSE(page->IsModal()) << "Cancel did not close the page";
             HfcSetMessageBoxHook(nullptr);
-            // A refused write keeps the name and category given to the edit buffer; without an
-            // instrument nothing at all changes.
-            if (instrument == Instrument::None) {
-                EXPECT_EQ(0, std::memcmp(before->Bytes(), Image()->Bytes(), sizeof *before))
-                    << "the editor changed";
-            }
-            if (sim && instrument == Instrument::Refusing) ExpectImageEqual("after the refused write");
             DropTabs();
             page = nullptr;
         }
@@ -720,6 +798,16 @@ protected:
         Tick();
     }
     CHfcControl* Name() { return page->GetControlById(RenameBrowser::kIdName, 0); }
+    // The name field's text replaced by what is typed, as a person does: Control+A, then the keys.
+    void KeySelectAllAndType(const char* text) {
+        int ch = 0, vk = 0;
+        HfcKeysymToKey('a', &ch, &vk);
+        screen.SetModifiers(kHfcMacCmdKey);
+        screen.Key(ch, vk);
+        screen.SetModifiers(0);
+        screen.Type(text);
+        Tick();
+    }
     // Rename Drum Kit in global mode, kit 5 selected with key 60.
     QorX0::IGlobalArraySection* OpenOnKitFive() {
         MakeSynced();
@@ -769,6 +857,71 @@ TEST_F(RenameDialog, ATypedNameIsSentWhenOKIsClickedWithoutReturn) {
         sim->With([](Sim::SimCore& c) { return c.Image().RecordName(Sim::Area::DrumKit, 5); });
     EXPECT_EQ(stored.substr(0, 9), "Typed Kit");
     EXPECT_EQ(stored.find_first_not_of(" \0", 9), std::string::npos) << stored;
+}
+
+// A preset arpeggio pattern is the instrument's own and read-only: Rename says it cannot be renamed,
+// changes nothing and sends nothing; a user pattern takes the name typed, in editor and instrument.
+TEST_F(RenameDialog, APresetPatternIsNotRenamedAndTheUserIsTold) {
+    struct Case {
+        unsigned item;  // the section's item: five presets, then the user patterns
+        bool preset;
+    };
+    for (unsigned char pmid : {QorX0::kPmidTolva, QorX0::kPmidNerimo}) {
+        for (const Case& c : {Case{1, true}, Case{4, true}, Case{5 + 3, false}}) {
+            SCOPED_TRACE(std::string(pmid == QorX0::kPmidTolva ? "Tolva, item " : "Nerimo, item ") +
+                         std::to_string(c.item));
+            SimPageFixture::MakeSynced(pmid);
+            synth->PutMode(6);
+            Settle();
+            QorX0::IGlobalArraySection* patterns = synth->GetArpPatterns();
+            patterns->Select(c.item, 0);
+            Settle();
+            const std::string before = patterns->GetNames()->GetAt(c.item)->GetName();
+            const auto image = Image();
+            sim->With([](Sim::SimCore& core) { core.ClearLogs(); });
+            Open(1);
+            ClickOn(page, Name());
+            KeySelectAllAndType("New Pattern");
+            boxes.clear();
+            AnswerBoxes(HFC_MB_RESULT_DEFAULT);
+            ClickOn(page, page->GetControlById(RenameBrowser::kIdOK, 0));
+            Tick();
+            EXPECT_FALSE(page->IsModal());
+            Settle();
+            if (c.preset) {
+                ASSERT_EQ(boxes.size(), 1u) << "the rename of a preset went in silence";
+                std::string shown = before;
+                while (!shown.empty() && (shown.back() == ' ' || shown.back() == 0)) shown.pop_back();
+                char head[8];
+                std::snprintf(head, sizeof head, "P%03u ", c.item);
+                EXPECT_EQ(
+                    boxes[0].substr(boxes[0].find(" / ") + 3),
+                    "Rename Arpeggio Pattern Error\n" + std::string(head) + shown +
+                        " is a preset pattern: it cannot be renamed. Only a user pattern takes a new name.");
+                EXPECT_EQ(patterns->GetNames()->GetAt(c.item)->GetName(), before);
+                EXPECT_EQ(0, std::memcmp(image->Bytes(), Image()->Bytes(), sizeof *image))
+                    << "the editor changed";
+                EXPECT_FALSE(sim->With([](Sim::SimCore& core) {
+                    for (const Sim::TimedBytes& m : core.ReceivedMessages())
+                        if (m.bytes.size() > 4 && m.bytes[0] == 0xF0 &&
+                            m.bytes[4] == Sim::Code::ArpPatternDump)
+                            return true;
+                    return false;
+                })) << "a pattern was sent";
+            } else {
+                EXPECT_TRUE(boxes.empty()) << ::testing::PrintToString(boxes);
+                EXPECT_EQ(patterns->GetNames()->GetAt(c.item)->GetName().substr(0, 11), "New Pattern");
+                EXPECT_EQ(sim->With([&](Sim::SimCore& core) {
+                                 return core.Image().RecordName(Sim::Area::ArpPattern,
+                                                                static_cast<int>(c.item - 5));
+                             })
+                              .substr(0, 11),
+                          "New Pattern");
+            }
+            DropTabs();
+            page = nullptr;
+        }
+    }
 }
 
 TEST_F(RenameDialog, CancelChangesNothingAndSendsNothing) {

@@ -342,7 +342,7 @@ void AddArea(Sim::Model model, Sim::Area area, int first, int count, RecordKeys*
 }
 
 // The records a box's text names, as the link names what it sends ("Program Bank B", "program
-// C012", "Drum Kit 7", "every arpeggio pattern", "the global data", "all of the instrument's memory").
+// C012", "Drum Kit 7", "any of the arpeggio patterns", "the global data", "any of its memory").
 Box ReadBox(Sim::Model model, const std::string& caption, const std::string& text) {
     Box box;
     box.text = caption + " / " + text;
@@ -378,7 +378,7 @@ Box ReadBox(Sim::Model model, const std::string& caption, const std::string& tex
         }
     }
     // The whole memory in one message; the current sounds and the mode go after it, named apart.
-    if (has("all of the instrument's memory") || has("everything")) {
+    if (has("any of its memory") || has("everything")) {
         for (const Sim::Area area : Sim::AllAreas())
             if (area != Sim::Area::CurProgram && area != Sim::Area::CurCombination &&
                 area != Sim::Area::CurMulti)
@@ -391,12 +391,12 @@ Box ReadBox(Sim::Model model, const std::string& caption, const std::string& tex
         bool banked;
     };
     const Kind kinds[] = {
-        {"every program bank", "program bank ", Sim::Area::Program, true},
-        {"every combination bank", "combination bank ", Sim::Area::Combination, true},
-        {"every drum kit", "drum kit ", Sim::Area::DrumKit, false},
-        {"every arpeggio pattern", "arpeggio pattern ", Sim::Area::ArpPattern, false},
-        {"every external-control set", "external-control set ", Sim::Area::ExtControl, false},
-        {"every multi", "multi ", Sim::Area::Multi, false},
+        {"any of the program banks", "program bank ", Sim::Area::Program, true},
+        {"any of the combination banks", "combination bank ", Sim::Area::Combination, true},
+        {"any of the drum kits", "drum kit ", Sim::Area::DrumKit, false},
+        {"any of the arpeggio patterns", "arpeggio pattern ", Sim::Area::ArpPattern, false},
+        {"any of the external-control sets", "external-control set ", Sim::Area::ExtControl, false},
+        {"any of the multis", "multi ", Sim::Area::Multi, false},
     };
     for (const Kind& k : kinds) {
         if (has(k.every)) AddArea(model, k.area, 0, -1, &box.named);

@@ -358,7 +358,7 @@ TEST_P(SynthConnect, WhatASendThatFailedOwesGoesAtTheNextConnectUnderWhatCameLat
     const std::string text = trace.Text();
     EXPECT_NE(text.find("RemoteSynth: initial persistence failed"), std::string::npos) << text;
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_NE(asked[0].find("did not take every program bank"), std::string::npos) << asked[0];
+    EXPECT_NE(asked[0].find("did not take any of the program banks"), std::string::npos) << asked[0];
     // Still owed; meanwhile the editor shows the project's programs and a host save hands them over.
     EXPECT_TRUE(impl->OwedRecords().test(RecordNumber({RecArea::Program, 0})));
     auto merged = Image();
@@ -698,8 +698,7 @@ TEST_P(HostChunkWhileConnected, NeverWaitsForTheInstrument) {
         EXPECT_GT(Received(Sim::Code::AllDump), 0);
         EXPECT_TRUE(impl->OwedRecords().test(RecordNumber({RecArea::Program, 0})));
         ASSERT_EQ(asked.size(), 1u);
-        EXPECT_NE(asked[0].find("did not take all of the instrument's memory"), std::string::npos)
-            << asked[0];
+        EXPECT_NE(asked[0].find("did not take any of its memory"), std::string::npos) << asked[0];
     } else {
         EXPECT_EQ(impl->OwedCount(), 0u);
         EXPECT_TRUE(SimRecordIs(Sim::Area::Program, 0, project->Bytes() + kAreaPrograms.offset, programs));

@@ -492,6 +492,75 @@ TEST_P(SynthSendOwedThreaded, AWriteThatDoesNotReachTheInstrumentStaysOwed) {
     }
 }
 
+// Write sends the edit buffer, then the write request, which stores whatever the buffer holds: a
+// buffer the instrument refused (or never acknowledged) is followed by no write request; the slot goes
+// as a send of its own, so the instrument's slot holds what the editor wrote, not its old buffer.
+TEST_P(SynthSendOwedThreaded, AWriteSendsItsRequestOnlyOnceTheBufferIsTaken) {
+    const unsigned char pmid = GetParam();
+    for (const Sim::FaultAction action : {Sim::FaultAction::ErrorReply, Sim::FaultAction::NoReply}) {
+        SCOPED_TRACE(action == Sim::FaultAction::ErrorReply ? "buffer refused" : "buffer not acknowledged");
+        told.clear();
+        Make(pmid, true, true);
+        ASSERT_TRUE(WaitIdle());
+        synth->PutMode(kModeProgEdit);
+        Settle();
+        synth->GetEditBuffer(kModeProgPlay)->PutParamS(0xFF00, "Buffer Written");
+        ASSERT_TRUE(WaitIdle());
+        Settle();
+        sim->With([action](Sim::SimCore& c) {
+            c.ClearLogs();
+            c.AddFault(Sim::Fault::Make(action, Sim::Code::CurProgDump));
+        });
+        synth->ExecCommand(5, kModeProgEdit, 2, 33, 0);
+        ASSERT_TRUE(WaitIdle());
+        Settle();
+        EXPECT_FALSE(sim->With([](Sim::SimCore& c) {
+            for (const Sim::TimedBytes& m : c.ReceivedMessages())
+                if (m.bytes.size() > 4 && m.bytes[0] == 0xF0 && m.bytes[4] == Sim::Rx::WriteProg) return true;
+            return false;
+        })) << "a write request followed a buffer the instrument did not take";
+        auto im = Image();
+        EXPECT_EQ(std::memcmp(im->program[2][33], im->curprogram, kSizeProgram), 0);
+        // The slot's own send: at once after a refusal, after its pause when it went unanswered.
+        EXPECT_TRUE(PumpUntil(
+            [&] { return SimRecordIs(Sim::Area::Program, 2 * 128 + 33, im->program[2][33], kSizeProgram); },
+            30000));
+        ASSERT_TRUE(WaitIdle());
+        EXPECT_EQ(impl->OwedCount(), 0u);
+        Drop();
+    }
+}
+
+// A command whose caller shows its own error box: what the link would tell of a refusal comes in the
+// command's outcome, and the link shows no box of its own; the same command run plainly is told by
+// the link.
+TEST_P(SynthSendOwedThreaded, ARefusalOfABoxedCommandIsToldInItsOutcomeOnly) {
+    const unsigned char pmid = GetParam();
+    for (const bool boxed : {true, false}) {
+        SCOPED_TRACE(boxed ? "boxed" : "plain");
+        told.clear();
+        Make(pmid, true, true);
+        ASSERT_TRUE(WaitIdle());
+        Protect(true);
+        const bool done = boxed ? synth->ExecBoxedCommand(3, kModeProgPlay, 1, 5, 2)
+                                : synth->ExecCommand(3, kModeProgPlay, 1, 5, 2);
+        EXPECT_FALSE(done);
+        ASSERT_TRUE(WaitIdle());
+        Pump(100);
+        const CommandOutcome outcome = synth->LastCommandOutcome();
+        EXPECT_EQ(outcome.fault, CommandFault::Refused);
+        if (boxed) {
+            EXPECT_TRUE(told.empty()) << ::testing::PrintToString(told);
+            EXPECT_NE(outcome.told.find("did not take program B005: memory protect is on"), std::string::npos)
+                << outcome.told;
+        } else {
+            EXPECT_EQ(Told("did not take program B005: memory protect is on"), 1);
+            EXPECT_TRUE(outcome.told.empty()) << outcome.told;
+        }
+        Drop();
+    }
+}
+
 // A Rename made with no instrument (a drum kit, an arpeggio pattern, an external-control set), as
 // the rename window makes it: the name is owed, and the connection's read does not take it back.
 TEST_P(SynthSendOwedThreaded, ARenameWithNoInstrumentReachesItOnceItAnswers) {
@@ -563,7 +632,7 @@ TEST_P(SynthSendOwedThreaded, SendAllGoesPartByPartAndTellsWhatWasRefused) {
     EXPECT_FALSE(synth->ExecCommand(1, 0, 0, 0, 0));
     ASSERT_TRUE(WaitIdle());
     Settle();
-    EXPECT_EQ(Told("did not take all of the instrument's memory"), 1);
+    EXPECT_EQ(Told("did not take any of its memory"), 1);
     EXPECT_TRUE(SimRecordIs(Sim::Area::CurProgram, 0, project->curprogram, kSizeProgram));
     EXPECT_TRUE(SimRecordIs(Sim::Area::CurMulti, 0, project->curmulti, kSizeMulti));
     EXPECT_TRUE(HasRecord(impl->OwedRecords(), {RecArea::Program, 0}));

@@ -381,8 +381,7 @@ TEST_P(SynthStreams, AWholeImageIsShownAndStaysOwedWhileTheInstrumentRefusesIt) 
     ASSERT_TRUE(PumpUntil([&] { return !told.empty() && impl->IsIdle(); }, 60000));
     Settle();
     ASSERT_EQ(told.size(), 1u);
-    EXPECT_NE(told[0].find("did not take all of the instrument's memory: memory protect is on"),
-              std::string::npos)
+    EXPECT_NE(told[0].find("did not take any of its memory: memory protect is on"), std::string::npos)
         << told[0];
     EXPECT_TRUE(SameBytes(*Image(), *known, 0, kAreaCurMulti.offset));
     EXPECT_TRUE(impl->OwedRecords().test(RecordNumber({RecArea::Program, 0})));

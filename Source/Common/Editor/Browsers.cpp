@@ -48,6 +48,11 @@ bool TransferFailed(QorX0::IRemoteSynth* synth, const char* after, std::string* 
     const QorX0::CommandOutcome outcome = synth->LastCommandOutcome();
     CommandFault fault = outcome.fault;
     if (fault == CommandFault::Cancelled) return false;
+    // The link's own word names what it could not send and when it goes: it says all.
+    if (!outcome.told.empty()) {
+        *why = outcome.told;
+        return true;
+    }
     if (fault == CommandFault::None) {
         // Nothing known of the transfer itself: the connection may still tell.
         bool online = false;

@@ -8,7 +8,11 @@
 #include "Common/Editor/Browsers.h"
 #include "Common/FontManager/FontManager.h"
 #include "Common/Model/Banks.h"
+#include "Common/Model/ModelStrings.h"
 #include "Common/Model/Sections.h"
+#include "Common/Model/SynthData.h"
+#include "Common/QnUtils/QnUtils.h"
+#include "Hfc/Base/HfcMessageBox.h"
 #include "Hfc/Core/HfcCtrlCharEditText.h"
 #include "Hfc/Core/HfcCtrlSwitch.h"
 #include "Hfc/Core/HfcTextEngine.h"
@@ -95,6 +99,22 @@ void RenameBrowser::OnOK() {
         const uint64_t selection = section->GetSelection();
         const unsigned index = static_cast<unsigned>(selection & 0xFFFFFFFFu);
         const unsigned key = static_cast<unsigned>(selection >> 32);
+        if (m_iKind == 1 && index < QorX0::kArpPresetCount) {
+            // The preset patterns are the instrument's own and read-only: it keeps their names.
+            std::string preset =
+                section->GetNames() != nullptr && section->GetNames()->GetAt(index) != nullptr
+                    ? section->GetNames()->GetAt(index)->GetName()
+                    : std::string();
+            while (!preset.empty() && (preset.back() == ' ' || preset.back() == 0)) preset.pop_back();
+            const std::string text = QorX0::formatstring(
+                "Rename Arpeggio Pattern Error\nP%03u %s is a preset pattern: "
+                "it cannot be renamed. Only a user pattern takes a new name.",
+                index, preset.c_str());
+            HfcMessageBoxForWindow(text.c_str(), QnUtils::mProductName.c_str(), GetWindow(), HFC_MB_OK,
+                                   HFC_MB_ICONSTOP);
+            EndModal();
+            return;
+        }
         std::string name = InstrumentName(static_cast<const char*>(m_pName->GetPtrValue()));
         name.resize(16, '\0');
         section->PutParamS(0xFF00, name.c_str());

@@ -231,7 +231,7 @@ void BackgroundLayer::OnRemoteSynthCommand(int id, const std::string& name) {
     bool ok = false;
     {
         NestedLoopScope nested(GetWindow());
-        ok = synth->ExecCommand(found->command, args[0], args[1], args[2], args[3]);
+        ok = synth->ExecBoxedCommand(found->command, args[0], args[1], args[2], args[3]);
     }
     if (ok) return;
     // The command's own error line, and why under it; a cancel the user chose is no error. Save

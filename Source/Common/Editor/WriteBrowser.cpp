@@ -19,6 +19,7 @@
 #include "Hfc/Core/HfcCtrlSwitch.h"
 #include "Hfc/Core/HfcInput.h"
 #include "Hfc/Core/HfcTextEngine.h"
+#include "Hfc/Core/HfcWindow.h"
 
 namespace {
 
@@ -46,25 +47,6 @@ std::string TrimRight(std::string s) {
 std::string EditedName(const std::string& text) {
     return TrimRight(std::string(text.c_str()));
 }
-
-// The stored record of a slot, put back when a write to it fails.
-struct SlotCopy {
-    QorX0::ISound* sound = nullptr;
-    std::vector<uint8_t> bytes;
-
-    SlotCopy(QorX0::IRemoteSynth* synth, int mode, int bank, int number) {
-        QorX0::IBankList* banks = synth->GetAllSounds(mode);
-        QorX0::IBank* b = banks != nullptr ? banks->GetAt(static_cast<unsigned>(bank)) : nullptr;
-        sound = b != nullptr ? b->GetAt(static_cast<unsigned>(number)) : nullptr;
-        if (sound == nullptr) return;
-        bytes.resize(sound->RawSize());
-        bytes.resize(sound->RawGet(bytes.data(), 0, static_cast<unsigned>(bytes.size())));
-    }
-    void PutBack() const {
-        if (sound != nullptr && !bytes.empty())
-            sound->RawPut(bytes.data(), 0, static_cast<unsigned>(bytes.size()));
-    }
-};
 
 }  // namespace
 
@@ -192,6 +174,9 @@ void WriteBrowser::UpdateDestinationSound() {
 
 void WriteBrowser::DoModal() {
     CTabPageLayer::DoModal();
+    // The page keeps the keys its fields let go (Return, Tab between them): Tab and Escape work
+    // whatever ended the typing, and the keys never go back to the host while the page is up.
+    if (CHfcWindow* window = GetWindow()) window->GetKeyFocus()->SetKeeper(this);
     // The keys go to the name at once: typing replaces it, Escape cancels.
     if (m_pName) m_pName->SetFocus(0);
 }
@@ -219,18 +204,7 @@ void WriteBrowser::OnSave() {
         EndModal();
         return;
     }
-    // An instrument that does not answer stores nothing: nothing is changed, what was typed stays.
-    bool online = false;
-    const bool connected = synth->GetConnectionState(nullptr, nullptr, nullptr, nullptr, &online);
-    if (!connected || !online) {
-        const std::string text =
-            std::string("Write Error!\n") +
-            (connected ? "The instrument does not answer." : "No instrument is connected.");
-        HfcMessageBoxForWindow(text.c_str(), product.c_str(), GetWindow(), HFC_MB_OK, HFC_MB_ICONSTOP);
-        return;
-    }
     if (synth->GetAuditionState()) synth->EndAudition(false);
-    const SlotCopy slot(synth, m_iMode, bank, number);
     if (m_pCategory) QnUtils::SetCurSoundCategory(synth, m_iMode, m_pCategory->GetIntValue());
     if (m_pName) {
         if (QorX0::ISoundSection* buffer = synth->GetEditBuffer(m_iMode)) {
@@ -238,15 +212,16 @@ void WriteBrowser::OnSave() {
             buffer->PutParamS(0xFF00, name.c_str());
         }
     }
-    if (!synth->ExecCommand(5, m_iMode, bank, number, 0)) {
-        // The instrument has the edit buffer sent with the write, but its slot was not written: the
-        // editor shows the slot as it was, and keeps what was typed for another try or Cancel.
-        slot.PutBack();
+    if (!synth->ExecBoxedCommand(5, m_iMode, bank, number, 0)) {
+        // The slot holds the sound in the editor whatever the instrument did, and goes to it as the
+        // box says: one box, saying why the instrument does not have it yet and when it goes.
         std::string why;
-        if (!TransferFailed(synth, "", &why)) return;
-        const std::string text = "Write Error!\nThe instrument did not confirm the write." +
-                                 (why.empty() ? std::string() : "\n" + why);
-        HfcMessageBoxForWindow(text.c_str(), product.c_str(), GetWindow(), HFC_MB_OK, HFC_MB_ICONSTOP);
+        if (TransferFailed(synth,
+                           "The sound is written in the editor and goes to the instrument once it answers.",
+                           &why))
+            HfcMessageBoxForWindow(("Write Error!" + (why.empty() ? std::string() : "\n" + why)).c_str(),
+                                   product.c_str(), GetWindow(), HFC_MB_OK, HFC_MB_ICONSTOP);
+        EndModal();
         return;
     }
     // The instrument now plays the sound it stored: the editor shows it and edits go to it.
@@ -318,8 +293,15 @@ bool WriteBrowser::OnHfcKeyDown(CHfcKeyFocus*, int character, int virtualKey, in
         return true;
     }
     if (character != '\t' || m_pName == nullptr) return false;
-    StartTyping(m_pName);
+    // Tab goes on from the field typed in last (Return ended it), as from that field itself.
+    StartTyping(m_pLastField == m_pName && m_pNumber != nullptr ? m_pNumber : m_pName);
     return true;
+}
+
+void WriteBrowser::OnHfcCtrlKeyLostFocus(CHfcControl* control) {
+    CTabPageLayer::OnHfcCtrlKeyLostFocus(control);
+    if (control == m_pName) m_pLastField = m_pName;
+    if (control == m_pNumber) m_pLastField = m_pNumber;
 }
 
 void WriteBrowser::StartTyping(CHfcCtrlCharEditText* field) {

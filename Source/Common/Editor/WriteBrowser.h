@@ -32,6 +32,7 @@ public:
     bool OnHfcMouseLButtonDown(CHfcMouse* mouse, int x, int y, int modifiers) override;
     using CHfcKeyListener::OnHfcKeyDown;
     bool OnHfcKeyDown(CHfcKeyFocus* focus, int character, int virtualKey, int modifiers) override;
+    void OnHfcCtrlKeyLostFocus(CHfcControl* control) override;
     void OnHfcCtrlIntValueChanged(CHfcControl* control, int value) override;
     void OnHfcCtrlPtrValueChanged(CHfcControl* control, void* value) override;
 
@@ -52,6 +53,7 @@ private:
     CHfcCtrlCharEditText* m_pName = nullptr;
     QnDropdownList* m_pBank = nullptr;
     CHfcCtrlCharEditText* m_pNumber = nullptr;
+    CHfcCtrlCharEditText* m_pLastField = nullptr;  // the field that had the keys last
     CHfcCtrlSwitch* m_pSave = nullptr;
     CHfcCtrlSwitch* m_pCancel = nullptr;
 };

@@ -99,7 +99,8 @@ enum class CommandFault : uint8_t {
 };
 struct CommandOutcome {
     CommandFault fault = CommandFault::None;
-    std::string why;  // the instrument's reasons, or what cut the transfer short
+    std::string why;   // the instrument's reasons, or what cut the transfer short
+    std::string told;  // what the link says of the records it could not send (named, and when they go)
 };
 
 class IRemoteSynth {
@@ -155,6 +156,12 @@ public:
     // Transfer commands (send/receive all, sounds, writes, global, kits, patterns, sets, setup,
     // hardware backup); a negative bank or number means all.
     virtual bool ExecCommand(int command, int item, int bank, int number, int flags) = 0;
+    // ExecCommand for a caller that shows a failure in a box of its own: what the link would tell the
+    // user of it (the records refused or not answered, and when they go) comes in
+    // LastCommandOutcome().told instead of a box of the link's, so that one failure shows one box.
+    virtual bool ExecBoxedCommand(int command, int item, int bank, int number, int flags) {
+        return ExecCommand(command, item, bank, number, flags);
+    }
     // Main thread, after ExecCommand returned false: why it failed.
     virtual CommandOutcome LastCommandOutcome() { return {}; }
 

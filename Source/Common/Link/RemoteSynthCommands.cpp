@@ -63,10 +63,20 @@ std::vector<uint8_t> CRemoteSynthImpl::Snapshot(unsigned offset, unsigned size) 
 }
 
 bool CRemoteSynthImpl::ExecCommand(int command, int item, int bank, int number, int flags) {
+    return ExecCommandAs(command, item, bank, number, flags, false);
+}
+
+bool CRemoteSynthImpl::ExecBoxedCommand(int command, int item, int bank, int number, int flags) {
+    return ExecCommandAs(command, item, bank, number, flags, true);
+}
+
+bool CRemoteSynthImpl::ExecCommandAs(int command, int item, int bank, int number, int flags, bool boxed) {
     IRemoteMIDI* link = m_link;
     SetCommandOutcome({});
     if (!link) {
-        SetCommandOutcome({CommandFault::NoInstrument, {}});
+        // With no link yet the written slot is still the editor's, owed until the connection.
+        if (command == kCmdWriteSound) return RunToldCommand(command, item, bank, number, flags, boxed);
+        SetCommandOutcome({CommandFault::NoInstrument, {}, {}});
         return false;
     }
     switch (command) {
@@ -80,14 +90,16 @@ bool CRemoteSynthImpl::ExecCommand(int command, int item, int bank, int number, 
             // changes after that (a preset handed over while the send waits its turn) is newer and
             // stays, owed.
             if (!LoadBackup()) {
-                SetCommandOutcome({CommandFault::NoBackup, {}});
+                SetCommandOutcome({CommandFault::NoBackup, {}, {}});
                 return false;
             }
             return RunJob(
-                kJobCommand, [this] { return RunToldCommand(kCmdRestoreBackup, 0, 0, 0, 0); }, true);
+                kJobCommand, [=, this] { return RunToldCommand(kCmdRestoreBackup, 0, 0, 0, 0, boxed); },
+                true);
         default:
             return RunJob(
-                kJobCommand, [=, this] { return RunToldCommand(command, item, bank, number, flags); }, true);
+                kJobCommand, [=, this] { return RunToldCommand(command, item, bank, number, flags, boxed); },
+                true);
     }
 }
 
@@ -274,9 +286,10 @@ bool CRemoteSynthImpl::WriteSound(int item, int bank, int number) {
         if (b >= kCombiBankCount) return false;
         const std::vector<uint8_t> d = Snapshot(kAreaCurCombi.offset, kSizeCombi);
         QNRESULT r = QN_FAIL;
+        // The write request stores whatever the buffer holds: only after the buffer took the dump.
         if (reachable) {
-            link->SendCurCombiDump(d.data(), kSizeCombi);
-            r = link->SendCombiWriteReq(bank, number);
+            r = link->SendCurCombiDump(d.data(), kSizeCombi);
+            if (Ok(r)) r = link->SendCombiWriteReq(bank, number);
         }
         return written(kAreaCombis.At(b, n), d, {RecArea::Combi, b * kSoundsPerBank + n}, kModeCombiPlay, r);
     }
@@ -285,8 +298,8 @@ bool CRemoteSynthImpl::WriteSound(int item, int bank, int number) {
         const std::vector<uint8_t> d = Snapshot(kAreaCurMulti.offset, kSizeMulti);
         QNRESULT r = QN_FAIL;
         if (reachable) {
-            link->SendCurMultiDump(d.data(), kSizeMulti);
-            r = link->SendMultiWriteReq(number);
+            r = link->SendCurMultiDump(d.data(), kSizeMulti);
+            if (Ok(r)) r = link->SendMultiWriteReq(number);
         }
         return written(kAreaMultis.At(n), d, {RecArea::Multi, n}, kModeMulti, r);
     }
@@ -307,9 +320,9 @@ bool CRemoteSynthImpl::WriteSound(int item, int bank, int number) {
         m_progEdit.PutParamSEx(kPidProgName, name.c_str(), 0);
         m_progEdit.PutParamIEx(kPidProgCategory, category, 0);
         d = Snapshot(kAreaCurProgram.offset, kSizeProgram);
-        link->SendCurProgDump(d.data(), kSizeProgram);
+        r = link->SendCurProgDump(d.data(), kSizeProgram);
         m_rtc.RestoreStat(rtc, 2);
-        r = link->SendProgWriteReq(bank, number);
+        if (Ok(r)) r = link->SendProgWriteReq(bank, number);
     } else {
         d = Snapshot(kAreaCurProgram.offset, kSizeProgram);
     }
@@ -580,7 +593,8 @@ void CRemoteSynthImpl::TellRefused(const SendOutcome& outcome) {
                     "connection or load.",
                     CSendLedger::kTries);
     TRACE("RemoteSynth: %s\n", text.c_str());
-    TellUser(text);
+    // The user's command says it in its own box.
+    if (!KeepTransferNotice(text)) TellUser(text);
 }
 
 QNRESULT CRemoteSynthImpl::HandleReceiveAll(const char* text) {
@@ -667,13 +681,19 @@ std::string RefusalText(QNRESULT r) {
 }
 }  // namespace
 
-bool CRemoteSynthImpl::RunToldCommand(int command, int item, int bank, int number, int flags) {
+bool CRemoteSynthImpl::RunToldCommand(int command, int item, int bank, int number, int flags, bool boxed) {
     const bool connected = m_connected.load();
     const bool online = m_online.load();
-    TransferFaultScope scope;
-    if (RunCommand(command, item, bank, number, flags)) return true;
+    TransferFaultScope scope(boxed);
+    const bool done = RunCommand(command, item, bank, number, flags);
     const TransferFaults& f = scope.faults;
+    // What the link has to say goes into the command's error box; with none to come (the command
+    // done, or cancelled by the user), the link tells it itself.
+    const bool inBox = !done && !f.userCancel && !m_userCancel.load();
+    if (!inBox && !f.told.empty()) TellUser(f.told);
+    if (done) return true;
     CommandOutcome outcome;
+    if (inBox) outcome.told = f.told;
     // The first that applies: a cancel the user chose is no error; nothing met the instrument when
     // none was there; the link going away ends whatever else the transfer met.
     if (f.userCancel || m_userCancel.load()) {
@@ -810,21 +830,21 @@ bool CRemoteSynthImpl::SendMemory(SendRun& run) {
         });
         const QNRESULT r = link->SendAllDump(body.data(), static_cast<unsigned>(body.size()));
         link->UIWait(100);
-        if (!TakePart(run, r, all, "all of the instrument's memory", body.size())) return false;
+        if (!TakePart(run, r, all, "any of its memory", body.size())) return false;
         memory &= ~all;
     }
     if (HasRecord(memory, {RecArea::Global, 0}) &&
         !TakePart(run, link->SendGlobalDump(bytes + kAreaGlobal.offset, kSizeGlobal),
                   OneRecord(RecArea::Global, 0), "the global data", kSizeGlobal))
         return false;
-    return SendItems(run, memory, RecArea::DrumKit, kAreaDrumKits, "every drum kit", "Drum Kit %u",
+    return SendItems(run, memory, RecArea::DrumKit, kAreaDrumKits, "any of the drum kits", "Drum Kit %u",
                      [&](int i, const uint8_t* d, unsigned n) { return link->SendDrumkitDump(i, d, n); }) &&
            SendItems(
-               run, memory, RecArea::ArpPattern, kAreaArpPatterns, "every arpeggio pattern",
+               run, memory, RecArea::ArpPattern, kAreaArpPatterns, "any of the arpeggio patterns",
                "Arpeggio Pattern U%03u",
                [&](int i, const uint8_t* d, unsigned n) { return link->SendArpPatternDump(i, d, n); }) &&
            SendItems(
-               run, memory, RecArea::ExtControl, kAreaExtControls, "every external-control set",
+               run, memory, RecArea::ExtControl, kAreaExtControls, "any of the external-control sets",
                "External-Control Set %u",
                [&](int i, const uint8_t* d, unsigned n) { return link->SendExtControlDump(i, d, n); }) &&
            SendBanks(run, memory, RecArea::Combi, kAreaCombis, kCombiBankCount, "combination",
@@ -835,7 +855,7 @@ bool CRemoteSynthImpl::SendMemory(SendRun& run) {
                      [&](int b, int n, const uint8_t* d, unsigned size) {
                          return link->SendProgDump(b, n, d, size);
                      }) &&
-           SendItems(run, memory, RecArea::Multi, kAreaMultis, "every multi", "Multi %03u",
+           SendItems(run, memory, RecArea::Multi, kAreaMultis, "any of the multis", "Multi %03u",
                      [&](int i, const uint8_t* d, unsigned n) { return link->SendMultiDump(i, d, n); });
 }
 
@@ -863,7 +883,7 @@ bool CRemoteSynthImpl::SendBanks(SendRun& run, const RecordSet& memory, RecArea 
     if (part.none()) return true;
     if (part == areaAll && run.smaller == 0)
         return TakePart(run, dump(-1, -1, bytes + a.offset, bankCount * a.BankSize()), part,
-                        formatstring("every %s bank", kind), bankCount * a.BankSize());
+                        formatstring("any of the %s banks", kind), bankCount * a.BankSize());
     for (unsigned b = 0; b < bankCount; ++b) {
         const char letter = static_cast<char>('A' + b);
         RecordSet bank;

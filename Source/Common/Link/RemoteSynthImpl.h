@@ -179,6 +179,7 @@ public:
     bool MIDIOut(const void* data, unsigned length) override;
     bool RTMIDIOut(long long time, const void* data, unsigned length) override;
     bool ExecCommand(int command, int item, int bank, int number, int flags) override;
+    bool ExecBoxedCommand(int command, int item, int bank, int number, int flags) override;
     CommandOutcome LastCommandOutcome() override;
     bool LoadStream(std::istream& is, unsigned index) override;
     bool SaveStream(std::ostream& os, FTYPE kind, unsigned index) override;
@@ -541,8 +542,10 @@ private:
     void SendCurrentSounds(SendRun& run);
     // A transfer command, run by ExecCommand (a job, unless it transfers nothing).
     bool RunCommand(int command, int item, int bank, int number, int flags);
-    // RunCommand as the user's command: a failure keeps why (LastCommandOutcome).
-    bool RunToldCommand(int command, int item, int bank, int number, int flags);
+    // RunCommand as the user's command: a failure keeps why (LastCommandOutcome), and with boxed what
+    // the link would tell of it.
+    bool RunToldCommand(int command, int item, int bank, int number, int flags, bool boxed);
+    bool ExecCommandAs(int command, int item, int bank, int number, int flags, bool boxed);
     void SetCommandOutcome(CommandOutcome outcome);
     static RecordSet SoundsAndMode();
     // Jobs' thread. Receives into scratch the records asked for (the whole memory, or the current

@@ -11,7 +11,7 @@ namespace {
 thread_local TransferFaultScope* t_scope = nullptr;
 }  // namespace
 
-TransferFaultScope::TransferFaultScope() : m_previous(t_scope) {
+TransferFaultScope::TransferFaultScope(bool keepTold) : m_previous(t_scope), m_keepTold(keepTold) {
     t_scope = this;
 }
 
@@ -38,6 +38,13 @@ void NoteTransferResult(QNRESULT result, QNRESULT refusal, bool connected) {
 
 void NoteTransferSilent() {
     if (t_scope != nullptr) t_scope->faults.silent = true;
+}
+
+bool KeepTransferNotice(const std::string& text) {
+    if (t_scope == nullptr || !t_scope->m_keepTold) return false;
+    std::string& told = t_scope->faults.told;
+    told += (told.empty() ? "" : "\n") + text;
+    return true;
 }
 
 }  // namespace QorX0

@@ -1,6 +1,7 @@
 #pragma once
 // What the link's sessions met while one command ran, gathered on the thread that runs it (a job's),
 // so that the user is told why the command failed, not only that it did.
+#include <string>
 #include <vector>
 
 #include "Common/QnResult.h"
@@ -13,12 +14,14 @@ struct TransferFaults {
     bool silent = false;      // a request went unanswered, or was not made to an instrument known silent
     bool lost = false;        // the link was gone, or the transfer broke without an answer
     std::vector<QNRESULT> refusals;  // the instrument's error replies, each once
+    std::string told;                // the link's word on what it could not send, for the command's box
 };
 
 // While one lives, the link's sessions on this thread note their failures in faults.
 class TransferFaultScope {
 public:
-    TransferFaultScope();
+    // keepTold: what the link would tell the user is kept in faults.told instead (KeepTransferNotice).
+    explicit TransferFaultScope(bool keepTold = false);
     ~TransferFaultScope();
     TransferFaultScope(const TransferFaultScope&) = delete;
     TransferFaultScope& operator=(const TransferFaultScope&) = delete;
@@ -27,6 +30,9 @@ public:
 
 private:
     TransferFaultScope* m_previous;
+    bool m_keepTold;
+
+    friend bool KeepTransferNotice(const std::string& text);
 };
 
 // The session's result, with the refusal it met and whether the link was up at its end. Nothing
@@ -34,5 +40,8 @@ private:
 void NoteTransferResult(QNRESULT result, QNRESULT refusal, bool connected);
 // A request not made: the instrument is known not to answer.
 void NoteTransferSilent();
+// What the link would tell the user of a send, kept for the box of the command running on this thread
+// (one failure, one box); false without a scope, when the link tells it itself.
+bool KeepTransferNotice(const std::string& text);
 
 }  // namespace QorX0

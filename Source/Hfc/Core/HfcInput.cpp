@@ -214,9 +214,16 @@ bool CHfcKeyFocus::ReleaseFocus() {
     m_pListener = nullptr;
     m_bHasSystemFocus = false;
     listener->OnHfcKeyLostFocus(this);
+    if (m_pListener != nullptr) return true;
+    // A modal page keeps the keys its fields let go: Tab, Return and Escape still reach it.
+    if (m_pKeeper != nullptr && m_pKeeper != listener) {
+        m_pListener = m_pKeeper;
+        SetSystemKeyFocus();
+        return true;
+    }
     // The keys belong to the host again once no field of ours wants them.
     IHfcFrame* frame = m_pWindow != nullptr ? m_pWindow->GetFrame() : nullptr;
-    if (frame != nullptr && m_pListener == nullptr) frame->ReturnInputFocus();
+    if (frame != nullptr) frame->ReturnInputFocus();
     return true;
 }
 

@@ -118,6 +118,11 @@ public:
 
     CHfcKeyFocusListener* GetListener() const { return m_pListener; }
     bool HasSystemFocus() const { return m_bHasSystemFocus; }
+    // The listener that takes the keys when another lets them go (a modal page whose field ended its
+    // edit), so that they stay in the window instead of going back to the host; null for none. Its
+    // owner clears it before it goes.
+    void SetKeeper(CHfcKeyFocusListener* keeper) { m_pKeeper = keeper; }
+    CHfcKeyFocusListener* GetKeeper() const { return m_pKeeper; }
 
     // From the window: raw keys (down, repeat, up); true when the listener handled it.
     bool OnRawKey(const HfcPlatformEvent& event);
@@ -127,6 +132,7 @@ public:
 private:
     CHfcWindow* m_pWindow;
     CHfcKeyFocusListener* m_pListener = nullptr;
+    CHfcKeyFocusListener* m_pKeeper = nullptr;
     bool m_bHasSystemFocus = false;
 };
 

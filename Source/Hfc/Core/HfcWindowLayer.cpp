@@ -133,6 +133,8 @@ bool CHfcWindowLayer::Create(int x, int y, int width, int height, CHfcWindow* wi
 
 bool CHfcWindowLayer::Destroy() {
     if (!m_bCreated) return false;
+    if (m_pWindow != nullptr && m_pWindow->GetKeyFocus()->GetKeeper() == this)
+        m_pWindow->GetKeyFocus()->SetKeeper(nullptr);
     if (m_pWindow != nullptr && m_pWindow->IsFocused(this)) m_pWindow->ReleaseFocus(this);
     if (CHfcKey* key = CHfcKey::GetInstance(); key != nullptr && key->GetListener() == this)
         key->ReleaseFocus();
@@ -249,6 +251,8 @@ void CHfcWindowLayer::Update() {
 }
 
 void CHfcWindowLayer::OnRemoveFromParent(CHfcWindow* window) {
+    if (window != nullptr && window->GetKeyFocus()->GetKeeper() == this)
+        window->GetKeyFocus()->SetKeeper(nullptr);
     if (window != nullptr) window->ReleaseFocus(nullptr);
     m_pWindow = nullptr;
 }
