@@ -80,14 +80,17 @@ protected:
     }
 
     // A host call. Made while the instrument sends its memory, it returns with the transfer still
-    // under way: one that waited for the transfer would return only once it had ended.
+    // under way. The instrument's sending is held during the call, so that the transfer cannot end
+    // meanwhile: a call that waited for it would not return at all.
     template <class Call>
     auto HostCall(const char* what, Call&& call) {
+        auto held = m_client->HoldSending();
         const bool sending = !m_sim->WaitIdle(0);
         auto result = call();
         if (sending) {
             EXPECT_FALSE(m_sim->WaitIdle(0)) << what << " returned only once the transfer had ended";
         }
+        held.unlock();
         m_calls.push_back(what);
         return result;
     }

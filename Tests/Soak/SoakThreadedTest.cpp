@@ -60,8 +60,7 @@ constexpr int kSeedSteps = 30;
 // and go on, so that they still guard everything else; each has its shrunk list below, pending, that
 // shows it (and does not go on past it). Remove a key here (and set its lists' pending to false)
 // once its mend is in.
-const std::vector<std::string> kNotYetMended = {"told/give-up-told-again",
-                                                "settles/give-up-tried-again-after-edit"};
+const std::vector<std::string> kNotYetMended = {};
 
 // Runs a seed; on failure shrinks it and reports the seed and the list to keep.
 void RunSeed(uint32_t seed, int steps, bool fixed) {
@@ -483,14 +482,14 @@ const std::vector<Regression>& Regressions() {
           {Act::InstSyncFails, 0x49af2954},
           {Act::UserKeyPress, 0xfb02bf7},
           {Act::HostRestoreParams, 0x5b72cecf}},
-         true},
+         false},
         {"parameters restored after receive all",
          1,
          {{Act::HostSaveBank, 0x6445e278},
           {Act::UserReceiveAll, 0xb2a5bf41},
           {Act::UserArrows, 0x57bd1ac3},
           {Act::HostRestoreParams, 0x1a8f4557}},
-         true},
+         false},
         // The same after a file opened while the instrument was off, over the host's project: the
         // chunk came back as 4 bytes (seed 9317).
         {"parameters restored after a file opened while the instrument was off",
@@ -501,7 +500,7 @@ const std::vector<Regression>& Regressions() {
           {Act::HostParameter, 0xdff1fadd},
           {Act::HostSaveBank, 0x41a41b44},
           {Act::HostRestoreParams, 0x3e65d765}},
-         true},
+         false},
         // A long session ending in a project restored with every parameter: 2 bytes apart (seed 9214).
         {"parameters restored after a long session",
          1,
@@ -541,7 +540,7 @@ const std::vector<Regression>& Regressions() {
           {Act::InstOff, 0x7dccd82a},
           {Act::HostParameter, 0x63900c21},
           {Act::UserDrag, 0x2dffef2e}},
-         true},
+         false},
         // A file of everything opened while the instrument is off, then a synchronisation that fails
         // (the retry declined): once the instrument answers again, what the file brought never goes
         // and nobody is told (seed 9300).
@@ -706,7 +705,7 @@ const std::vector<Regression>& FailingSends() {
         {"give-up told again over later changes",
          1,
          {{Act::UserMode, 0x4}, {Act::InstLoseAck, 0x20}},
-         true,
+         false,
          "told/give-up-told-again"},
         // The user's Cancel of the send of a file of everything: 1.3 to 1.9 s later the send starts
         // again by itself and completes (seed 11).
@@ -776,14 +775,14 @@ const std::vector<Regression>& InstrumentsOwnWord() {
         {"panel edit of the owed current program sent by the instrument",
          1,
          {{Act::InstPanelDumpCurrent, 0x0}},
-         true},
+         false},
         // A bank file opened while the instrument is off; switched on, the connection's read is
         // answered after the link's wait: the late answer was taken as the instrument's own word over
         // the bank the editor owes. A kit file opened next sends what is owed.
         {"read answered after the link's wait",
          1,
          {{Act::InstSyncLate, 0x2010}, {Act::UserOpenFile, 0x101}},
-         true},
+         false},
         // The soak's own: a suspended effect is not held to a send or a reading again it may not
         // start, and once resumed it has sent and read them.
         {"suspended while switched off and on with other sounds",

@@ -49,6 +49,10 @@ public:
     // false when none does.
     bool Reader(snd_seq_addr_t* reader);
 
+    // While the lock it returns is held the instrument sends nothing more (its sender waits at the
+    // port), so a transfer under way cannot end meanwhile.
+    std::unique_lock<std::mutex> HoldSending() { return std::unique_lock<std::mutex>(mGate->lock); }
+
     // What went out: events, and the largest exclusive piece among them.
     size_t EventsSent() const { return mEventsSent.load(); }
     size_t LargestExclusiveEvent() const { return mLargestExclusive.load(); }
