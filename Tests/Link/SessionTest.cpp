@@ -83,6 +83,13 @@ protected:
         session.End();
         return r;
     }
+    // Wakes the worker and returns once the running session's message is out: only then can the
+    // instrument have answered it.
+    void SendOut() {
+        const size_t before = output.Count();
+        worker.Wake();
+        while (output.Count() == before) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     void PostSecondPass(std::function<void()> work) {
         loop.Post(this, [this, work] { loop.Post(this, work); });
     }
@@ -140,6 +147,7 @@ TEST_F(SessionThreaded, SecondBeginIsBusyOnTheSameThreadAndOnAnother) {
 
 TEST_F(SessionThreaded, ReplyBeforeWaitIsKept) {
     ASSERT_EQ(Begin(SXF_TRANSMIT | SXF_WAITREPLY, kHeader), QS_OK);
+    SendOut();
     session.NotifyEndRX(kLoadComplete.data(), kLoadComplete.size(), 7);
     EXPECT_EQ(session.Wait(60000, false), 7);
     session.End();
@@ -148,6 +156,7 @@ TEST_F(SessionThreaded, ReplyBeforeWaitIsKept) {
 TEST_F(SessionThreaded, ReplyBeforeWaitIsKeptInTheDialogPath) {
     ASSERT_EQ(Begin(SXF_TRANSMIT | SXF_WAITREPLY | SXF_TXPROGRESS, kHeader), QS_OK);
     ASSERT_TRUE(headless.IsShown());
+    SendOut();
     session.NotifyEndRX(kLoadComplete.data(), kLoadComplete.size(), QS_OK);
     EXPECT_EQ(session.Wait(60000, true), QS_OK);
     session.End();
@@ -170,11 +179,49 @@ TEST_F(SessionThreaded, ReplyAndErrorSignatures) {
     };
     for (const ReplyCase& c : cases) {
         ASSERT_EQ(Begin(SXF_TRANSMIT | SXF_WAITREPLY, kHeader), QS_OK);
-        worker.Wake();
+        SendOut();
         session.NotifyEndRX(c.reply.data(), c.reply.size(), c.callbackResult);
         EXPECT_EQ(session.Wait(50, false), c.expected);
         session.End();
     }
+}
+
+// A reply that comes before the message's end byte is out answers an earlier request the link gave up
+// on, not this message: the session goes on and takes the answer that follows its end. An error reply
+// while the message goes out still ends it (the instrument refuses a dump as it arrives).
+TEST_F(SessionThreaded, AReplyBeforeTheMessageIsOutAnswersNothing) {
+    const Bytes body = Record(kSizeDrumKit);  // five blocks
+    struct Case {
+        const char* what;
+        Bytes early;
+        bool beforeTheStart;
+        QNRESULT expected;
+        size_t sends;
+    };
+    const Case cases[] = {
+        {"a reply before the message starts", kLoadComplete, true, QS_OK, 5},
+        {"an error reply before the message starts", kLoadError, true, QS_OK, 5},
+        {"a reply after the first block", kLoadComplete, false, QS_OK, 5},
+        {"an error reply after the first block", kLoadError, false, QN_FAIL, 2},  // the block, then F7
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const size_t before = output.Count();
+        output.onSend = [&](unsigned length) {
+            if (!c.beforeTheStart && output.Count() == before + 1)
+                session.NotifyEndRX(c.early.data(), c.early.size(), QS_OK);
+            // The instrument's answer, once it has the end byte.
+            if (length < SXSessionCtx::kBlockSize)
+                session.NotifyEndRX(kLoadComplete.data(), kLoadComplete.size(), QS_OK);
+        };
+        ASSERT_EQ(Begin(SXF_TRANSMIT | SXF_WAITREPLY, kHeader, &body), QS_OK);
+        if (c.beforeTheStart) session.NotifyEndRX(c.early.data(), c.early.size(), QS_OK);
+        worker.Wake();
+        EXPECT_EQ(session.Wait(5000, false), c.expected);
+        session.End();
+        EXPECT_EQ(output.Count() - before, c.sends);
+    }
+    output.onSend = nullptr;
 }
 
 TEST_F(SessionThreaded, TransmitOnlySessionEndsWhenSentOrWithTheSendFailure) {
@@ -320,6 +367,7 @@ TEST_F(SessionThreaded, StaleBreakNeverMakesTheWaitReportSuccess) {
     session.End();
 
     ASSERT_EQ(Begin(SXF_TRANSMIT | SXF_WAITREPLY | SXF_RXPROGRESS, kHeader), QS_OK);
+    SendOut();
     session.Dialog()->NotifyBreak();
     PostSecondPass([&] { session.NotifyEndRX(kLoadComplete.data(), kLoadComplete.size(), 3); });
     EXPECT_EQ(session.Wait(5000, true), 3);

@@ -21,6 +21,11 @@ constexpr int kCmdRequestDrumKit = 17;
 constexpr int kLaterThanTheLongWaitMs = 12000;
 // Well later than the wait of a request for one record (a second), within a few seconds.
 constexpr int kLaterThanTheShortWaitMs = 3000;
+// The port layer's pause after each block of an exclusive message, as at a slow interface: a drum
+// kit's dump takes a couple of seconds to go out.
+constexpr unsigned kSlowPauseUsPerByte = 500;
+// Later than the wait for a dump's acknowledgement (a second): the next dump is still going out.
+constexpr int kWhileTheNextDumpGoesOutMs = 2000;
 
 class SynthLateAnswerThreaded : public StreamSynthFixture,
                                 public ::testing::WithParamInterface<unsigned char> {
@@ -112,6 +117,32 @@ TEST_P(SynthLateAnswerThreaded, AReceiveAnsweredLateLeavesTheOwedRecord) {
     ASSERT_TRUE(Load(StreamOf(pmid, *KnownImage(813), FTYPE_DKIT, 9), 9));
     OwedReachesTheInstrument();
     EXPECT_TRUE(SameBytes(*Image(), *shown, kAreaDrumKits.At(3), kSizeDrumKit));
+}
+
+// The instrument acknowledges a drum kit's dump after the link stopped waiting for it, while the next
+// kit's dump goes out. That acknowledgement answers nothing of the dump under way (the instrument has
+// not had its end): the dump goes out whole, and both kits reach the instrument.
+TEST_P(SynthLateAnswerThreaded, AnAcknowledgementAnsweredLateIsNoAnswerToTheDumpGoingOut) {
+    const unsigned char pmid = GetParam();
+    // The port layer takes the pause when its ports open.
+    loopback.SetExclusivePauseMicrosPerByte(kSlowPauseUsPerByte);
+    Make(pmid, true, true);
+    // Kit 3 refused (memory protected) stays owed; the next load sends it again, before kit 9.
+    sim->With([](Sim::SimCore& c) { c.State().protect = true; });
+    ASSERT_TRUE(Load(StreamOf(pmid, *KnownImage(812), FTYPE_DKIT, 3), 3));
+    ASSERT_TRUE(WaitIdle());
+    ASSERT_TRUE(HasRecord(impl->OwedRecords(), {RecArea::DrumKit, 3}));
+    sim->With([](Sim::SimCore& c) { c.State().protect = false; });
+    told.clear();
+
+    Late(Sim::Code::DrumKitDump, kWhileTheNextDumpGoesOutMs);
+    ASSERT_TRUE(Load(StreamOf(pmid, *KnownImage(813), FTYPE_DKIT, 9), 9));
+    const auto shown = Image();
+    OwedReachesTheInstrument();
+    for (unsigned kit : {3u, 9u})
+        EXPECT_TRUE(SimRecordIs(Sim::Area::DrumKit, static_cast<int>(kit),
+                                shown->Bytes() + kAreaDrumKits.At(kit), kSizeDrumKit))
+            << "drum kit " << kit << " did not reach the instrument";
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, SynthLateAnswerThreaded, ::testing::Values(kPmidTolva, kPmidNerimo));

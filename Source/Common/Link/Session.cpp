@@ -307,6 +307,7 @@ QNRESULT SXSessionCtx::Begin(unsigned flags, unsigned txTotal, const void* heade
         m_reply = reply;
         m_error = error;
         m_dialogActivated = false;
+        m_sent = Sent::Nothing;
     }
     ResetResult();
     {
@@ -379,7 +380,7 @@ bool SXSessionCtx::IsActive() {
 bool SXSessionCtx::Awaits(const void* bytes, size_t length) {
     CSLock lock(m_lock);
     const unsigned asked = SXF_TRANSMIT | SXF_WAITREPLY;
-    return m_active && (m_flags & asked) == asked && m_reply.Match(bytes, length);
+    return m_active && (m_flags & asked) == asked && m_sent == Sent::Ending && m_reply.Match(bytes, length);
 }
 
 unsigned SXSessionCtx::Flags() {
@@ -392,9 +393,10 @@ void SXSessionCtx::NotifyEndRX(const void* bytes, size_t length, QNRESULT result
     {
         CSLock lock(m_lock);
         if (!m_active || !(m_flags & SXF_WAITREPLY)) return;
-        if (m_reply.Match(bytes, length))
+        const bool sends = m_flags & SXF_TRANSMIT;
+        if (m_reply.Match(bytes, length) && (!sends || m_sent == Sent::Ending))
             end = result;
-        else if (m_error.Match(bytes, length))
+        else if (m_error.Match(bytes, length) && (!sends || m_sent != Sent::Nothing))
             end = QN_FAIL;
         else
             return;
@@ -531,7 +533,8 @@ QNRESULT SXSessionCtx::HandleSendSysex(ISXOutput* output, uint64_t session, cons
     uint8_t block[kBlockSize];
     unsigned fill = 0;
     unsigned sent = 0;
-    auto flush = [&]() -> QNRESULT {
+    const bool hasBody = body != nullptr && blen != 0;
+    auto flush = [&](bool last) -> QNRESULT {
         // Cancelled by the user, already answered (an error reply in the middle of a dump), the link
         // going down or its owner going away: the rest would only be thrown away by the instrument.
         // A job's cancel (a suspend, a connect that drops the link) lets the message end whole: no
@@ -539,6 +542,10 @@ QNRESULT SXSessionCtx::HandleSendSysex(ISXOutput* output, uint64_t session, cons
         const QNRESULT now = Result();
         if (m_aborted.load() || TransmitCancelled(session) || (now != SX_PENDING && now != QN_ABORT))
             return QN_ABORT;
+        {
+            CSLock lock(m_lock);
+            m_sent = last ? Sent::Ending : Sent::Begun;
+        }
         const QNRESULT r = output->SendLong(block, fill);
         if (r != QS_OK) return r;
         sent += fill;
@@ -552,23 +559,23 @@ QNRESULT SXSessionCtx::HandleSendSysex(ISXOutput* output, uint64_t session, cons
         fill += n;
         i += n;
         if (fill == kBlockSize) {
-            if (const QNRESULT r = flush(); r != QS_OK) return r;
+            if (const QNRESULT r = flush(i == hlen && !hasBody); r != QS_OK) return r;
         }
     }
-    if (body != nullptr && blen != 0) {
+    if (hasBody) {
         ChunkEncode encoder(body, blen);
         for (;;) {
             const size_t n = encoder.Read(block + fill, kBlockSize - fill);
             fill += static_cast<unsigned>(n);
             if (fill == kBlockSize) {
-                if (const QNRESULT r = flush(); r != QS_OK) return r;
+                if (const QNRESULT r = flush(false); r != QS_OK) return r;
                 continue;
             }
             if (n == 0) break;
         }
         block[fill++] = 0xF7;
     }
-    if (fill > 0) return flush();
+    if (fill > 0) return flush(true);
     return QS_OK;
 }
 

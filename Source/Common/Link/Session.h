@@ -210,6 +210,11 @@ private:
     SXSig m_reply;
     SXSig m_error;
     QNRESULT m_refusal = 0;  // under m_lock
+    // How far the running session's message went out (under m_lock): the instrument answers a message
+    // only once it has its end, and refuses one only once it has its start. A reply before that is
+    // a late one to a request given up on, not this message's.
+    enum class Sent { Nothing, Begun, Ending };
+    Sent m_sent = Sent::Nothing;
 
     // The worker's hold on the session's buffers.
     std::mutex m_workerLock;
