@@ -89,9 +89,11 @@ protected:
         EXPECT_TRUE(HfcWritePng(window->GetFrame()->GetBackBuffer(), BrowserGalleryPath(name).c_str()))
             << name;
     }
-    // A connected instrument in program play whose memory the editor holds; it writes the parameter
-    // changes it is sent into its memory, as the instrument does.
-    void MakeSynced(unsigned char pmid = QorX0::kPmidTolva) { SimPageFixture::MakeSynced(pmid); }
+    // A connected instrument in program play (or in mode) whose memory the editor holds; it writes the
+    // parameter changes it is sent into its memory, as the instrument does.
+    void MakeSynced(unsigned char pmid = QorX0::kPmidTolva, int mode = -1) {
+        SimPageFixture::MakeSynced(pmid, mode);
+    }
 
     std::function<void()> onTick;  // what the root layer does on its tick besides its layers
     std::unique_ptr<BrowserHolderLayer> holder;

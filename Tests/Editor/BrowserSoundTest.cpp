@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "Common/Controls/MMPCtrlList.h"
 #include "Common/Controls/QnDropdownList.h"
@@ -20,8 +21,10 @@ using QorX0::SOUNDINDEX;
 
 class BrowserSound : public BrowserFixture {
 protected:
-    void Open(unsigned char pmid = QorX0::kPmidTolva) {
-        MakeSynced(pmid);
+    // Opens the browsers over a new synced instrument (the ones open before go first).
+    void Open(unsigned char pmid = QorX0::kPmidTolva, int mode = -1) {
+        Close();
+        MakeSynced(pmid, mode);
         data = std::make_unique<BlueBrowserData>(synth.get());
         ASSERT_TRUE(data->Advise());
         onTick = [this] { data->OnIdle(); };
@@ -36,12 +39,22 @@ protected:
         Tick();
         ASSERT_GT(small->GetList()->GetNumItems(), 20);
     }
-    void TearDown() override {
+    void Close() {
         if (data) data->RemoveAllBrowsers();
         DropTabs();
         if (data) data->Unadvise();
+    }
+    void TearDown() override {
+        Close();
         data.reset();
         BrowserFixture::TearDown();
+    }
+    // A key pressed on the window, by its keysym.
+    void Key(unsigned long keysym) {
+        int ch = 0, vk = 0;
+        HfcKeysymToKey(keysym, &ch, &vk);
+        screen.Key(ch, vk);
+        Tick();
     }
     // Clicks item i of the page's list on the screen (scrolled into view first).
     void ClickItem(BlueBrowserBase* page, int i) {
@@ -101,29 +114,73 @@ TEST_F(BrowserSound, ClicksAuditionOnlyByProgramChangeAndCancelGoesBack) {
 TEST_F(BrowserSound, UpDownAndReturnChooseAndKeepASound) {
     for (unsigned char pmid : {QorX0::kPmidTolva, QorX0::kPmidNerimo}) {
         SCOPED_TRACE(pmid == QorX0::kPmidTolva ? "Tolva" : "Nerimo");
-        if (data) data->RemoveAllBrowsers();
-        DropTabs();
-        if (data) data->Unadvise();
         Open(pmid);
-        auto key = [&](unsigned long keysym) {
-            int ch = 0, vk = 0;
-            HfcKeysymToKey(keysym, &ch, &vk);
-            screen.Key(ch, vk);
-            Tick();
-        };
         ClickItem(small, 3);
         ASSERT_TRUE(synth->GetAuditionState());
-        key(0xFF54);  // Down
+        Key(0xFF54);  // Down
         EXPECT_EQ(small->GetList()->GetSelectedItemIndex(), 4);
         EXPECT_EQ(SimSound().number, ItemSound(small, 4).number);
-        key(0xFF52);  // Up
-        key(0xFF52);
+        Key(0xFF52);  // Up
+        Key(0xFF52);
         EXPECT_EQ(small->GetList()->GetSelectedItemIndex(), 2);
         EXPECT_EQ(SimSound().number, ItemSound(small, 2).number);
-        key(0xFF0D);  // Return
+        Key(0xFF0D);  // Return
         EXPECT_FALSE(synth->GetAuditionState()) << "Return did not keep the sound";
         EXPECT_EQ(synth->GetCurSound().number, ItemSound(small, 2).number);
         EXPECT_EQ(SimSound().number, ItemSound(small, 2).number);
+        ExpectImageEqual("after Return");
+    }
+}
+
+// In multi mode the instrument plays the multi on audition while the editor keeps the one before;
+// Escape puts that one back on the instrument, Return makes the one chosen current on both.
+TEST_F(BrowserSound, AMultiOnAuditionIsPlayedThenPutBackOrKept) {
+    for (unsigned char pmid : {QorX0::kPmidTolva, QorX0::kPmidNerimo}) {
+        SCOPED_TRACE(pmid == QorX0::kPmidTolva ? "Tolva" : "Nerimo");
+        Open(pmid, QorX0::kModeMulti);
+        ASSERT_EQ(synth->GetSoundMode(), QorX0::kModeMulti);
+        // The current multi's name, as the editor has it and as the instrument plays it.
+        constexpr size_t kName = 16;
+        auto editorName = [&] {
+            auto im = Image();
+            return std::string(reinterpret_cast<const char*>(im->curmulti), kName);
+        };
+        auto instrumentName = [&] {
+            sim->WaitIdle();
+            return sim->With([&](Sim::SimCore& c) {
+                return std::string(reinterpret_cast<const char*>(c.Image().Record(Sim::Area::CurMulti, 0)),
+                                   kName);
+            });
+        };
+        auto instrumentMulti = [&] {
+            sim->WaitIdle();
+            return sim->With([](Sim::SimCore& c) { return static_cast<int>(c.State().multiNumber); });
+        };
+        const SOUNDINDEX start = synth->GetCurSound();
+        const std::string before = editorName();
+        ASSERT_EQ(instrumentName(), before);
+
+        ClickItem(small, 5);
+        ASSERT_TRUE(synth->GetAuditionState());
+        Key(0xFF54);  // Down
+        const SOUNDINDEX heard = ItemSound(small, 6);
+        ASSERT_NE(heard.number, start.number);
+        EXPECT_EQ(instrumentMulti(), heard.number);
+        EXPECT_EQ(editorName(), before) << "the editor keeps its multi while one is on audition";
+        Key(0xFF1B);  // Escape
+        EXPECT_FALSE(synth->GetAuditionState());
+        EXPECT_EQ(synth->GetCurSound().number, start.number);
+        EXPECT_EQ(editorName(), before);
+        EXPECT_EQ(instrumentName(), before) << "Escape did not put the multi back on the instrument";
+
+        ClickItem(small, 3);
+        ASSERT_TRUE(synth->GetAuditionState());
+        Key(0xFF0D);  // Return
+        EXPECT_FALSE(synth->GetAuditionState()) << "Return did not keep the multi";
+        const SOUNDINDEX kept = ItemSound(small, 3);
+        EXPECT_EQ(synth->GetCurSound().number, kept.number);
+        EXPECT_EQ(instrumentMulti(), kept.number);
+        EXPECT_EQ(editorName(), instrumentName()) << "the editor's current multi is not the one kept";
         ExpectImageEqual("after Return");
     }
 }

@@ -553,7 +553,7 @@ const std::vector<Regression>& Regressions() {
         {"multi chosen with the arrows",
          1,
          {{Act::UserMode, 0x395d952a}, {Act::UserArrows, 0x560b95fb}},
-         true},
+         false},
     };
     return list;
 }

@@ -3291,15 +3291,17 @@ void Rig::UserOpenSetFile(uint32_t arg) {
 std::vector<Sim::ImageDiff> Rig::Differing(const Image& shown) {
     auto d =
         m_sim->With([&](Sim::SimCore& c) { return c.CompareWithEditor(shown.Bytes(), sizeof shown, false); });
-    // While a browser auditions, the editor keeps the saved sound and the instrument plays the
-    // auditioned one; the instrument's preset (GM) sounds are not simulated.
+    // While a browser auditions, the editor keeps the saved sound (a program, a combination or a
+    // multi) and the instrument plays the auditioned one; the instrument's preset (GM) sounds are not
+    // simulated.
     const bool audition = m_synth->GetAuditionState();
     const int gmBank = m_model == Sim::Model::Tolva ? 4 : 5;
     const bool gm = shown.curprogramrec[0] >= gmBank;
     // Every record the instrument has is compared, the current multi and (the Nerimo's) external-
     // control sets too.
     std::erase_if(d, [&](const Sim::ImageDiff& x) {
-        const bool current = x.area == Sim::Area::CurProgram || x.area == Sim::Area::CurCombination;
+        const bool current = x.area == Sim::Area::CurProgram || x.area == Sim::Area::CurCombination ||
+                             x.area == Sim::Area::CurMulti;
         return (x.area == Sim::Area::ExtControl && m_model != Sim::Model::Nerimo) || (current && audition) ||
                (x.area == Sim::Area::CurProgram && gm);
     });
