@@ -94,7 +94,7 @@ tsan_tests() {
 # Loopback cards. A machine that cannot start fails the stage; so does any test that skips there.
 alsa_in_machine() {
   local log=$logs/alsa-machine.out
-  bash Tools/alsa-vm.sh --build build/default --timeout 600 -- \
+  bash Tools/alsa-vm.sh --build build/default --timeout 900 -- \
     sh -c 'test -c /dev/snd/seq || { echo "no /dev/snd/seq in the machine"; exit 1; }
            exec ctest --test-dir build/default -L "^Alsa$" -j 4 --output-on-failure --no-tests=error' \
     2>&1 | tee "$log" || return

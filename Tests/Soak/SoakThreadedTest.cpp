@@ -548,8 +548,9 @@ const std::vector<Regression>& Regressions() {
          9,
          {{Act::InstSyncFails, 0xd9691dc4}, {Act::UserKeyRelease, 0x97c096b6}},
          true},
-        // Arrows on the window in multi mode choose another multi: the instrument plays it, the
-        // editor's current multi stays the one before (seed 9306).
+        // In multi mode a click that lands on the sound browser's list auditions another multi: the
+        // instrument plays it while the editor keeps its own, which the check must allow as it does
+        // for programs and combinations (seed 9306).
         {"multi chosen with the arrows",
          1,
          {{Act::UserMode, 0x395d952a}, {Act::UserArrows, 0x560b95fb}},
