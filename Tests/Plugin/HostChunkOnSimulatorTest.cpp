@@ -13,7 +13,24 @@ using PluginSim::PluginOnSimulator;
 
 namespace {
 
-class HostChunkOnSimulator : public PluginOnSimulator {};
+class HostChunkOnSimulator : public PluginOnSimulator {
+protected:
+    // Hands over a one-byte bank and a one-byte preset, as a host restoring a cut project does: each is
+    // refused, changes nothing shown, and the bank save after it is the one expected.
+    static void ExpectOneByteChunksRefused(AEffect* effect, const std::string& expected) {
+        const auto shown = ImageOf(effect);
+        for (const bool preset : {false, true}) {
+            SCOPED_TRACE(preset ? "a one-byte preset" : "a one-byte bank");
+            std::thread([&] { EXPECT_EQ(SetChunk(effect, preset, std::string(1, '\x8d')), 0); }).join();
+            std::string saved;
+            std::thread([&] { saved = GetChunk(effect, false); }).join();
+            EXPECT_EQ(saved.size() > 4, expected.size() > 4)
+                << "the bank save is " << saved.size() << " bytes";
+            EXPECT_TRUE(saved == expected) << saved.size() << " bytes for " << expected.size();
+        }
+        EXPECT_EQ(std::memcmp(ImageOf(effect).get(), shown.get(), sizeof *shown), 0);
+    }
+};
 
 // The project is handed over and, with the instrument there, sent until nothing is owed; then the host
 // hands over chunks that do not load (one byte, as a bank and as a preset). They are refused and
@@ -33,17 +50,32 @@ TEST_P(HostChunkOnSimulator, AProjectOfAFreshEditorsDataIsWhatTheNextSaveHolds) 
             ASSERT_TRUE(WaitConnected(effect));
             EXPECT_EQ(SynthOf(effect)->OwedCount(), 0u) << "the instrument has not taken the project";
         }
-        const auto shown = ImageOf(effect);
-        for (const bool preset : {false, true}) {
-            SCOPED_TRACE(preset ? "a one-byte preset" : "a one-byte bank");
-            std::thread([&] { EXPECT_EQ(SetChunk(effect, preset, std::string(1, '\x8d')), 0); }).join();
-            std::string saved;
-            std::thread([&] { saved = GetChunk(effect, false); }).join();
-            EXPECT_GT(saved.size(), 4u)
-                << "the bank save is the empty state while the editor shows the project";
-            EXPECT_TRUE(saved == project) << saved.size() << " bytes for " << project.size();
+        ExpectOneByteChunksRefused(effect, project);
+        effect->dispatcher(effect, effClose, 0, 0, nullptr, 0.0f);
+    }
+}
+
+// A new project (no chunk handed over) whose editor looked for no instrument holds nothing of its own:
+// it shows initial data and saves the empty state, before a one-byte chunk and after it alike. One that
+// read the instrument holds its data and saves it whole, before and after. The refused chunk supersedes
+// nothing either way: the save after it is the save before it.
+TEST_P(HostChunkOnSimulator, AOneByteChunkLeavesANewProjectsSaveAsItWas) {
+    for (const bool instrument : {false, true}) {
+        SCOPED_TRACE(instrument ? "with the instrument" : "with no instrument");
+        AEffect* effect = instrument ? CreateStarted() : Create();
+        ASSERT_NE(effect, nullptr);
+        if (instrument) {
+            ASSERT_TRUE(WaitConnected(effect));
         }
-        EXPECT_EQ(std::memcmp(ImageOf(effect).get(), shown.get(), sizeof *shown), 0);
+        std::string before;
+        std::thread([&] { before = GetChunk(effect, false); }).join();
+        if (instrument) {
+            EXPECT_GT(before.size(), 4u) << "the editor read the instrument and saves the empty state";
+        } else {
+            EXPECT_EQ(before, std::string(4, '\0'))
+                << "the editor read nothing yet saves more than the empty state";
+        }
+        ExpectOneByteChunksRefused(effect, before);
         effect->dispatcher(effect, effClose, 0, 0, nullptr, 0.0f);
     }
 }

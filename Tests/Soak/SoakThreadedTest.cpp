@@ -529,7 +529,7 @@ const std::vector<Regression>& Regressions() {
         {"bank save after a one-byte chunk",
          1,
          {{Act::InstOff, 0x77f6d3a1}, {Act::HostReopen, 0xe3d6b01c}, {Act::HostRestoreTiny, 0x8d6c94a9}},
-         true},
+         false},
         // The current combination differs untold after a mode chosen while suspended, a switch off and
         // edits (seed 9236, found with a read cut by a switch off and on and a failing send).
         {"current combination after suspends and a switch off",

@@ -2653,6 +2653,10 @@ void Rig::HostRestoreTiny(uint32_t arg) {
     for (size_t i = 0; i < sizeof junk; ++i) junk[i] = static_cast<char>(arg >> (8 + 6 * i));
     const VstInt32 preset = (arg >> 7) & 1;
     auto before = Shown();
+    // An editor that holds nothing of its own (a new project that read nothing) saves the empty state
+    // while showing initial data; the refused chunk supersedes nothing, so only a save that held the
+    // editor's data before may not turn into the empty state after.
+    const bool heldOwn = SaveBankBytes().size() > kTinyChunkBytes;
     const VstIntPtr ok = Dispatch(effSetChunk, preset, static_cast<VstIntPtr>(size), junk);
     Pump(60);
     const auto diffs = Diff(m_model, *before, *Shown());
@@ -2665,7 +2669,7 @@ void Rig::HostRestoreTiny(uint32_t arg) {
     else if (!diffs.empty())
         Fail("host-chunk/tiny-chunk-changed-image",
              "a host chunk of " + std::to_string(size) + " bytes changed " + Short(diffs));
-    else if (saved.size() <= kTinyChunkBytes)
+    else if (heldOwn && saved.size() <= kTinyChunkBytes)
         Fail("host-chunk/tiny-chunk-saved",
              "after a host chunk of " + std::to_string(size) + " bytes, the next bank save is " +
                  std::to_string(saved.size()) + " bytes while the editor shows its sounds");
