@@ -524,8 +524,9 @@ const std::vector<Regression>& Regressions() {
           {Act::UserArrows, 0x5f5e94a},
           {Act::HostRestoreParams, 0x3e4d816d}},
          true},
-        // The host's project reopened while the instrument is off, then a chunk of one byte: the next
-        // bank save is the empty state while the editor shows its sounds (seed 9160).
+        // A new project opened while the instrument is off, then a chunk of one byte: the save after it
+        // is the empty state, as before it, since nothing was read or loaded; the rig took it for a
+        // lost project (seed 9160).
         {"bank save after a one-byte chunk",
          1,
          {{Act::InstOff, 0x77f6d3a1}, {Act::HostReopen, 0xe3d6b01c}, {Act::HostRestoreTiny, 0x8d6c94a9}},
