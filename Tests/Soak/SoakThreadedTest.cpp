@@ -548,7 +548,7 @@ const std::vector<Regression>& Regressions() {
         {"file opened while off, then a failed synchronisation",
          9,
          {{Act::InstSyncFails, 0xd9691dc4}, {Act::UserKeyRelease, 0x97c096b6}},
-         true},
+         false},
         // Arrows on the window in multi mode choose another multi: the instrument plays it, the
         // editor's current multi stays the one before (seed 9306).
         {"multi chosen with the arrows",

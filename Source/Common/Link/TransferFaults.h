@@ -34,5 +34,8 @@ private:
 void NoteTransferResult(QNRESULT result, QNRESULT refusal, bool connected);
 // A request not made: the instrument is known not to answer.
 void NoteTransferSilent();
+// Whether this thread's last request was not made (NoteTransferSilent): nothing went on the wire, so
+// nothing was tried. Kept with or without a scope.
+bool LastRequestNotMade();
 
 }  // namespace QorX0
