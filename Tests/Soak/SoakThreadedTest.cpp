@@ -543,12 +543,13 @@ const std::vector<Regression>& Regressions() {
           {Act::UserDrag, 0x2dffef2e}},
          false},
         // A file of everything opened while the instrument is off, then a synchronisation that fails
-        // (the retry declined): once the instrument answers again, what the file brought never goes
-        // and nobody is told (seed 9300).
+        // (the retry declined): once the instrument answered again, what the file brought never went
+        // and nobody was told; its dump, not made while the instrument did not answer, counted as a
+        // try (seed 9300).
         {"file opened while off, then a failed synchronisation",
          9,
          {{Act::InstSyncFails, 0xd9691dc4}, {Act::UserKeyRelease, 0x97c096b6}},
-         true},
+         false},
         // In multi mode a click that lands on the sound browser's list auditions another multi: the
         // instrument plays it while the editor keeps its own, which the check must allow as it does
         // for programs and combinations (seed 9306).

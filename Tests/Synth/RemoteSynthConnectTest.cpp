@@ -14,6 +14,7 @@
 #include <tuple>
 #include <vector>
 
+#include "Common/Link/OwedRecords.h"
 #include "Common/Model/ModelStrings.h"
 #include "Support/WaitedOutCounter.h"
 #include "Synth/StreamFixture.h"
@@ -389,6 +390,58 @@ TEST_P(SynthConnect, WhatASendThatFailedOwesGoesAtTheNextConnectUnderWhatCameLat
                             kAreaPrograms.BankSize()));
     EXPECT_TRUE(SimRecordIs(Sim::Area::Program, 128, file->Bytes() + kAreaPrograms.At(1, 0),
                             kAreaPrograms.BankSize()));
+}
+
+// A data file opened while the instrument is away; the connection's read then goes unanswered and
+// the user declines the retry. The link knows the instrument silent, so the send of the file that
+// follows is not made: that is no try (no pause, nothing held back, nothing told). Once the
+// instrument answers the poll, the file goes.
+TEST_P(SynthConnect, AFileOpenedWhileAwayGoesOnceTheInstrumentAnswersAfterAFailedSynchronisation) {
+    const unsigned char pmid = Model();
+    Make(pmid, false);
+    ASSERT_TRUE(synth->Connect(false, true));
+    ASSERT_TRUE(impl->IsSynced());
+    ASSERT_TRUE(WaitIdle());
+    Settle();
+    synth->Disconnect();
+
+    auto file = KnownImage(57);
+    ASSERT_TRUE(Load(StreamOf(pmid, *file, FTYPE_ALL)));
+    const RecordSet memory = AllDumpRecords(pmid);
+    ASSERT_EQ(impl->OwedRecords() & memory, memory);
+    const auto shown = Image();
+    sim->With([](Sim::SimCore& c) {
+        c.AddFault(Sim::Fault::Make(Sim::FaultAction::NoReply, Sim::Rx::AllReq).Times(0));
+    });
+    Answer({HFC_MB_RESULT_CANCEL});
+    EXPECT_TRUE(synth->Connect(false, true));
+    ASSERT_TRUE(WaitIdle());
+    Settle();
+    EXPECT_FALSE(impl->IsSynced());
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], kSyncFailed);
+    // Nothing that was not sent waits out a retry's pause, or is held back from the sends that start
+    // by themselves.
+    for (const RecordId id : {RecordId{RecArea::Global, 0}, RecordId{RecArea::Program, 0}}) {
+        EXPECT_EQ(impl->HoldOf(id), CSendLedger::Hold::None) << RecordNumber(id);
+        EXPECT_EQ(impl->TriesOf(id), 0) << RecordNumber(id);
+    }
+
+    // The instrument answers its poll (its memory still unread): the file goes, the retry clock
+    // standing still.
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            impl->PollNowForTest();
+            return impl->OwedCount() == 0 && impl->IsIdle();
+        },
+        30000))
+        << impl->OwedCount() << " record(s) still owed";
+    ASSERT_TRUE(WaitIdle());
+    Settle();
+    EXPECT_EQ(asked.size(), 1u) << asked.back();
+    auto diffs = Relevant(false);
+    EXPECT_TRUE(diffs.empty()) << Sim::FormatDiffs(diffs);
+    EXPECT_EQ(SameRecords(memory, *Image(), *shown), memory);
 }
 
 // Files of one bank or item opened while no instrument is there go, at the next Connect, where the

@@ -788,6 +788,14 @@ bool CRemoteSynthImpl::TakePart(SendRun& run, QNRESULT r, const RecordSet& part,
         outcome->cancelled = (m_userCancel.load() || r == QN_ABORT) && !m_closing.load() && !m_held.load();
         return false;
     }
+    if (!QN_IS_REFUSED(refusal) && LastRequestNotMade()) {
+        // Not sent at all: the link knows the instrument silent (a read just went unanswered). No try
+        // is counted and no pause set; the send waits, free, for the poll's answer.
+        outcome->failed = true;
+        outcome->stopped = true;
+        outcome->silent = true;
+        return false;
+    }
     if (!QN_IS_REFUSED(refusal)) {
         // No answer: this part is tried again later; the parts after it go on, unless nobody answers
         // at all.

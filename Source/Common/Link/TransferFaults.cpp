@@ -9,6 +9,7 @@ namespace QorX0 {
 
 namespace {
 thread_local TransferFaultScope* t_scope = nullptr;
+thread_local bool t_notMade = false;
 }  // namespace
 
 TransferFaultScope::TransferFaultScope(bool keepTold) : m_previous(t_scope), m_keepTold(keepTold) {
@@ -20,6 +21,7 @@ TransferFaultScope::~TransferFaultScope() {
 }
 
 void NoteTransferResult(QNRESULT result, QNRESULT refusal, bool connected) {
+    t_notMade = false;
     if (t_scope == nullptr || QN_SUCCEEDED(result)) return;
     TransferFaults& f = t_scope->faults;
     if (result == QN_ABORT) {
@@ -37,6 +39,7 @@ void NoteTransferResult(QNRESULT result, QNRESULT refusal, bool connected) {
 }
 
 void NoteTransferSilent() {
+    t_notMade = true;
     if (t_scope != nullptr) t_scope->faults.silent = true;
 }
 
@@ -45,6 +48,10 @@ bool KeepTransferNotice(const std::string& text) {
     std::string& told = t_scope->faults.told;
     told += (told.empty() ? "" : "\n") + text;
     return true;
+}
+
+bool LastRequestNotMade() {
+    return t_notMade;
 }
 
 }  // namespace QorX0

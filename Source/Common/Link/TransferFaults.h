@@ -43,5 +43,8 @@ void NoteTransferSilent();
 // What the link would tell the user of a send, kept for the box of the command running on this thread
 // (one failure, one box); false without a scope, when the link tells it itself.
 bool KeepTransferNotice(const std::string& text);
+// Whether this thread's last request was not made (NoteTransferSilent): nothing went on the wire, so
+// nothing was tried. Kept with or without a scope.
+bool LastRequestNotMade();
 
 }  // namespace QorX0
