@@ -502,6 +502,7 @@ const std::vector<Regression>& Regressions() {
           {Act::HostRestoreParams, 0x3e65d765}},
          false},
         // A long session ending in a project restored with every parameter: 2 bytes apart (seed 9214).
+        // It no longer fails with that fault; pending until it is shrunk further.
         {"parameters restored after a long session",
          1,
          {{Act::HostSavePreset, 0x3600f729},

@@ -2960,6 +2960,16 @@ void Rig::GiveUpThenEdits(uint32_t arg, size_t firstBox) {
     if (m_effect == nullptr) return;
     PumpUntil([&] { return LongMessages() != sent; }, kWhileMs);
     if (LongMessages() == sent) return;
+    // The host's program change brings its current sound, whole, once: that change going on as it
+    // does, which gives up silently if its answer is lost too. A second whole record or a box is a
+    // new chain of tries.
+    const auto first = std::chrono::steady_clock::now() + std::chrono::milliseconds(kRetryPatienceMs);
+    auto chain = [&] { return gaveUp() > told || LongMessages() > sent + 1; };
+    while (m_effect != nullptr && !chain() && std::chrono::steady_clock::now() < first) {
+        Pump(200);
+        Block();
+    }
+    if (m_effect == nullptr || !chain()) return;
     // A new chain of tries began: it ends in a box of its own, or goes on.
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(2 * kRetryPatienceMs);
     while (m_effect != nullptr && gaveUp() == told && std::chrono::steady_clock::now() < until) {
