@@ -273,19 +273,29 @@ bool CRemoteSynthImpl::LoadInto(std::istream& is, unsigned index) {
     const std::istream::pos_type start = is.tellg();
     // What a stream holds is what it writes, whatever its kind says: a PCG file names no records,
     // and another model's file leaves the program banks its model lacks as the editor has them.
-    // They are the records it writes over every byte of two images that share none (the others
-    // stay as they were), and those it changes; nothing else is marked or sent.
-    CImagePool::Image before = m_scratchImages.Take();
-    std::memcpy(before.get(), scratch.get(), sizeof *before);
-    CImagePool::Image inverse = m_scratchImages.Take();
-    for (size_t i = 0; i < sizeof *inverse; ++i)
-        inverse->Bytes()[i] = static_cast<uint8_t>(~before->Bytes()[i]);
-    PERSISTPARAMS other{};
-    other.index = index;
-    other.image = inverse.get();
-    if (!PersistLoadStream(is, m_model, &other)) return false;
+    // For those, they are the records it writes over every byte of two images that share none (the
+    // others stay as they were), and those it changes; nothing else is marked or sent. A file of the
+    // editor's own model holds what its kind says, and is read once.
+    FTYPE found = FTYPE_UNKNOWN;
+    uint8_t fileModel = m_model;
+    const bool byBytes = PersistFindStreamType(is, &found, &fileModel) &&
+                         ((found >= FTYPE_PCG_FIRST && found <= FTYPE_PCG_LAST) || fileModel != m_model);
     is.clear();
     is.seekg(start);
+    CImagePool::Image before, inverse;
+    if (byBytes) {
+        before = m_scratchImages.Take();
+        std::memcpy(before.get(), scratch.get(), sizeof *before);
+        inverse = m_scratchImages.Take();
+        for (size_t i = 0; i < sizeof *inverse; ++i)
+            inverse->Bytes()[i] = static_cast<uint8_t>(~before->Bytes()[i]);
+        PERSISTPARAMS other{};
+        other.index = index;
+        other.image = inverse.get();
+        if (!PersistLoadStream(is, m_model, &other)) return false;
+        is.clear();
+        is.seekg(start);
+    }
     PERSISTPARAMS params{};
     params.kind = FTYPE_UNKNOWN;
     params.index = index;
@@ -300,7 +310,8 @@ bool CRemoteSynthImpl::LoadInto(std::istream& is, unsigned index) {
     if (kind == FTYPE_BANKPROG && index >= ProgramBankCount(m_model)) return false;
     if (kind == FTYPE_BANKCOMBI && index >= kCombiBankCount) return false;
 
-    RecordSet brought = ChangedRecords(*before, *scratch) | ~ChangedRecords(*inverse, *scratch);
+    RecordSet brought = byBytes ? ChangedRecords(*before, *scratch) | ~ChangedRecords(*inverse, *scratch)
+                                : KindRecords(kind, index, params.filter);
     if (kind == FTYPE_FILTERED) {
         // A host's project restores what the setup's total-recall switches select, and always the
         // current sounds and the mode.
