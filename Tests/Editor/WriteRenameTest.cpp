@@ -419,7 +419,7 @@ TEST_F(WriteDialog, ARefusedWriteIsToldOnceAndGoesAsTheBoxSays) {
             HfcSetMessageBoxHook(nullptr);
             ASSERT_EQ(boxes.size(), 2u) << ::testing::PrintToString(boxes);
             EXPECT_EQ(Said(boxes[1]), std::string("Write Error!\nThe instrument did not take ") +
-                                          (mode == 2 ? "program" : "combination") +
+                                          (mode == 2 ? "Program" : "Combination") +
                                           " B003: memory protect is on.\nWhat was refused stays in the "
                                           "editor and is sent again at the next connection or load.");
             EXPECT_FALSE(page->IsModal());

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "App/EditorProgram.h"
 #include "Hfc/Base/HfcMessageBox.h"
 #include "Hfc/Core/HfcCtrlSwitch.h"
 #include "Hfc/Core/HfcDialogs.h"
@@ -153,8 +154,8 @@ TEST_F(ToolkitDialogs, MessageBoxAnswers) {
     }
 }
 
-// A question of its own buttons whose safe answer is its default (the program's question at Quit):
-// Return, Escape and the close box give that answer; only a click gives the other.
+// A question of its own buttons whose safe answer is its default (the program's own question at
+// Quit): Return, Escape and the close box give that answer; only a click gives the other.
 TEST_F(ToolkitDialogs, AQuestionOfItsOwnButtonsAnswersEscapeAsItSays) {
     for (const char* press : {"Return", "Escape", "close", "Cancel", "Quit Anyway"}) {
         SCOPED_TRACE(press);
@@ -173,13 +174,11 @@ TEST_F(ToolkitDialogs, AQuestionOfItsOwnButtonsAnswersEscapeAsItSays) {
                 ClickButton(press);
             }
         });
-        HfcMessageBoxRequest question;
-        question.caption = "The message";
-        question.text = "The explanation.";
-        question.buttons = {"Cancel", "Quit Anyway"};
-        question.alert = HfcAlertType::Caution;
+        VintorUnsent unsent;
+        unsent.count = 1;
+        std::snprintf(unsent.names, sizeof unsent.names, "Program A000");
+        HfcMessageBoxRequest question = UnsentQuitQuestion("Tolva Editor", unsent);
         question.window = m_window.get();
-        question.cancelAnswer = 1;
         EXPECT_EQ(HfcMessageBoxAsk(question), std::string(press) == "Quit Anyway" ? 2 : 1);
         EXPECT_EQ(HfcModalCount(), 0);
     }

@@ -341,8 +341,8 @@ void AddArea(Sim::Model model, Sim::Area area, int first, int count, RecordKeys*
     for (int i = first; i < first + count && i < records; ++i) keys->insert({static_cast<int>(area), i});
 }
 
-// The records a box's text names, as the link names what it sends ("Program Bank B", "program
-// C012", "Drum Kit 7", "any of the arpeggio patterns", "the global data", "any of its memory").
+// The records a box's text names, as the link names what it sends ("Program Bank B", "Program
+// C012", "Drum Kit 07", "any of the arpeggio patterns", "the global data", "any of its memory").
 Box ReadBox(Sim::Model model, const std::string& caption, const std::string& text) {
     Box box;
     box.text = caption + " / " + text;
@@ -407,7 +407,7 @@ Box ReadBox(Sim::Model model, const std::string& caption, const std::string& tex
             if (!k.banked && n >= 0) AddArea(model, k.area, n, 1, &box.named);
         });
     }
-    // One sound of a bank: "program C012", "combination A000".
+    // One sound of a bank: "Program C012", "Combination A000".
     for (const auto& [name, area] :
          {std::pair<std::string, Sim::Area>{"program ", Sim::Area::Program},
           std::pair<std::string, Sim::Area>{"combination ", Sim::Area::Combination}})

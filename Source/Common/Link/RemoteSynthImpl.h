@@ -527,16 +527,16 @@ private:
     struct SendRun;
     // One part sent with result r: accepted (no longer owed; an acknowledged dump of bytes also ends
     // a give-up that stands), refused, or failing; false when the send ends here.
-    bool TakePart(SendRun& run, QNRESULT r, const RecordSet& part, const std::string& name, size_t bytes);
+    bool TakePart(SendRun& run, QNRESULT r, const RecordSet& part, size_t bytes);
     // The memory: one all-data dump when all of it is owed and no try failed yet; else the global
     // data, then each area whole, bank by bank or record by record.
     bool SendMemory(SendRun& run);
     using ItemDump = std::function<QNRESULT(int index, const uint8_t* data, unsigned size)>;
     bool SendItems(SendRun& run, const RecordSet& memory, RecArea area, const AREADESC& a,
-                   const char* allName, const char* oneName, const ItemDump& dump);
+                   const ItemDump& dump);
     using BankDump = std::function<QNRESULT(int bank, int number, const uint8_t* data, unsigned size)>;
     bool SendBanks(SendRun& run, const RecordSet& memory, RecArea area, const AREADESC& a, unsigned bankCount,
-                   const char* kind, const BankDump& dump);
+                   const BankDump& dump);
     // The current sounds, each in a mode that takes it, chosen on its slot and sent as the editor
     // shows it; then the editor's mode and the knobs.
     void SendCurrentSounds(SendRun& run);
@@ -764,7 +764,7 @@ public:
     // window can show it (see CUserNotices); shown on the main thread.
     void TellUser(const std::string& text);
     void SetNoticeWindow(bool open) override;
-    std::vector<std::string> OwedNames() override;
+    OwedNaming OwedNames() override;
     // What was told and not yet shown (any thread).
     size_t NoticesWaiting() const { return m_notices.Waiting(); }
 
