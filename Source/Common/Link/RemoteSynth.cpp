@@ -25,6 +25,7 @@ void CRemoteSynthImpl::AUDSTATE::clear() {
     std::memset(data, 0, sizeof data);
     std::memset(&rtc, 0, sizeof rtc);
     changes = 0;
+    chosenUnsent = false;
 }
 
 IRemoteSynth* RemoteSynthCreate(unsigned char model) {

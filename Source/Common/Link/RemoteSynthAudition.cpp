@@ -64,9 +64,11 @@ SOUNDINDEX CRemoteSynthImpl::PutCurSound(const SOUNDINDEX& sound) {
     const unsigned char soundMode = m_soundMode.load();
     if (m_aud.kind.load() == AUDCTX_SOUND) {
         TRACE("RemoteSynth: PutCurSound(%d:%d) in audition mode\n", sound.bank, sound.number);
-        link->SendProgramChange(sound.bank, sound.number);
+        const bool sent = link->SendProgramChange(sound.bank, sound.number) >= 0;
         // Only the record: the edit buffer keeps the saved sound until the audition ends.
         CImageGuard g(this);
+        // Not sent (no instrument yet), a commit owes it.
+        m_aud.chosenUnsent = !sent;
         CHUNK_REMOTESYNTH* im = m_image.get();
         if (soundMode == kModeProgPlay) {
             im->curprogramrec[0] = sound.bank;
@@ -225,13 +227,13 @@ void CRemoteSynthImpl::CommitSoundAudition() {
     const AUDSTATE& a = m_aud;
     // The instrument plays the slot as it had it when it was chosen: a slot the editor changed since
     // (a load while the audition ran, say) reaches its current sound only as owed, as does all of it
-    // while a transfer owns the wire.
+    // while a transfer owns the wire, and a sound chosen before the instrument was there.
     const bool now = CanSendNow();
     if (now) {
         SendModeIfNeeded(a.virtualMode);
         SendModeIfNeeded(a.mode);
     }
-    const bool owe = !now || ChangesSoFar() != a.changes;
+    const bool owe = !now || ChangesSoFar() != a.changes || a.chosenUnsent;
     {
         CImageGuard g(this);
         CHUNK_REMOTESYNTH* im = m_image.get();
@@ -334,6 +336,12 @@ void CRemoteSynthImpl::DiscardSoundAudition() {
     m_rtc.RestoreStat(a.rtc, 255);
     SetModesFrom(a);
     if (!QN_SUCCEEDED(sent)) OweAuditionEnd(a.soundMode);
+}
+
+bool CRemoteSynthImpl::AuditionHolds(unsigned char soundMode) {
+    CImageGuard g(this);
+    const uint32_t kind = m_aud.kind.load();
+    return (kind == AUDCTX_SOUND || kind == AUDCTX_SOUNDPICK) && m_aud.soundMode == soundMode;
 }
 
 RecordId CRemoteSynthImpl::CurrentSoundRecord(unsigned char soundMode) {

@@ -140,7 +140,8 @@ public:
         uint8_t number = 0;  // program number, or the drum kit's sub-selection
         uint8_t data[kSizeDrumKit] = {};
         RTCSTAT rtc = {};
-        uint64_t changes = 0;  // the editor's changes of records counted when it began
+        uint64_t changes = 0;       // the editor's changes of records counted when it began
+        bool chosenUnsent = false;  // the last sound chosen did not reach the instrument
 
         void clear();
     };
@@ -441,6 +442,9 @@ private:
     void CommitSoundAudition();
     void DiscardArrayAudition();
     void SetModesFrom(const AUDSTATE& a);  // image mode byte, virtual mode, sound mode as saved
+    // Whether an audition of sounds holds the current sound of soundMode: the instrument's dumps of
+    // it are not taken while it runs (any thread).
+    bool AuditionHolds(unsigned char soundMode);
 
     // Connection (main thread unless said otherwise).
     // Sends the poll's request; its answer or the end of its wait comes later (EndPoll).
