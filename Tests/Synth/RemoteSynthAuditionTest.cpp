@@ -574,6 +574,57 @@ TEST_P(SynthAudition, AConnectionDuringAnAuditionTakesTheCurrentSoundsItDoesNotA
     }
 }
 
+// A host's project restored on the host's thread while the main thread throws an audition away
+// (the instrument answers the sound put back late, so the load lands inside the discard): the audition
+// ends in what the project brought, in the editor and on the instrument, and a save gives the project
+// back as it was. Under ThreadSanitizer: what the audition saved is read and written under one lock.
+class SynthAuditionThreaded : public SynthAudition {};
+
+TEST_P(SynthAuditionThreaded, AProjectRestoredOnAHostThreadBesideADiscard) {
+    MakeSynced();
+    ISection* rtc = synth->GetRealtimeControl();
+    const int knob = rtc->GetParamIDByIndex(1);
+    ASSERT_EQ(synth->PutMode(kModeCombiPlay), kModeCombiPlay);
+    rtc->PutParamI(knob, 99);
+    ASSERT_TRUE(WaitIdle());
+    const std::string project = Save(FTYPE_VSTBANK);
+    ASSERT_EQ(synth->PutMode(kModeProgPlay), kModeProgPlay);
+    rtc->PutParamI(knob, 10);
+    Settle();
+    ASSERT_TRUE(synth->BeginAudition(AUDCTX_SOUND));
+    synth->PutCurSound({1, 5});
+    ClearSim();
+    sim->With([](Sim::SimCore& c) {
+        Sim::Fault f = Sim::Fault::Make(Sim::FaultAction::Delay, Sim::Code::CurProgDump).Times(1);
+        f.delayMs = 600;
+        c.AddFault(f);
+    });
+    bool loaded = false;
+    std::thread host([&] {
+        // The discard's choice of the sound it puts back reaches the instrument first.
+        auto chosen = [](Sim::SimCore& c) {
+            for (const Sim::TimedBytes& m : c.ReceivedMessages())
+                if (!m.bytes.empty() && (m.bytes[0] & 0xF0) == 0xC0) return true;
+            return false;
+        };
+        while (!sim->With(chosen)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        loaded = Load(project);
+    });
+    EXPECT_TRUE(synth->EndAudition(false));
+    host.join();
+    ASSERT_TRUE(loaded);
+    ASSERT_TRUE(WaitIdle());
+    Settle();
+    EXPECT_FALSE(synth->GetAuditionState());
+    EXPECT_EQ(synth->GetMode(), kModeCombiPlay);
+    const std::string again = Save(FTYPE_VSTBANK);
+    EXPECT_TRUE(again == project) << "the save differs from the project";
+    const std::vector<Sim::ImageDiff> diffs = EditorImageDiffs(*sim, synth.get(), GetParam());
+    EXPECT_TRUE(diffs.empty()) << Sim::FormatDiffs(diffs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, SynthAuditionThreaded, ::testing::Values(kPmidTolva, kPmidNerimo));
+
 INSTANTIATE_TEST_SUITE_P(Models, SynthAudition, ::testing::Values(kPmidTolva, kPmidNerimo));
 
 }  // namespace
