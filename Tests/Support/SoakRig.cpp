@@ -884,6 +884,9 @@ Rig::HostCall::~HostCall() {
         outer->progress = outer->progress || progress;
         outer->busy = outer->busy || busy;
     }
+    if (m_rig.m_options.trace && waits > 0)
+        std::fprintf(stderr, "  . the host's %s waited %ld times, blocked %ld ms%s\n", m_name, waits, ms,
+                     busy ? " (link busy)" : "");
     std::string why = HeldWhy(ms, waits, busy || progress, m_cancels);
     if (why.empty() && !m_cancels && progress)
         why = "ran a transfer's progress loop (" + std::to_string(ms) + " ms)";
