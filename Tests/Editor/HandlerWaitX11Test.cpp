@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Common/Editor/RenameBrowser.h"
 #include "Common/Editor/WriteBrowser.h"
 #include "Common/QnUtils/QnUtils.h"
 #include "Editor/WindowX11Fixture.h"
@@ -26,6 +27,72 @@ protected:
 };
 
 }  // namespace
+
+// Rename Drum Kit typed from the keyboard, OK pressed as the instrument goes silent; while the send
+// waits for it, a click beside the page asks for the page to close. The page stays until the send
+// has returned, then closes; the editor's kit has the name, and the instrument gets it once it
+// answers again.
+TEST_F(WaitInHandlerOnX, AClickBesideTheRenamePageWhileItsSendWaitsClosesItOnlyAfterTheSend) {
+    if (!UseX()) GTEST_SKIP() << "no private X server: " << (m_server ? m_server->Reason() : "");
+    StartOnFirstMemory();
+    if (HasFatalFailure()) return;
+    Open();
+    synth->PutMode(QorX0::kModeGlobal);
+    Settle();
+    ASSERT_TRUE(PumpUntil([&] { return Root()->GetGUIMode() == BackgroundLayer::kTabGlobal; }, 5000));
+    Tab(BackgroundLayer::kTabGlobal)->SetActivePageByIndex(4, true);
+    QorX0::IGlobalArraySection* kits = synth->GetDrumKits();
+    ASSERT_NE(kits, nullptr);
+    const unsigned kit = static_cast<unsigned>(kits->GetSelection() & 0xFFFFFFFFu);
+    Pump(200);
+    Shots shots;
+    ChooseFromUtility("Rename Drum Kit", shots, "wait-rename-menu");
+    CTabControl* tab = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (tab = Root()->GetModalTab()) != nullptr; }, 5000));
+    Pump(100);
+    auto* page = dynamic_cast<RenameBrowser*>(tab->GetTabPageLayer(0));
+    ASSERT_NE(page, nullptr);
+    TypeText("Kept Kit");
+    Key(XK_Return);
+
+    auto* impl = dynamic_cast<QorX0::CRemoteSynthImpl*>(synth);
+    ASSERT_NE(impl, nullptr);
+    bool clicked = false, pageUpWhileSending = false, looked = false, lookedWhileSending = false;
+    // While the send waits: a click on the dimmed window beside the page, then a look a few ticks on.
+    WhenReady([&] { return !impl->IsIdle(); },
+              [&] {
+                  RawClickAtRoot(RootX(600), RootY(300));
+                  clicked = true;
+              });
+    uint64_t clickedAt = 0;
+    WhenReady(
+        [&] {
+            return clicked && (clickedAt != 0 || (clickedAt = m_loop.NowMs()) != 0) &&
+                   m_loop.NowMs() - clickedAt >= 200;
+        },
+        [&] {
+            looked = true;
+            lookedWhileSending = !impl->IsIdle();
+            pageUpWhileSending = Root()->GetModalTab() == tab;
+        });
+    m_sim->With([](Sim::SimCore& c) {
+        c.AddFault(Sim::Fault::Make(Sim::FaultAction::NoReply, Sim::kAnyCode).Times(0));
+    });
+    const tagHfcRect& l = page->GetRect();
+    const tagHfcRect& ok = page->GetControlById(RenameBrowser::kIdOK, 0)->GetRect();
+    // A whole click: its release reaches the window while the send waits, as a person's does.
+    RawClickAtRoot(RootX(l.left + (ok.left + ok.right) / 2), RootY(l.top + (ok.top + ok.bottom) / 2));
+    EXPECT_TRUE(PumpUntil([&] { return looked && impl->IsIdle(); }, 60000));
+    DropScheduled();
+    EXPECT_TRUE(clicked) << "the send never waited";
+    EXPECT_TRUE(looked && lookedWhileSending) << "the send did not wait long enough to tell";
+    EXPECT_TRUE(pageUpWhileSending) << "the page was closed while its send still ran";
+    // The program goes on: the page closes now, and the kit has its name in the editor.
+    EXPECT_TRUE(PumpUntil([&] { return Root()->GetModalLayer() == nullptr; }, 5000));
+    EXPECT_EQ(Trimmed(kits->GetNames()->GetAt(kit)->GetName().c_str()), "Kept Kit");
+    m_sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
+    CloseEffect();
+}
 
 // Write Program typed from the keyboard, the question answered with Return as the instrument goes
 // silent; while the write waits for it, a click beside the page asks for the page to close. The page
