@@ -769,6 +769,47 @@ TEST_F(WriteDialog, ReturnIsOKAndSpacePressesTheButtonWithTheRing) {
     }
 }
 
+// A Return (OK) pressed again while the write waits for an instrument that went silent is not a
+// second write: one question, one error box, and the slot holds the sound in the editor.
+TEST_F(WriteDialog, AReturnWhileTheWriteWaitsIsNotASecondWrite) {
+    for (unsigned char pmid : {QorX0::kPmidTolva, QorX0::kPmidNerimo}) {
+        SCOPED_TRACE(pmid == QorX0::kPmidTolva ? "Tolva" : "Nerimo");
+        SimPageFixture::MakeSynced(pmid);
+        Open();
+        screen.Type("Waited");
+        KeySym(0xFF0D);  // ends the typing: the page has the keys
+        Tick();
+        TypeDestination("B011");
+        sim->With([](Sim::SimCore& c) {
+            c.AddFault(Sim::Fault::Make(Sim::FaultAction::NoReply, Sim::kAnyCode).Times(0));
+        });
+        boxes.clear();
+        bool again = false;
+        HfcSetMessageBoxHook([&](const HfcMessageBoxRequest& r) {
+            boxes.push_back(r.text);
+            // Answered at once; the Return comes while the write then waits.
+            if (boxes.size() == 1)
+                screen.Later([&] {
+                    KeySym(0xFF0D);
+                    again = true;
+                });
+            return static_cast<int>(HFC_MB_RESULT_DEFAULT);
+        });
+        KeySym(0xFF0D);
+        Tick();
+        HfcSetMessageBoxHook(nullptr);
+        EXPECT_TRUE(again);
+        ASSERT_EQ(boxes.size(), 2u) << ::testing::PrintToString(boxes);
+        EXPECT_NE(boxes[0].find("This writes over"), std::string::npos);
+        EXPECT_NE(boxes[1].find("Write Error!"), std::string::npos);
+        EXPECT_FALSE(page->IsModal());
+        EXPECT_EQ(TrimmedName(StoredName(1, 11)), "Waited");
+        sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
+        DropTabs();
+        page = nullptr;
+    }
+}
+
 // The boxes shown as the program shows them, each in its own loop over the window, and answered as a
 // person does: the button held down on the page is let go over the first box, then OK is clicked.
 void AnswerRealBoxesWithOK(CHfcHeadlessScreen& screen, std::vector<std::string>& shown) {
