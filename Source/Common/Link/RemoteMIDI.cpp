@@ -34,8 +34,8 @@ constexpr uint64_t kDrainMinBytes = 64;
 constexpr uint32_t kDrainQuietMs = 300;
 constexpr uint32_t kDrainMostMs = 240000;
 constexpr unsigned kUnsolicitedMinimum = 0x3FFF;
-// A dump request not answered in time: a dump of its kind that begins within this long after (or
-// within the request's own wait, if longer) is its late answer and is dropped.
+// A dump request not answered in time: a dump of the record it asked for that comes within this long
+// after (or within the request's own wait, if longer) may be its late answer.
 constexpr unsigned kLateAnswerMs = 10000;
 constexpr uint8_t kGlobalMode = 6;  // the mode byte of a global parameter change
 
@@ -284,6 +284,15 @@ QNRESULT CRemoteMIDIImpl::DoSXSession(unsigned flags, unsigned txTotal, const vo
         NoteTransferSilent();
         return QN_FAIL;
     }
+    const unsigned timeout = timeoutMs != 0 ? timeoutMs : SXDefaultWait(flags);
+    return RunSession(flags, txTotal, header, headerLength, body, bodyLength, replySize, reply, error,
+                      timeout);
+}
+
+QNRESULT CRemoteMIDIImpl::RunSession(unsigned flags, unsigned txTotal, const void* header,
+                                     unsigned headerLength, const void* body, unsigned bodyLength,
+                                     unsigned replySize, const SXSig& reply, const SXSig& error,
+                                     unsigned timeout) {
     // Input lost while the answer was on its way broke it: the request is made once more, and a
     // second loss fails it as any failed transfer does.
     for (int attempt = 0;; ++attempt) {
@@ -296,7 +305,6 @@ QNRESULT CRemoteMIDIImpl::DoSXSession(unsigned flags, unsigned txTotal, const vo
         // This request wants what an earlier cancelled one would have got.
         if (flags & SXF_WAITREPLY) m_rcv.StopDropping(reply);
         m_worker.Wake();
-        const unsigned timeout = timeoutMs != 0 ? timeoutMs : SXDefaultWait(flags);
         const QNRESULT result = m_session.Wait(timeout, (flags & (SXF_TXPROGRESS | SXF_RXPROGRESS)) != 0);
         SetLinkLastRefusal(result == QN_FAIL ? m_session.Refusal() : 0);
         if (result < 0) TRACE("RemoteMIDI: SX session failed\n");
@@ -305,11 +313,6 @@ QNRESULT CRemoteMIDIImpl::DoSXSession(unsigned flags, unsigned txTotal, const vo
         if (result == QN_ABORT || m_session.UIIsAborted()) {
             m_rcv.SetDiscard(true);
             if (flags & SXF_WAITREPLY) m_rcv.DropMatching(reply, timeout);
-        } else if (result == QN_TIMEOUT && (flags & SXF_WAITREPLY) && SXSigIsDump(reply)) {
-            // A dump later than the wait is no answer: the request failed and its caller said so (a
-            // receive, that the data is unchanged). Taken afterwards, with no request waiting, it would
-            // pass for one the instrument sent by itself and replace what the editor owes it.
-            m_rcv.DropMatching(reply, std::max(timeout, kLateAnswerMs));
         }
         m_session.End();
         // The instrument stopped answering: later requests do not wait for it until it answers again
@@ -380,6 +383,11 @@ bool CRemoteMIDIImpl::BeginConnect(IRemoteMIDICallback* callback, bool captionFl
     m_worker.Start(&m_session, this);
     m_connected.store(true);
     m_answering.store(true);
+    // Nothing earlier is answered late to a new connection.
+    {
+        CSLock lock(m_lateLock);
+        m_lateDumps.clear();
+    }
     {
         // A connect reads the instrument (or sends it the editor's state) whole.
         CSLock lock(m_refusedLock);
@@ -831,7 +839,12 @@ void CRemoteMIDIImpl::HandleDump(const SXParsed& p, bool complete) {
         Complete(QN_FAIL);
         return;
     }
-    m_dumpAsked.store(m_session.Awaits(m_rcv.Raw(), m_rcv.RawSize()));
+    // A dump of the record a request gave up on may be that request's late answer: it is not the
+    // instrument's own word, and leaves what the editor owes as the editor has it (the owner's rule
+    // for an asked dump); whatever else it brings is the instrument's.
+    const bool asked = m_session.Awaits(m_rcv.Raw(), m_rcv.RawSize());
+    const bool late = TakeLateDump(p);
+    m_dumpAsked.store(asked || late);
     const char* trace = SXDumpRcvTrace(p.dump);
     const void* d = body.data();
     const unsigned n = static_cast<unsigned>(body.size());
@@ -1035,48 +1048,99 @@ QNRESULT CRemoteMIDIImpl::PostMessage(const SXMessage& request) {
     return r;
 }
 
+QNRESULT CRemoteMIDIImpl::DoDumpRequest(const SXMessage& request, const SXMessage& answer) {
+    const QNRESULT r = DoMessage(request);
+    // The request failed and its caller said so (a receive, that the data is unchanged); the record's
+    // dump may still come.
+    if (r == QN_TIMEOUT) ExpectLateDump(answer, std::max(request.Wait(), kLateAnswerMs));
+    return r;
+}
+
+namespace {
+bool SameRecord(const SXParsed& a, const SXParsed& b) {
+    return a.dump == b.dump && a.scope == b.scope && a.bank == b.bank && a.number == b.number &&
+           a.index == b.index;
+}
+}  // namespace
+
+void CRemoteMIDIImpl::ExpectLateDump(const SXMessage& answer, unsigned forMs) {
+    if (!answer.valid()) return;
+    const SXParsed p =
+        SXParse(answer.bytes, answer.length, answer.length, false, GetGlobalChannel(), m_model);
+    if (p.kind != SXRcvKind::Dump || !p.ready) return;
+    CSLock lock(m_lateLock);
+    std::erase_if(m_lateDumps, [&](const LateDump& d) { return SameRecord(d.record, p); });
+    if (m_lateDumps.size() >= kMaxLateDumps) m_lateDumps.erase(m_lateDumps.begin());
+    m_lateDumps.push_back({p, GetSysTick() + forMs});
+}
+
+bool CRemoteMIDIImpl::TakeLateDump(const SXParsed& dump) {
+    CSLock lock(m_lateLock);
+    // Wrap-aware: a window lasts until its tick.
+    const uint32_t now = GetSysTick();
+    std::erase_if(m_lateDumps, [&](const LateDump& d) { return static_cast<int32_t>(d.until - now) <= 0; });
+    const auto it = std::find_if(m_lateDumps.begin(), m_lateDumps.end(),
+                                 [&](const LateDump& d) { return SameRecord(d.record, dump); });
+    if (it == m_lateDumps.end()) return false;
+    // One answer to one request: a later dump of the record is the instrument's own.
+    m_lateDumps.erase(it);
+    return true;
+}
+
 QNRESULT CRemoteMIDIImpl::SendCurProgDumpReq() {
-    return DoMessage(SXCurProgDumpReq(GetGlobalChannel()));
+    const unsigned channel = GetGlobalChannel();
+    return DoDumpRequest(SXCurProgDumpReq(channel), SXCurProgDump(channel));
 }
 
 QNRESULT CRemoteMIDIImpl::SendProgDumpReq(int bank, int number) {
-    return DoMessage(SXProgDumpReq(GetGlobalChannel(), m_model, bank, number));
+    const unsigned channel = GetGlobalChannel();
+    return DoDumpRequest(SXProgDumpReq(channel, m_model, bank, number),
+                         SXProgDump(channel, m_model, bank, number));
 }
 
 QNRESULT CRemoteMIDIImpl::SendCurCombiDumpReq() {
-    return DoMessage(SXCurCombiDumpReq(GetGlobalChannel()));
+    const unsigned channel = GetGlobalChannel();
+    return DoDumpRequest(SXCurCombiDumpReq(channel), SXCurCombiDump(channel));
 }
 
 QNRESULT CRemoteMIDIImpl::SendCombiDumpReq(int bank, int number) {
-    return DoMessage(SXCombiDumpReq(GetGlobalChannel(), bank, number));
+    const unsigned channel = GetGlobalChannel();
+    return DoDumpRequest(SXCombiDumpReq(channel, bank, number), SXCombiDump(channel, bank, number));
 }
 
 QNRESULT CRemoteMIDIImpl::SendCurMultiDumpReq() {
-    return DoMessage(SXCurMultiDumpReq(GetGlobalChannel()));
+    const unsigned channel = GetGlobalChannel();
+    return DoDumpRequest(SXCurMultiDumpReq(channel), SXCurMultiDump(channel));
 }
 
 QNRESULT CRemoteMIDIImpl::SendMultiDumpReq(int index) {
-    return DoMessage(SXMultiDumpReq(GetGlobalChannel(), index));
+    const unsigned channel = GetGlobalChannel();
+    return DoDumpRequest(SXMultiDumpReq(channel, index), SXMultiDump(channel, index));
 }
 
 QNRESULT CRemoteMIDIImpl::SendGlobalDumpReq() {
-    return DoMessage(SXGlobalDumpReq(GetGlobalChannel()));
+    const unsigned channel = GetGlobalChannel();
+    return DoDumpRequest(SXGlobalDumpReq(channel), SXGlobalDump(channel));
 }
 
 QNRESULT CRemoteMIDIImpl::SendDrumkitDumpReq(int index) {
-    return DoMessage(SXDrumkitDumpReq(GetGlobalChannel(), index));
+    const unsigned channel = GetGlobalChannel();
+    return DoDumpRequest(SXDrumkitDumpReq(channel, index), SXDrumkitDump(channel, index));
 }
 
 QNRESULT CRemoteMIDIImpl::SendArpPatternDumpReq(int index) {
-    return DoMessage(SXArpPatternDumpReq(GetGlobalChannel(), index));
+    const unsigned channel = GetGlobalChannel();
+    return DoDumpRequest(SXArpPatternDumpReq(channel, index), SXArpPatternDump(channel, index));
 }
 
 QNRESULT CRemoteMIDIImpl::SendExtControlDumpReq(int index) {
-    return DoMessage(SXExtControlDumpReq(GetGlobalChannel(), index));
+    const unsigned channel = GetGlobalChannel();
+    return DoDumpRequest(SXExtControlDumpReq(channel, index), SXExtControlDump(channel, index));
 }
 
 QNRESULT CRemoteMIDIImpl::SendAllDumpReq() {
-    return DoMessage(SXAllDumpReq(GetGlobalChannel(), m_model));
+    const unsigned channel = GetGlobalChannel();
+    return DoDumpRequest(SXAllDumpReq(channel, m_model), SXAllDump(channel, m_model));
 }
 
 QNRESULT CRemoteMIDIImpl::SendProgWriteReq(int bank, int number) {
