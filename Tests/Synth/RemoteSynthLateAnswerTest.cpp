@@ -151,6 +151,72 @@ TEST_P(SynthLateAnswerThreaded, AnAcknowledgementAnsweredLateIsNoAnswerToTheDump
 
 INSTANTIATE_TEST_SUITE_P(Models, SynthLateAnswerThreaded, ::testing::Values(kPmidTolva, kPmidNerimo));
 
+// An acknowledgement names nothing of what it answers. Drum kit 3's comes two seconds late, after the
+// link gave up on it, while a load's next dump, program bank B, is (a) refused, its memory protected
+// as it arrives, or (b) lost on its way. That acknowledgement must not make bank B count as taken: it stays
+// owed (the refusal told), and once the instrument takes what is owed both hold the file's bank B.
+enum class BankB { Refused, Lost };
+
+class SynthLateAcknowledgementThreaded
+    : public LateAnswerFixture,
+      public ::testing::WithParamInterface<std::tuple<unsigned char, BankB>> {
+protected:
+    unsigned char Model() const { return std::get<0>(GetParam()); }
+    BankB Row() const { return std::get<1>(GetParam()); }
+};
+
+// Later than the wait for a drum kit's acknowledgement (a second), shorter than a bank's.
+constexpr int kLateAcknowledgementMs = 2000;
+
+TEST_P(SynthLateAcknowledgementThreaded, ALateAcknowledgementIsNoAnswerToTheNextDump) {
+    const unsigned char pmid = Model();
+    Make(pmid, true, true);
+    // Kit 3 refused (memory protected) stays owed; the next load sends it again, before bank B.
+    sim->With([](Sim::SimCore& c) { c.State().protect = true; });
+    ASSERT_TRUE(Load(StreamOf(pmid, *KnownImage(831), FTYPE_DKIT, 3), 3));
+    ASSERT_TRUE(WaitIdle());
+    ASSERT_TRUE(HasRecord(impl->OwedRecords(), {RecArea::DrumKit, 3}));
+    sim->With([](Sim::SimCore& c) { c.State().protect = false; });
+    told.clear();
+
+    Late(Sim::Code::DrumKitDump, kLateAcknowledgementMs);
+    sim->With([&](Sim::SimCore& c) {
+        if (Row() == BankB::Refused)
+            c.PanelBeforeTaking(Sim::Code::ProgDump, [](Sim::SimCore& core) { core.State().protect = true; });
+        else
+            c.AddFault(Sim::Fault::Make(Sim::FaultAction::Lost, Sim::Code::ProgDump));
+    });
+    constexpr unsigned kBankB = 1;
+    ASSERT_TRUE(Load(StreamOf(pmid, *KnownImage(832), FTYPE_BANKPROG, kBankB), kBankB));
+    const auto shown = Image();
+    ASSERT_TRUE(sim->WaitIdle(30000));
+    if (Row() == BankB::Refused) {
+        ASSERT_TRUE(PumpUntil([&] { return impl->IsIdle(); }, 30000));
+        for (unsigned n : {0u, 127u})
+            EXPECT_TRUE(HasRecord(impl->OwedRecords(), {RecArea::Program, kBankB * kSoundsPerBank + n}))
+                << "the refused bank B counts as taken";
+        EXPECT_EQ(impl->HoldOf({RecArea::Program, kBankB * kSoundsPerBank}), CSendLedger::Hold::Refused)
+            << "bank B is not held back as refused";
+        sim->With([](Sim::SimCore& c) { c.State().protect = false; });
+    }
+
+    // A load sends what was refused or failed: the instrument ends with the file's bank B.
+    ASSERT_TRUE(Load(StreamOf(pmid, *KnownImage(833), FTYPE_DKIT, 9), 9));
+    OwedReachesTheInstrument();
+    for (unsigned n : {0u, 64u, 127u})
+        EXPECT_TRUE(SimRecordIs(Sim::Area::Program, static_cast<int>(kBankB * kSoundsPerBank + n),
+                                shown->Bytes() + kAreaPrograms.At(kBankB, n), kSizeProgram))
+            << "program B" << n << " is not on the instrument as the editor shows it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, SynthLateAcknowledgementThreaded,
+                         ::testing::Combine(::testing::Values(kPmidTolva, kPmidNerimo),
+                                            ::testing::Values(BankB::Refused, BankB::Lost)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param) == kPmidTolva ? "Tolva" : "Nerimo") +
+                                    (std::get<1>(info.param) == BankB::Refused ? "_Refused" : "_Lost");
+                         });
+
 // The user's Receive Drum Kit 5 fails: the instrument answers 1.5 s late, or never. Three seconds after
 // the request the musician sends a kit from the panel. A dump is set aside only when it may be the
 // late answer and would replace a kit the editor owes; anything else is the instrument's word.

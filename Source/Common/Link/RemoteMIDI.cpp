@@ -37,7 +37,18 @@ constexpr unsigned kUnsolicitedMinimum = 0x3FFF;
 // A dump request not answered in time: a dump of the record it asked for that comes within this long
 // after (or within the request's own wait, if longer) may be its late answer.
 constexpr unsigned kLateAnswerMs = 10000;
+// The least wait for the inquiry that clears the wire after a missed acknowledgement: an instrument
+// busy long enough to miss the link's wait answers that inquiry only after the late acknowledgement.
+constexpr unsigned kClearingWaitMs = 3000;
 constexpr uint8_t kGlobalMode = 6;  // the mode byte of a global parameter change
+
+// Whether a reply is an acknowledgement (load or write complete): it names nothing of what it answers,
+// so it can be taken for any message that waits for one.
+bool IsAcknowledgement(const SXSig& reply) {
+    const uint8_t* b = reply.data();
+    return reply.size() == 5 && b[0] == 0xF0 && b[1] == kSXManufacturer && b[3] == kSXModelId &&
+           (b[4] == SX_LOADCOMPLETE || b[4] == SX_WRITECOMPLETE);
+}
 
 long long NowUs() {
     return static_cast<long long>(QorX0::GetSysTick()) * 1000;
@@ -285,8 +296,39 @@ QNRESULT CRemoteMIDIImpl::DoSXSession(unsigned flags, unsigned txTotal, const vo
         return QN_FAIL;
     }
     const unsigned timeout = timeoutMs != 0 ? timeoutMs : SXDefaultWait(flags);
-    return RunSession(flags, txTotal, header, headerLength, body, bodyLength, replySize, reply, error,
-                      timeout);
+    const bool acknowledged = (flags & SXF_TRANSMIT) && (flags & SXF_WAITREPLY) && IsAcknowledgement(reply);
+    if (acknowledged && m_lateAckPossible.load()) {
+        const QNRESULT cleared = ClearLateAcknowledgement(timeout);
+        if (cleared < 0) return cleared;
+    }
+    const QNRESULT result =
+        RunSession(flags, txTotal, header, headerLength, body, bodyLength, replySize, reply, error, timeout);
+    // Its acknowledgement may still come, and would pass for the next message's.
+    if (acknowledged && m_session.LeftUnanswered()) m_lateAckPossible.store(true);
+    return result;
+}
+
+QNRESULT CRemoteMIDIImpl::ClearLateAcknowledgement(unsigned timeout) {
+    // The instrument answers in the order it receives: once it answers an inquiry sent now, every
+    // answer to what it had before is out, and an acknowledgement that came meanwhile was taken by no
+    // session (the inquiry's waits for the inquiry's reply alone). Without that answer nothing is
+    // sent: what comes next may still be the late acknowledgement.
+    TRACE("RemoteMIDI: an acknowledgement was missed; the wire is cleared first\n");
+    const SXMessage inquiry = SXDeviceInquiry();
+    const QNRESULT r =
+        RunSession(inquiry.flags, inquiry.txSize, inquiry.bytes, inquiry.length, nullptr, 0,
+                   inquiry.replySize, inquiry.reply, inquiry.error, std::max(timeout, kClearingWaitMs));
+    if (r >= 0) {
+        m_lateAckPossible.store(false);
+        return QS_OK;
+    }
+    if (r == QN_TIMEOUT) {
+        // Nothing went: no try of the message, which goes once the instrument answers again.
+        TRACE("RemoteMIDI: the wire is not clear; message not sent\n");
+        NoteTransferSilent();
+        return QN_FAIL;
+    }
+    return r;
 }
 
 QNRESULT CRemoteMIDIImpl::RunSession(unsigned flags, unsigned txTotal, const void* header,
@@ -383,7 +425,8 @@ bool CRemoteMIDIImpl::BeginConnect(IRemoteMIDICallback* callback, bool captionFl
     m_worker.Start(&m_session, this);
     m_connected.store(true);
     m_answering.store(true);
-    // Nothing earlier is answered late to a new connection.
+    // The connection's inquiry clears the wire of any earlier answer.
+    m_lateAckPossible.store(false);
     {
         CSLock lock(m_lateLock);
         m_lateDumps.clear();

@@ -138,6 +138,10 @@ private:
     QNRESULT RunSession(unsigned flags, unsigned txTotal, const void* header, unsigned headerLength,
                         const void* body, unsigned bodyLength, unsigned replySize, const SXSig& reply,
                         const SXSig& error, unsigned timeout);
+    // After an acknowledgement was missed, before the next message that waits for one: an inquiry
+    // whose answer shows that the instrument has sent every earlier answer. QS_OK, or the failure that
+    // leaves the message unsent.
+    QNRESULT ClearLateAcknowledgement(unsigned timeout);
     QNRESULT DoMessage(const SXMessage& message, const void* body = nullptr, unsigned bodyLength = 0);
     // A dump request; answer is the header of the dump that answers it. Not answered in time, a dump
     // of that record may still come: see TakeLateDump.
@@ -208,6 +212,8 @@ private:
     std::vector<SXMessage> m_refused;  // one change a record (under m_refusedLock)
     std::atomic<bool> m_hasRefused{false};
     std::atomic<bool> m_readingRefused{false};
+    // A message's acknowledgement was missed and may still come (see ClearLateAcknowledgement).
+    std::atomic<bool> m_lateAckPossible{false};
     // Records whose requests gave up, until when their dump may be the late answer.
     struct LateDump {
         SXParsed record;
