@@ -198,6 +198,7 @@ void SimCore::HandleSysex(const Bytes& msg) {
         mOut.push_back(OutItem{{}, 0, true});
         return;
     }
+    if (armed && armed->fault.action == FaultAction::Lost) return;
     if (armed && armed->fault.action == FaultAction::ErrorReply) {
         Send(BuildError(armed->fault.errorCode, armed->fault.reason));
         return;

@@ -114,6 +114,7 @@ enum class FaultAction {
                      // 'reason' goes out and the rest of that message is ignored
     AbortReply,      // its reply is cut after 'offset' bytes (no F7), then errorCode with reason follows
     Vanish,          // the port disappears on receipt; nothing more is answered
+    Lost,            // the message never reaches the instrument: nothing applied, nothing sent back
 };
 struct Fault {
     FaultAction action = FaultAction::NoReply;

@@ -3,8 +3,10 @@
 // owes the instrument. What is owed reaches the instrument afterwards, so that the two agree.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Common/Link/OwedRecords.h"
@@ -27,8 +29,7 @@ constexpr unsigned kSlowPauseUsPerByte = 500;
 // Later than the wait for a dump's acknowledgement (a second): the next dump is still going out.
 constexpr int kWhileTheNextDumpGoesOutMs = 2000;
 
-class SynthLateAnswerThreaded : public StreamSynthFixture,
-                                public ::testing::WithParamInterface<unsigned char> {
+class LateAnswerFixture : public StreamSynthFixture {
 protected:
     void SetUp() override {
         StreamSynthFixture::SetUp();
@@ -64,6 +65,9 @@ protected:
 
     std::vector<std::string> told;
 };
+
+class SynthLateAnswerThreaded : public LateAnswerFixture,
+                                public ::testing::WithParamInterface<unsigned char> {};
 
 // A host project opened before the instrument answered: the connection's read of the memory gets no
 // answer within its wait and the user does not retry. The instrument's memory, sent two seconds later,
@@ -146,5 +150,180 @@ TEST_P(SynthLateAnswerThreaded, AnAcknowledgementAnsweredLateIsNoAnswerToTheDump
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, SynthLateAnswerThreaded, ::testing::Values(kPmidTolva, kPmidNerimo));
+
+// An acknowledgement names nothing of what it answers. Drum kit 3's comes two seconds late, after the
+// link gave up on it, while a load's next dump, program bank B, is (a) refused, its memory protected
+// as it arrives, or (b) lost on its way. That acknowledgement must not make bank B count as taken: it stays
+// owed (the refusal told), and once the instrument takes what is owed both hold the file's bank B.
+enum class BankB { Refused, Lost };
+
+class SynthLateAcknowledgementThreaded
+    : public LateAnswerFixture,
+      public ::testing::WithParamInterface<std::tuple<unsigned char, BankB>> {
+protected:
+    unsigned char Model() const { return std::get<0>(GetParam()); }
+    BankB Row() const { return std::get<1>(GetParam()); }
+};
+
+// Later than the wait for a drum kit's acknowledgement (a second), shorter than a bank's.
+constexpr int kLateAcknowledgementMs = 2000;
+
+TEST_P(SynthLateAcknowledgementThreaded, ALateAcknowledgementIsNoAnswerToTheNextDump) {
+    const unsigned char pmid = Model();
+    Make(pmid, true, true);
+    // Kit 3 refused (memory protected) stays owed; the next load sends it again, before bank B.
+    sim->With([](Sim::SimCore& c) { c.State().protect = true; });
+    ASSERT_TRUE(Load(StreamOf(pmid, *KnownImage(831), FTYPE_DKIT, 3), 3));
+    ASSERT_TRUE(WaitIdle());
+    ASSERT_TRUE(HasRecord(impl->OwedRecords(), {RecArea::DrumKit, 3}));
+    sim->With([](Sim::SimCore& c) { c.State().protect = false; });
+    told.clear();
+
+    Late(Sim::Code::DrumKitDump, kLateAcknowledgementMs);
+    sim->With([&](Sim::SimCore& c) {
+        if (Row() == BankB::Refused)
+            c.PanelBeforeTaking(Sim::Code::ProgDump, [](Sim::SimCore& core) { core.State().protect = true; });
+        else
+            c.AddFault(Sim::Fault::Make(Sim::FaultAction::Lost, Sim::Code::ProgDump));
+    });
+    constexpr unsigned kBankB = 1;
+    ASSERT_TRUE(Load(StreamOf(pmid, *KnownImage(832), FTYPE_BANKPROG, kBankB), kBankB));
+    const auto shown = Image();
+    ASSERT_TRUE(sim->WaitIdle(30000));
+    if (Row() == BankB::Refused) {
+        ASSERT_TRUE(PumpUntil([&] { return impl->IsIdle(); }, 30000));
+        for (unsigned n : {0u, 127u})
+            EXPECT_TRUE(HasRecord(impl->OwedRecords(), {RecArea::Program, kBankB * kSoundsPerBank + n}))
+                << "the refused bank B counts as taken";
+        EXPECT_EQ(impl->HoldOf({RecArea::Program, kBankB * kSoundsPerBank}), CSendLedger::Hold::Refused)
+            << "bank B is not held back as refused";
+        sim->With([](Sim::SimCore& c) { c.State().protect = false; });
+    }
+
+    // A load sends what was refused or failed: the instrument ends with the file's bank B.
+    ASSERT_TRUE(Load(StreamOf(pmid, *KnownImage(833), FTYPE_DKIT, 9), 9));
+    OwedReachesTheInstrument();
+    for (unsigned n : {0u, 64u, 127u})
+        EXPECT_TRUE(SimRecordIs(Sim::Area::Program, static_cast<int>(kBankB * kSoundsPerBank + n),
+                                shown->Bytes() + kAreaPrograms.At(kBankB, n), kSizeProgram))
+            << "program B" << n << " is not on the instrument as the editor shows it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, SynthLateAcknowledgementThreaded,
+                         ::testing::Combine(::testing::Values(kPmidTolva, kPmidNerimo),
+                                            ::testing::Values(BankB::Refused, BankB::Lost)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param) == kPmidTolva ? "Tolva" : "Nerimo") +
+                                    (std::get<1>(info.param) == BankB::Refused ? "_Refused" : "_Lost");
+                         });
+
+// The user's Receive Drum Kit 5 fails: the instrument answers 1.5 s late, or never. Three seconds after
+// the request the musician sends a kit from the panel. A dump is set aside only when it may be the
+// late answer and would replace a kit the editor owes; anything else is the instrument's word.
+struct PanelAfterFailedReceive {
+    const char* name;
+    bool answered;  // the instrument answers 1.5 s late; else not at all
+    bool kit5Owed;  // kit 5 owed (refused, its memory protected) before the receive
+    unsigned panelKit;
+    bool panelKitTaken;
+};
+
+const PanelAfterFailedReceive kPanelAfterFailedReceive[] = {
+    {"LateAnswerThenPanelKit7", true, false, 7, true},
+    {"LateAnswerThenPanelKit5", true, false, 5, true},
+    {"NoAnswerThenPanelKit7", false, false, 7, true},
+    {"NoAnswerThenPanelKit5", false, false, 5, true},
+    {"OwedKit5NoAnswerThenPanelKit7", false, true, 7, true},
+    {"OwedKit5LateAnswerThenPanelKit5", true, true, 5, true},
+    // It may be the late answer, over the kit the editor owes: the editor's kit stays, and goes.
+    {"OwedKit5NoAnswerThenPanelKit5", false, true, 5, false},
+};
+
+class SynthPanelAfterFailedReceiveThreaded
+    : public LateAnswerFixture,
+      public ::testing::WithParamInterface<std::tuple<unsigned char, PanelAfterFailedReceive>> {
+protected:
+    unsigned char Model() const { return std::get<0>(GetParam()); }
+    const PanelAfterFailedReceive& Row() const { return std::get<1>(GetParam()); }
+    // The instrument's kit, edited on its panel without being sent.
+    std::vector<uint8_t> EditOnInstrument(unsigned kit, uint8_t seed) {
+        std::vector<uint8_t> bytes(kSizeDrumKit);
+        for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>((i * 5 + seed) & 0x7F);
+        sim->With([&](Sim::SimCore& c) {
+            std::memcpy(c.Image().Record(Sim::Area::DrumKit, static_cast<int>(kit)), bytes.data(),
+                        bytes.size());
+        });
+        return bytes;
+    }
+    bool EditorKitIs(unsigned kit, const uint8_t* bytes) {
+        return std::memcmp(Image()->Bytes() + kAreaDrumKits.At(kit), bytes, kSizeDrumKit) == 0;
+    }
+};
+
+constexpr int kLateReceiveAnswerMs = 1500;
+constexpr int kPanelAfterRequestMs = 3000;
+
+TEST_P(SynthPanelAfterFailedReceiveThreaded, APanelDumpAfterAFailedReceiveIsTheInstrumentsWord) {
+    const unsigned char pmid = Model();
+    const PanelAfterFailedReceive& row = Row();
+    Make(pmid, true, true);
+    const RecordId kit5{RecArea::DrumKit, 5};
+    if (row.kit5Owed) {
+        sim->With([](Sim::SimCore& c) { c.State().protect = true; });
+        ASSERT_TRUE(Load(StreamOf(pmid, *KnownImage(841), FTYPE_DKIT, 5), 5));
+        ASSERT_TRUE(WaitIdle());
+        ASSERT_TRUE(HasRecord(impl->OwedRecords(), kit5));
+        sim->With([](Sim::SimCore& c) { c.State().protect = false; });
+    }
+    const auto before = Image();
+    // What the instrument answers for kit 5 differs from what the editor has.
+    const std::vector<uint8_t> instrumentKit5 = EditOnInstrument(5, 11);
+    sim->With([&](Sim::SimCore& c) {
+        Sim::Fault f = Sim::Fault::Make(row.answered ? Sim::FaultAction::Delay : Sim::FaultAction::NoReply,
+                                        Sim::Rx::DrumKitReq);
+        f.delayMs = kLateReceiveAnswerMs;
+        c.AddFault(f);
+    });
+
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_FALSE(synth->ExecCommand(kCmdRequestDrumKit, 5, 0, 0, 0)) << "the receive says it got the kit";
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            return std::chrono::steady_clock::now() - asked >=
+                   std::chrono::milliseconds(kPanelAfterRequestMs);
+        },
+        10000));
+    const std::vector<uint8_t> panel = EditOnInstrument(row.panelKit, 47);
+    ASSERT_TRUE(sim->With(
+        [&](Sim::SimCore& c) { return c.PanelDump(Sim::Area::DrumKit, static_cast<int>(row.panelKit)); }));
+    LetTheLateAnswerArrive();
+
+    const auto after = Image();
+    const uint8_t* kit5Now = after->Bytes() + kAreaDrumKits.At(5);
+    if (row.panelKit == 5) {
+        EXPECT_EQ(EditorKitIs(5, panel.data()), row.panelKitTaken) << "the panel's kit 5";
+    } else {
+        EXPECT_TRUE(EditorKitIs(row.panelKit, panel.data())) << "the panel's kit was dropped";
+        // The late answer of a kit not owed is the instrument's kit too; an owed kit stays the editor's.
+        if (row.kit5Owed) {
+            EXPECT_TRUE(SameBytes(*after, *before, kAreaDrumKits.At(5), kSizeDrumKit));
+        } else if (row.answered) {
+            EXPECT_EQ(std::memcmp(kit5Now, instrumentKit5.data(), kSizeDrumKit), 0)
+                << "the late answer of a kit not owed was dropped";
+        }
+    }
+    if (!row.panelKitTaken) {
+        EXPECT_TRUE(SameBytes(*after, *before, kAreaDrumKits.At(5), kSizeDrumKit));
+        EXPECT_TRUE(HasRecord(impl->OwedRecords(), kit5));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, SynthPanelAfterFailedReceiveThreaded,
+                         ::testing::Combine(::testing::Values(kPmidTolva, kPmidNerimo),
+                                            ::testing::ValuesIn(kPanelAfterFailedReceive)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param) == kPmidTolva ? "Tolva" : "Nerimo") +
+                                    "_" + std::get<1>(info.param).name;
+                         });
 
 }  // namespace

@@ -45,8 +45,8 @@ public:
     // tells it that it answers. Connect resets it.
     virtual void SetAnswering(bool) {}
     // MIDI read thread, inside a dump's callback: whether a request waits for that dump (the editor's,
-    // or the link's own read of a record again). A dump nobody waits for is the instrument's own, sent
-    // from its panel.
+    // or the link's own read of a record again), or it may be the late answer to one that gave up on
+    // that record. Any other dump is the instrument's own, sent from its panel.
     virtual bool DumpAsked() const { return true; }
 
     // State. Each pointer may be null; out receives the output port's key, in the input port's.

@@ -34,10 +34,21 @@ constexpr uint64_t kDrainMinBytes = 64;
 constexpr uint32_t kDrainQuietMs = 300;
 constexpr uint32_t kDrainMostMs = 240000;
 constexpr unsigned kUnsolicitedMinimum = 0x3FFF;
-// A dump request not answered in time: a dump of its kind that begins within this long after (or
-// within the request's own wait, if longer) is its late answer and is dropped.
+// A dump request not answered in time: a dump of the record it asked for that comes within this long
+// after (or within the request's own wait, if longer) may be its late answer.
 constexpr unsigned kLateAnswerMs = 10000;
+// The least wait for the inquiry that clears the wire after a missed acknowledgement: an instrument
+// busy long enough to miss the link's wait answers that inquiry only after the late acknowledgement.
+constexpr unsigned kClearingWaitMs = 3000;
 constexpr uint8_t kGlobalMode = 6;  // the mode byte of a global parameter change
+
+// Whether a reply is an acknowledgement (load or write complete): it names nothing of what it answers,
+// so it can be taken for any message that waits for one.
+bool IsAcknowledgement(const SXSig& reply) {
+    const uint8_t* b = reply.data();
+    return reply.size() == 5 && b[0] == 0xF0 && b[1] == kSXManufacturer && b[3] == kSXModelId &&
+           (b[4] == SX_LOADCOMPLETE || b[4] == SX_WRITECOMPLETE);
+}
 
 long long NowUs() {
     return static_cast<long long>(QorX0::GetSysTick()) * 1000;
@@ -284,6 +295,46 @@ QNRESULT CRemoteMIDIImpl::DoSXSession(unsigned flags, unsigned txTotal, const vo
         NoteTransferSilent();
         return QN_FAIL;
     }
+    const unsigned timeout = timeoutMs != 0 ? timeoutMs : SXDefaultWait(flags);
+    const bool acknowledged = (flags & SXF_TRANSMIT) && (flags & SXF_WAITREPLY) && IsAcknowledgement(reply);
+    if (acknowledged && m_lateAckPossible.load()) {
+        const QNRESULT cleared = ClearLateAcknowledgement(timeout);
+        if (cleared < 0) return cleared;
+    }
+    const QNRESULT result =
+        RunSession(flags, txTotal, header, headerLength, body, bodyLength, replySize, reply, error, timeout);
+    // Its acknowledgement may still come, and would pass for the next message's.
+    if (acknowledged && m_session.LeftUnanswered()) m_lateAckPossible.store(true);
+    return result;
+}
+
+QNRESULT CRemoteMIDIImpl::ClearLateAcknowledgement(unsigned timeout) {
+    // The instrument answers in the order it receives: once it answers an inquiry sent now, every
+    // answer to what it had before is out, and an acknowledgement that came meanwhile was taken by no
+    // session (the inquiry's waits for the inquiry's reply alone). Without that answer nothing is
+    // sent: what comes next may still be the late acknowledgement.
+    TRACE("RemoteMIDI: an acknowledgement was missed; the wire is cleared first\n");
+    const SXMessage inquiry = SXDeviceInquiry();
+    const QNRESULT r =
+        RunSession(inquiry.flags, inquiry.txSize, inquiry.bytes, inquiry.length, nullptr, 0,
+                   inquiry.replySize, inquiry.reply, inquiry.error, std::max(timeout, kClearingWaitMs));
+    if (r >= 0) {
+        m_lateAckPossible.store(false);
+        return QS_OK;
+    }
+    if (r == QN_TIMEOUT) {
+        // Nothing went: no try of the message, which goes once the instrument answers again.
+        TRACE("RemoteMIDI: the wire is not clear; message not sent\n");
+        NoteTransferSilent();
+        return QN_FAIL;
+    }
+    return r;
+}
+
+QNRESULT CRemoteMIDIImpl::RunSession(unsigned flags, unsigned txTotal, const void* header,
+                                     unsigned headerLength, const void* body, unsigned bodyLength,
+                                     unsigned replySize, const SXSig& reply, const SXSig& error,
+                                     unsigned timeout) {
     // Input lost while the answer was on its way broke it: the request is made once more, and a
     // second loss fails it as any failed transfer does.
     for (int attempt = 0;; ++attempt) {
@@ -296,7 +347,6 @@ QNRESULT CRemoteMIDIImpl::DoSXSession(unsigned flags, unsigned txTotal, const vo
         // This request wants what an earlier cancelled one would have got.
         if (flags & SXF_WAITREPLY) m_rcv.StopDropping(reply);
         m_worker.Wake();
-        const unsigned timeout = timeoutMs != 0 ? timeoutMs : SXDefaultWait(flags);
         const QNRESULT result = m_session.Wait(timeout, (flags & (SXF_TXPROGRESS | SXF_RXPROGRESS)) != 0);
         SetLinkLastRefusal(result == QN_FAIL ? m_session.Refusal() : 0);
         if (result < 0) TRACE("RemoteMIDI: SX session failed\n");
@@ -305,11 +355,6 @@ QNRESULT CRemoteMIDIImpl::DoSXSession(unsigned flags, unsigned txTotal, const vo
         if (result == QN_ABORT || m_session.UIIsAborted()) {
             m_rcv.SetDiscard(true);
             if (flags & SXF_WAITREPLY) m_rcv.DropMatching(reply, timeout);
-        } else if (result == QN_TIMEOUT && (flags & SXF_WAITREPLY) && SXSigIsDump(reply)) {
-            // A dump later than the wait is no answer: the request failed and its caller said so (a
-            // receive, that the data is unchanged). Taken afterwards, with no request waiting, it would
-            // pass for one the instrument sent by itself and replace what the editor owes it.
-            m_rcv.DropMatching(reply, std::max(timeout, kLateAnswerMs));
         }
         m_session.End();
         // The instrument stopped answering: later requests do not wait for it until it answers again
@@ -380,6 +425,12 @@ bool CRemoteMIDIImpl::BeginConnect(IRemoteMIDICallback* callback, bool captionFl
     m_worker.Start(&m_session, this);
     m_connected.store(true);
     m_answering.store(true);
+    // The connection's inquiry clears the wire of any earlier answer.
+    m_lateAckPossible.store(false);
+    {
+        CSLock lock(m_lateLock);
+        m_lateDumps.clear();
+    }
     {
         // A connect reads the instrument (or sends it the editor's state) whole.
         CSLock lock(m_refusedLock);
@@ -831,7 +882,12 @@ void CRemoteMIDIImpl::HandleDump(const SXParsed& p, bool complete) {
         Complete(QN_FAIL);
         return;
     }
-    m_dumpAsked.store(m_session.Awaits(m_rcv.Raw(), m_rcv.RawSize()));
+    // A dump of the record a request gave up on may be that request's late answer: it is not the
+    // instrument's own word, and leaves what the editor owes as the editor has it (the owner's rule
+    // for an asked dump); whatever else it brings is the instrument's.
+    const bool asked = m_session.Awaits(m_rcv.Raw(), m_rcv.RawSize());
+    const bool late = TakeLateDump(p);
+    m_dumpAsked.store(asked || late);
     const char* trace = SXDumpRcvTrace(p.dump);
     const void* d = body.data();
     const unsigned n = static_cast<unsigned>(body.size());
@@ -1035,48 +1091,99 @@ QNRESULT CRemoteMIDIImpl::PostMessage(const SXMessage& request) {
     return r;
 }
 
+QNRESULT CRemoteMIDIImpl::DoDumpRequest(const SXMessage& request, const SXMessage& answer) {
+    const QNRESULT r = DoMessage(request);
+    // The request failed and its caller said so (a receive, that the data is unchanged); the record's
+    // dump may still come.
+    if (r == QN_TIMEOUT) ExpectLateDump(answer, std::max(request.Wait(), kLateAnswerMs));
+    return r;
+}
+
+namespace {
+bool SameRecord(const SXParsed& a, const SXParsed& b) {
+    return a.dump == b.dump && a.scope == b.scope && a.bank == b.bank && a.number == b.number &&
+           a.index == b.index;
+}
+}  // namespace
+
+void CRemoteMIDIImpl::ExpectLateDump(const SXMessage& answer, unsigned forMs) {
+    if (!answer.valid()) return;
+    const SXParsed p =
+        SXParse(answer.bytes, answer.length, answer.length, false, GetGlobalChannel(), m_model);
+    if (p.kind != SXRcvKind::Dump || !p.ready) return;
+    CSLock lock(m_lateLock);
+    std::erase_if(m_lateDumps, [&](const LateDump& d) { return SameRecord(d.record, p); });
+    if (m_lateDumps.size() >= kMaxLateDumps) m_lateDumps.erase(m_lateDumps.begin());
+    m_lateDumps.push_back({p, GetSysTick() + forMs});
+}
+
+bool CRemoteMIDIImpl::TakeLateDump(const SXParsed& dump) {
+    CSLock lock(m_lateLock);
+    // Wrap-aware: a window lasts until its tick.
+    const uint32_t now = GetSysTick();
+    std::erase_if(m_lateDumps, [&](const LateDump& d) { return static_cast<int32_t>(d.until - now) <= 0; });
+    const auto it = std::find_if(m_lateDumps.begin(), m_lateDumps.end(),
+                                 [&](const LateDump& d) { return SameRecord(d.record, dump); });
+    if (it == m_lateDumps.end()) return false;
+    // One answer to one request: a later dump of the record is the instrument's own.
+    m_lateDumps.erase(it);
+    return true;
+}
+
 QNRESULT CRemoteMIDIImpl::SendCurProgDumpReq() {
-    return DoMessage(SXCurProgDumpReq(GetGlobalChannel()));
+    const unsigned channel = GetGlobalChannel();
+    return DoDumpRequest(SXCurProgDumpReq(channel), SXCurProgDump(channel));
 }
 
 QNRESULT CRemoteMIDIImpl::SendProgDumpReq(int bank, int number) {
-    return DoMessage(SXProgDumpReq(GetGlobalChannel(), m_model, bank, number));
+    const unsigned channel = GetGlobalChannel();
+    return DoDumpRequest(SXProgDumpReq(channel, m_model, bank, number),
+                         SXProgDump(channel, m_model, bank, number));
 }
 
 QNRESULT CRemoteMIDIImpl::SendCurCombiDumpReq() {
-    return DoMessage(SXCurCombiDumpReq(GetGlobalChannel()));
+    const unsigned channel = GetGlobalChannel();
+    return DoDumpRequest(SXCurCombiDumpReq(channel), SXCurCombiDump(channel));
 }
 
 QNRESULT CRemoteMIDIImpl::SendCombiDumpReq(int bank, int number) {
-    return DoMessage(SXCombiDumpReq(GetGlobalChannel(), bank, number));
+    const unsigned channel = GetGlobalChannel();
+    return DoDumpRequest(SXCombiDumpReq(channel, bank, number), SXCombiDump(channel, bank, number));
 }
 
 QNRESULT CRemoteMIDIImpl::SendCurMultiDumpReq() {
-    return DoMessage(SXCurMultiDumpReq(GetGlobalChannel()));
+    const unsigned channel = GetGlobalChannel();
+    return DoDumpRequest(SXCurMultiDumpReq(channel), SXCurMultiDump(channel));
 }
 
 QNRESULT CRemoteMIDIImpl::SendMultiDumpReq(int index) {
-    return DoMessage(SXMultiDumpReq(GetGlobalChannel(), index));
+    const unsigned channel = GetGlobalChannel();
+    return DoDumpRequest(SXMultiDumpReq(channel, index), SXMultiDump(channel, index));
 }
 
 QNRESULT CRemoteMIDIImpl::SendGlobalDumpReq() {
-    return DoMessage(SXGlobalDumpReq(GetGlobalChannel()));
+    const unsigned channel = GetGlobalChannel();
+    return DoDumpRequest(SXGlobalDumpReq(channel), SXGlobalDump(channel));
 }
 
 QNRESULT CRemoteMIDIImpl::SendDrumkitDumpReq(int index) {
-    return DoMessage(SXDrumkitDumpReq(GetGlobalChannel(), index));
+    const unsigned channel = GetGlobalChannel();
+    return DoDumpRequest(SXDrumkitDumpReq(channel, index), SXDrumkitDump(channel, index));
 }
 
 QNRESULT CRemoteMIDIImpl::SendArpPatternDumpReq(int index) {
-    return DoMessage(SXArpPatternDumpReq(GetGlobalChannel(), index));
+    const unsigned channel = GetGlobalChannel();
+    return DoDumpRequest(SXArpPatternDumpReq(channel, index), SXArpPatternDump(channel, index));
 }
 
 QNRESULT CRemoteMIDIImpl::SendExtControlDumpReq(int index) {
-    return DoMessage(SXExtControlDumpReq(GetGlobalChannel(), index));
+    const unsigned channel = GetGlobalChannel();
+    return DoDumpRequest(SXExtControlDumpReq(channel, index), SXExtControlDump(channel, index));
 }
 
 QNRESULT CRemoteMIDIImpl::SendAllDumpReq() {
-    return DoMessage(SXAllDumpReq(GetGlobalChannel(), m_model));
+    const unsigned channel = GetGlobalChannel();
+    return DoDumpRequest(SXAllDumpReq(channel, m_model), SXAllDump(channel, m_model));
 }
 
 QNRESULT CRemoteMIDIImpl::SendProgWriteReq(int bank, int number) {

@@ -134,7 +134,22 @@ private:
     QNRESULT DoSXSession(unsigned flags, unsigned txTotal, const void* header, unsigned headerLength,
                          const void* body, unsigned bodyLength, unsigned replySize, const SXSig& reply,
                          const SXSig& error, unsigned timeoutMs);
+    // The session itself, its wait given.
+    QNRESULT RunSession(unsigned flags, unsigned txTotal, const void* header, unsigned headerLength,
+                        const void* body, unsigned bodyLength, unsigned replySize, const SXSig& reply,
+                        const SXSig& error, unsigned timeout);
+    // After an acknowledgement was missed, before the next message that waits for one: an inquiry
+    // whose answer shows that the instrument has sent every earlier answer. QS_OK, or the failure that
+    // leaves the message unsent.
+    QNRESULT ClearLateAcknowledgement(unsigned timeout);
     QNRESULT DoMessage(const SXMessage& message, const void* body = nullptr, unsigned bodyLength = 0);
+    // A dump request; answer is the header of the dump that answers it. Not answered in time, a dump
+    // of that record may still come: see TakeLateDump.
+    QNRESULT DoDumpRequest(const SXMessage& request, const SXMessage& answer);
+    void ExpectLateDump(const SXMessage& answer, unsigned forMs);
+    // Read thread, for a dump that came whole: whether it is of a record a request gave up on, within
+    // its window (each such request is answered once).
+    bool TakeLateDump(const SXParsed& dump);
     // Begins a session; on a job's thread it waits (kJobPatienceMs at most) while another thread's
     // session runs.
     QNRESULT BeginSession(unsigned flags, unsigned txTotal, const void* header, unsigned headerLength,
@@ -197,6 +212,16 @@ private:
     std::vector<SXMessage> m_refused;  // one change a record (under m_refusedLock)
     std::atomic<bool> m_hasRefused{false};
     std::atomic<bool> m_readingRefused{false};
+    // A message's acknowledgement was missed and may still come (see ClearLateAcknowledgement).
+    std::atomic<bool> m_lateAckPossible{false};
+    // Records whose requests gave up, until when their dump may be the late answer.
+    struct LateDump {
+        SXParsed record;
+        uint32_t until;  // tick
+    };
+    static constexpr size_t kMaxLateDumps = 8;
+    CHfcCriticalSection m_lateLock;
+    std::vector<LateDump> m_lateDumps;  // under m_lateLock
 
     // State learned from the instrument, written on the read thread, read anywhere.
     mutable CHfcCriticalSection m_stateLock;

@@ -308,6 +308,7 @@ QNRESULT SXSessionCtx::Begin(unsigned flags, unsigned txTotal, const void* heade
         m_error = error;
         m_dialogActivated = false;
         m_sent = Sent::Nothing;
+        m_answered = false;
     }
     ResetResult();
     {
@@ -363,6 +364,9 @@ void SXSessionCtx::End() {
     }
     {
         CSLock lock(m_lock);
+        // Decided once the worker is done: a message let out whole after a cancel counts.
+        const unsigned asked = SXF_TRANSMIT | SXF_WAITREPLY;
+        m_leftUnanswered = (m_flags & asked) == asked && m_sent == Sent::Ending && !m_answered;
         m_dialogActivated = false;
         m_flags = 0;
         m_header = nullptr;
@@ -405,6 +409,7 @@ void SXSessionCtx::NotifyEndRX(const void* bytes, size_t length, QNRESULT result
             if (m_refusal == 0) m_refusal = result;
             end = QN_FAIL;
         }
+        m_answered = true;
     }
     NotifyEnd(end);
 }
@@ -412,6 +417,11 @@ void SXSessionCtx::NotifyEndRX(const void* bytes, size_t length, QNRESULT result
 QNRESULT SXSessionCtx::Refusal() {
     CSLock lock(m_lock);
     return m_refusal;
+}
+
+bool SXSessionCtx::LeftUnanswered() {
+    CSLock lock(m_lock);
+    return !m_active && m_leftUnanswered;
 }
 
 void SXSessionCtx::NotifyPosRX(const void* bytes, size_t length, unsigned received) {

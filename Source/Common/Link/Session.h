@@ -167,6 +167,9 @@ public:
     unsigned Flags();
     // The error reply that ended the session (QnRefused), 0 for none.
     QNRESULT Refusal();
+    // After End: whether the session that ended sent its message whole and waited for an answer that
+    // did not come (a time-out, a cancel). The instrument may still send that answer, later.
+    bool LeftUnanswered();
 
     // MIDI read thread: a complete message (reply, error reply) and every piece of a dump.
     void NotifyEndRX(const void* bytes, size_t length, QNRESULT result);
@@ -209,7 +212,9 @@ private:
     unsigned m_replySize = 0;
     SXSig m_reply;
     SXSig m_error;
-    QNRESULT m_refusal = 0;  // under m_lock
+    QNRESULT m_refusal = 0;         // under m_lock
+    bool m_answered = false;        // under m_lock: a reply or error reply ended the running session
+    bool m_leftUnanswered = false;  // under m_lock: see LeftUnanswered
     // How far the running session's message went out (under m_lock): the instrument answers a message
     // only once it has its end, and refuses one only once it has its start. A reply before that is
     // a late one to a request given up on, not this message's.
