@@ -198,7 +198,7 @@ protected:
         // The number typed into its field.
         ASSERT_TRUE(number->EnterEdit(""));
         TypeText("7");
-        Key(XK_Return);
+        Key(XK_Tab);
         std::string line = "007 " + QnUtils::GetProgramName(synth, QorX0::kModeProgPlay, 1, 7);
         EXPECT_EQ(Trimmed(number->GetPtrValue()), Trimmed(line.c_str())) << Backend();
         Take(shots, "s9-write-destination");

@@ -115,7 +115,7 @@ TEST_F(WaitInHandlerOnX, AClickBesideTheWritePageWhileTheWriteWaitsClosesItOnlyA
         TypeText("Kept Lead");
         Key(XK_Tab);
         TypeText("4");
-        Key(XK_Return);
+        Key(XK_Tab);
         ASSERT_EQ(page->GetDestinationNumber(), 4);
         const std::string before = SimName(4);
 

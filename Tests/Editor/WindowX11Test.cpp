@@ -13,6 +13,7 @@
 #include "Common/QnUtils/QnUtils.h"
 #include "Editor/WindowX11Fixture.h"
 #include "Hfc/Core/HfcCtrlCharEditText.h"
+#include "Hfc/Core/HfcCtrlSwitch.h"
 
 #ifndef TOLVA_PLUGIN_SO
 #error "the plug-in's path is given by the build"
@@ -267,15 +268,40 @@ protected:
         return WritePage();
     }
 
-    // For each model: the name typed and ended with Return, then Tab, a number typed and Return, then
-    // Escape, which ends the page without writing; then the name typed, Tab, the number typed with
-    // Return and Save: the question names the slot typed, and that slot takes the sound and the name.
+    // Return typed while a field of the page is being typed in: the question comes at once and OK
+    // is clicked on it. What the fields held when it came (name, number); the question into shots.
+    std::pair<std::string, int> ReturnAnsweredOK(WriteBrowser* page, Shots& shots, const std::string& shot) {
+        auto* name = page->GetControlById(WriteBrowser::kIdName, 0);
+        std::pair<std::string, int> seen{"", -1};
+        std::unique_ptr<CHfcBmp> question;
+        auto answered = WhenReady(&DialogUp, [&] {
+            seen = {Trimmed(name->GetPtrValue()), page->GetDestinationNumber()};
+            question = TopShot();
+            RawClickDialogButton("OK");
+        });
+        boxes.clear();
+        m_askPerson = true;
+        Key(XK_Return);
+        EXPECT_TRUE(PumpUntil([&] { return *answered && HfcModalCount() == 0; }, 10000))
+            << Backend() << ": one Return in a field asked nothing";
+        m_askPerson = false;
+        DropScheduled();
+        if (question != nullptr) Keep(shots, shot, std::move(question));
+        return seen;
+    }
+
+    // For each model: the name typed, Tab, a number typed, Tab to OK, then Escape, which ends the
+    // page without writing; then the name typed, Tab, the number typed and one Return: the question
+    // names the slot typed, and OK writes the sound and the name there; then a name typed and one
+    // Return, from the name field: the same.
     void Scenario(Shots& shots) {
         for (unsigned char pmid : {QorX0::kPmidTolva, QorX0::kPmidNerimo}) {
             model = pmid;
             const std::string prefix = pmid == QorX0::kPmidTolva ? "write-keys-" : "write-keys-nerimo-";
             const std::string where =
                 std::string(Backend()) + (pmid == QorX0::kPmidTolva ? ", Tolva" : ", Nerimo");
+            const std::string caption = std::string(pmid == QorX0::kPmidTolva ? "Tolva" : "Nerimo") +
+                                        " Plug-In Editor / This writes over A012 ";
             StartOnFirstMemory();
             if (HasFatalFailure()) return;
             Open();
@@ -287,23 +313,25 @@ protected:
             auto* number =
                 static_cast<CHfcCtrlCharEditText*>(page->GetControlById(WriteBrowser::kIdNumber, 0));
             TypeText("Kept Lead");
-            Key(XK_Return);
-            EXPECT_EQ(Trimmed(name->GetPtrValue()), "Kept Lead") << where;
             Key(XK_Tab);
-            EXPECT_TRUE(number->IsEditing()) << where << ": Tab after Return in the name reached nothing";
+            EXPECT_EQ(Trimmed(name->GetPtrValue()), "Kept Lead") << where;
+            EXPECT_TRUE(number->IsEditing()) << where << ": Tab from the name reached nothing";
             TypeText("13");
-            Key(XK_Return);
+            Key(XK_Tab);
+            EXPECT_FALSE(number->IsEditing()) << where;
+            EXPECT_EQ(static_cast<CHfcControl*>(page->GetRingedButton()),
+                      page->GetControlById(WriteBrowser::kIdSave, 0))
+                << where;
             EXPECT_EQ(page->GetDestinationNumber(), 13) << where;
-            Take(shots, prefix + "after-return-and-tab");
+            Take(shots, prefix + "after-tab-and-tab");
             Key(XK_Escape);
             EXPECT_TRUE(PumpUntil([&] { return Root()->GetModalLayer() == nullptr; }, 3000))
-                << where << ": Escape after Return in the number did nothing";
+                << where << ": Escape after Tab from the number did nothing";
             Settle();
             EXPECT_EQ(SimName(13), before13) << where;
 
             page = OpenWritePage(shots, prefix + "again-");
             ASSERT_NE(page, nullptr) << where;
-            name = static_cast<CHfcCtrlCharEditText*>(page->GetControlById(WriteBrowser::kIdName, 0));
             number = static_cast<CHfcCtrlCharEditText*>(page->GetControlById(WriteBrowser::kIdNumber, 0));
             TypeText("Tabbed Lead");
             Key(XK_Tab);
@@ -312,35 +340,34 @@ protected:
             // Typing, its caret blinking: kept in the gallery, not compared.
             HfcWritePng(Shot().get(),
                         GalleryPath(std::string(Backend()) + "-" + prefix + "after-tab").c_str());
-            Key(XK_Return);
-            Take(shots, prefix + "after-tab-and-return");
-            EXPECT_EQ(page->GetDestinationNumber(), 12) << where;
-            EXPECT_EQ(Trimmed(name->GetPtrValue()), "Tabbed Lead") << where;
-            const std::string over =
-                Trimmed(QnUtils::GetProgramName(synth, QorX0::kModeProgPlay, 0, 12).c_str());
-            auto answered = WhenReady(&DialogUp, [&] {
-                RawRelease();
-                RawClickDialogButton("OK");
-            });
-            const tagHfcRect& l = page->GetRect();
-            const tagHfcRect& s = page->GetControlById(WriteBrowser::kIdSave, 0)->GetRect();
-            boxes.clear();
-            m_askPerson = true;
-            Press(l.left + (s.left + s.right) / 2, l.top + (s.top + s.bottom) / 2);
-            EXPECT_TRUE(PumpUntil([&] { return *answered && HfcModalCount() == 0; }, 40000)) << where;
-            m_askPerson = false;
-            DropScheduled();
-            EXPECT_EQ(boxes,
-                      std::vector<std::string>{std::string(pmid == QorX0::kPmidTolva ? "Tolva" : "Nerimo") +
-                                               " Plug-In Editor / This writes over A012 " + over +
-                                               ".\nAre you sure?"})
-                << where;
+            std::string over = Trimmed(QnUtils::GetProgramName(synth, QorX0::kModeProgPlay, 0, 12).c_str());
+            auto seen = ReturnAnsweredOK(page, shots, prefix + "asked-from-the-number");
+            EXPECT_EQ(seen.first, "Tabbed Lead") << where;
+            EXPECT_EQ(seen.second, 12) << where;
+            EXPECT_EQ(boxes, std::vector<std::string>{caption + over + ".\nAre you sure?"}) << where;
             EXPECT_TRUE(PumpUntil([&] { return Root()->GetModalLayer() == nullptr; }, 5000)) << where;
             Settle();
             EXPECT_EQ(SimName(12), "Tabbed Lead") << where;
             EXPECT_NE(before12, "Tabbed Lead");
             ExpectImageEqual("after the write typed from the keyboard");
             Take(shots, prefix + "written");
+
+            // The written slot is the current sound: the page proposes it, and the name alone is
+            // typed.
+            page = OpenWritePage(shots, prefix + "named-");
+            ASSERT_NE(page, nullptr) << where;
+            name = static_cast<CHfcCtrlCharEditText*>(page->GetControlById(WriteBrowser::kIdName, 0));
+            EXPECT_EQ(page->GetDestinationNumber(), 12) << where;
+            TypeText("Named Lead");
+            EXPECT_TRUE(name->IsEditing()) << where;
+            over = Trimmed(QnUtils::GetProgramName(synth, QorX0::kModeProgPlay, 0, 12).c_str());
+            seen = ReturnAnsweredOK(page, shots, prefix + "asked-from-the-name");
+            EXPECT_EQ(seen.first, "Named Lead") << where;
+            EXPECT_EQ(boxes, std::vector<std::string>{caption + over + ".\nAre you sure?"}) << where;
+            EXPECT_TRUE(PumpUntil([&] { return Root()->GetModalLayer() == nullptr; }, 5000)) << where;
+            Settle();
+            EXPECT_EQ(SimName(12), "Named Lead") << where;
+            ExpectImageEqual("after the write named from the keyboard");
             CloseEffect();
         }
         model = QorX0::kPmidTolva;
@@ -349,7 +376,8 @@ protected:
 
 }  // namespace
 
-// Tab, Return and Escape in the write page reach the page on the server as they do headless.
+// Tab, Return and Escape in the write page reach the page on the server as they do headless: one
+// Return in the name or the number field asks the question and writes what was typed.
 TEST_F(WritePageKeysOnX, TabReturnAndEscapeReachThePageOnTheServer) {
     OnBothBackends([this](Shots& shots) { Scenario(shots); });
 }

@@ -73,12 +73,13 @@ protected:
         const tagHfcRect& r = Control(id)->GetRect();
         ClickAt(l.left + r.left + x, l.top + (r.top + r.bottom) / 2);
     }
-    // The destination typed into the number field after a click into it, then Return.
+    // The destination typed into the number field after a click into it, then Tab (Return would be
+    // OK).
     void TypeDestination(const char* text) {
         ClickOn(page, Control(WriteBrowser::kIdNumber));
         Tick();
         screen.Type(text);
-        screen.Key(13, 0);
+        screen.Key('\t', 0);
         Tick();
     }
     // The name typed over the proposed one after a click into the name field.
@@ -243,7 +244,7 @@ TEST_F(WriteDialog, TheNumberIsTypedAfterAClickIntoItOrATabFromTheName) {
             Tick();
             EXPECT_TRUE(number->IsEditing());
             screen.Type("7");
-            screen.Key(13, 0);
+            screen.Key('\t', 0);
             Tick();
             std::string line = "007 " + QnUtils::GetProgramName(synth.get(), 2, 1, 7);
             while (line.back() == ' ') line.pop_back();
@@ -734,14 +735,14 @@ TEST_F(WriteDialog, TabGoesRoundTheFieldsAndTheButtons) {
     }
 }
 
-// Return is OK once no field is being typed in (the Return that ends the typing ends only that),
-// unless Tab put the ring on Cancel; Space presses the button with the ring.
+// Return is OK, in the name or the number field as well (what was typed is written), unless Tab put
+// the ring on Cancel; Space presses the button with the ring.
 TEST_F(WriteDialog, ReturnIsOKAndSpacePressesTheButtonWithTheRing) {
     struct Case {
         const char* keys;  // T Tab, R Return, S Space, in order after the name is typed
         bool asked;        // the question came (OK was pressed)
     };
-    const Case cases[] = {{"RR", true},    {"TRR", true},   {"TTR", true}, {"TTS", true},
+    const Case cases[] = {{"R", true},     {"TR", true},    {"TTR", true}, {"TTS", true},
                           {"TTTR", false}, {"TTTS", false}, {"TS", false}};
     for (unsigned char pmid : {QorX0::kPmidTolva, QorX0::kPmidNerimo}) {
         for (const Case& c : cases) {
@@ -777,8 +778,6 @@ TEST_F(WriteDialog, AReturnWhileTheWriteWaitsIsNotASecondWrite) {
         SimPageFixture::MakeSynced(pmid);
         Open();
         screen.Type("Waited");
-        KeySym(0xFF0D);  // ends the typing: the page has the keys
-        Tick();
         TypeDestination("B011");
         sim->With([](Sim::SimCore& c) {
             c.AddFault(Sim::Fault::Make(Sim::FaultAction::NoReply, Sim::kAnyCode).Times(0));

@@ -263,22 +263,17 @@ bool WriteBrowser::OnHfcCtrlMouseLButtonDoubleClick(CHfcControl* control, int, i
     return control == m_pNumber;
 }
 
-bool WriteBrowser::OnHfcCtrlKeyDown(CHfcControl* control, int character, int, int modifiers) {
-    if (character == 27) {
-        EndModal();
-        return true;
-    }
-    if (character != '\t' || m_pName == nullptr || m_pNumber == nullptr) return false;
+bool WriteBrowser::OnHfcCtrlKeyDown(CHfcControl* control, int character, int virtualKey, int modifiers) {
     CHfcCtrlCharEditText* from = nullptr;
     if (control == m_pName) from = m_pName;
     if (control == m_pNumber) from = m_pNumber;
-    if (from == nullptr) return false;
-    // What was typed counts as if Return had ended it.
-    if (from->IsEditing()) {
-        const std::string typed = from->GetEngine()->GetText();
-        from->LeaveEdit();
-        OnHfcCtrlPtrValueChanged(from, const_cast<char*>(typed.c_str()));
-    }
+    // Escape from any control, and Return from a field, mean what they mean to the page: Return is
+    // OK, as in a file dialog's name field, and OK takes what is still being typed.
+    if (character == 27 || (character == 13 && from != nullptr))
+        return OnHfcKeyDown(nullptr, character, virtualKey, modifiers);
+    if (character != '\t' || from == nullptr || m_pName == nullptr || m_pNumber == nullptr) return false;
+    // What was typed is kept.
+    from->CommitEdit();
     TabFrom(from == m_pName ? 0 : 1, (modifiers & kShiftHeld) != 0);
     return true;
 }
@@ -348,8 +343,8 @@ bool WriteBrowser::OnHfcKeyDown(CHfcKeyFocus*, int character, int virtualKey, in
         return true;
     }
     if (character != '\t') return false;
-    // Tab goes on from the button with the ring, else from the field typed in last (Return ended
-    // it), as from that field itself.
+    // Tab goes on from the button with the ring, else from the field typed in last, as from that
+    // field itself.
     const bool back = (modifiers & kShiftHeld) != 0;
     const int stop = m_pRing != nullptr        ? (m_pRing == m_pSave ? 2 : 3)
                      : m_pLastField != nullptr ? (m_pLastField == m_pName ? 0 : 1)

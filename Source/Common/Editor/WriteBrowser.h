@@ -25,7 +25,7 @@ public:
     bool OnHfcCtrlMouseLButtonUp(CHfcControl* control, int x, int y, int modifiers) override;
     bool OnHfcCtrlMouseLButtonDoubleClick(CHfcControl* control, int x, int y, int modifiers) override;
     // Tab moves on from a field (what was typed kept) to the next of name, number, OK and Cancel,
-    // Shift+Tab back; Escape cancels the dialog.
+    // Shift+Tab back; Return in a field is OK; Escape cancels the dialog.
     bool OnHfcCtrlKeyDown(CHfcControl* control, int character, int virtualKey, int modifiers) override;
     // A click beside the fields, or a choice from a list, leaves the keys with the page: Tab then
     // starts typing the name, Return is OK, Escape cancels.
