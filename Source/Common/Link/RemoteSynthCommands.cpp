@@ -73,9 +73,13 @@ bool CRemoteSynthImpl::ExecBoxedCommand(int command, int item, int bank, int num
 bool CRemoteSynthImpl::ExecCommandAs(int command, int item, int bank, int number, int flags, bool boxed) {
     IRemoteMIDI* link = m_link;
     SetCommandOutcome({});
+    // What is written from here on (an edit, a host's preset handed over while the command waits for
+    // the jobs' thread) is newer than the command: a receive leaves it, owed.
+    const std::vector<uint32_t> posted = OwedChanges();
     if (!link) {
         // With no link yet the written slot is still the editor's, owed until the connection.
-        if (command == kCmdWriteSound) return RunToldCommand(command, item, bank, number, flags, boxed);
+        if (command == kCmdWriteSound)
+            return RunToldCommand(command, item, bank, number, flags, boxed, posted);
         SetCommandOutcome({CommandFault::NoInstrument, {}, {}});
         return false;
     }
@@ -84,7 +88,7 @@ bool CRemoteSynthImpl::ExecCommandAs(int command, int item, int bank, int number
         case kCmdCopyScale:
         case kCmdInitExtControl:
             // Nothing to transfer.
-            return RunCommand(command, item, bank, number, flags);
+            return RunCommand(command, item, bank, number, flags, posted);
         case kCmdRestoreBackup:
             // The backup is written when the user asks for it, as a load is: what a host or the user
             // changes after that (a preset handed over while the send waits its turn) is newer and
@@ -94,11 +98,12 @@ bool CRemoteSynthImpl::ExecCommandAs(int command, int item, int bank, int number
                 return false;
             }
             return RunJob(
-                kJobCommand, [=, this] { return RunToldCommand(kCmdRestoreBackup, 0, 0, 0, 0, boxed); },
-                true);
+                kJobCommand,
+                [=, this] { return RunToldCommand(kCmdRestoreBackup, 0, 0, 0, 0, boxed, posted); }, true);
         default:
             return RunJob(
-                kJobCommand, [=, this] { return RunToldCommand(command, item, bank, number, flags, boxed); },
+                kJobCommand,
+                [=, this] { return RunToldCommand(command, item, bank, number, flags, boxed, posted); },
                 true);
     }
 }
@@ -113,7 +118,8 @@ void CRemoteSynthImpl::SetCommandOutcome(CommandOutcome outcome) {
     m_commandOutcome = std::move(outcome);
 }
 
-bool CRemoteSynthImpl::RunCommand(int command, int item, int bank, int number, int flags) {
+bool CRemoteSynthImpl::RunCommand(int command, int item, int bank, int number, int flags,
+                                  const std::vector<uint32_t>& posted) {
     IRemoteMIDI* link = m_link;
     switch (command) {
         case kCmdSendAll:
@@ -123,13 +129,12 @@ bool CRemoteSynthImpl::RunCommand(int command, int item, int bank, int number, i
             // The user asks for the instrument's data: it replaces what the editor shows, owed or not,
             // once it has come whole, with the sounds and the mode the instrument has now (switched off
             // and on unheard, it plays others). What was edited or loaded while it came is newer: it
-            // stays, owed.
-            const std::vector<uint32_t> changes = OwedChanges();
+            // stays, owed, from the moment the user asked.
             auto scratch = std::make_unique<CHUNK_REMOTESYNTH>();
             CopyImage(scratch.get());
             if (!ReadState(scratch.get())) return false;
             if (!ReceiveInto(scratch.get(), true, "Receiving...")) return false;
-            TakeAsked(*scratch, AllDumpRecords(m_model) | SoundsAndMode(), changes);
+            TakeAsked(*scratch, AllDumpRecords(m_model) | SoundsAndMode(), posted);
             OnApplyAll();
             return true;
         }
@@ -139,13 +144,15 @@ bool CRemoteSynthImpl::RunCommand(int command, int item, int bank, int number, i
             if (item < kModeCombiPlay || item > kModeMulti) return true;
             if (command == kCmdSendSounds) return SendSounds(item, bank, number, flags);
             if (command == kCmdRequestSounds)
-                return ReceiveAsked(SoundRecords(item, bank, number, flags),
-                                    [&] { return RequestSounds(item, bank, number, flags); });
+                return ReceiveAsked(
+                    SoundRecords(item, bank, number, flags),
+                    [&] { return RequestSounds(item, bank, number, flags); }, &posted);
             return WriteSound(item, bank, number);
         case kCmdSendGlobal:
             return SendCommanded(AreaRecords(RecArea::Global), "Transmitting...");
         case kCmdRequestGlobal:
-            return ReceiveAsked(AreaRecords(RecArea::Global), [&] { return Ok(link->SendGlobalDumpReq()); });
+            return ReceiveAsked(
+                AreaRecords(RecArea::Global), [&] { return Ok(link->SendGlobalDumpReq()); }, &posted);
         case kCmdCopyScale: {
             if (item < 0 || item >= kScaleCount || bank < 0 || bank >= kScaleCount) return false;
             {
@@ -162,10 +169,13 @@ bool CRemoteSynthImpl::RunCommand(int command, int item, int bank, int number, i
             return SendCommanded(ItemRecords(RecArea::DrumKit, item), "Transmitting...");
         case kCmdRequestDrumKit:
             if (item >= static_cast<int>(kAreaDrumKits.count)) return false;
-            return ReceiveAsked(ItemRecords(RecArea::DrumKit, item), [&] {
-                return item >= 0 ? Ok(link->SendDrumkitDumpReq(item))
-                                 : RequestAllOf(&IRemoteMIDI::SendDrumkitDumpReq);
-            });
+            return ReceiveAsked(
+                ItemRecords(RecArea::DrumKit, item),
+                [&] {
+                    return item >= 0 ? Ok(link->SendDrumkitDumpReq(item))
+                                     : RequestAllOf(&IRemoteMIDI::SendDrumkitDumpReq);
+                },
+                &posted);
         case kCmdSendArpPattern:
             // Items before the user patterns are the instrument's presets.
             if (item >= 0 && (item < static_cast<int>(kArpPresetCount) ||
@@ -180,18 +190,22 @@ bool CRemoteSynthImpl::RunCommand(int command, int item, int bank, int number, i
                 return false;
             // Items before the user patterns are the instrument's presets.
             const int pattern = item < 0 ? -1 : item - static_cast<int>(kArpPresetCount);
-            return ReceiveAsked(ItemRecords(RecArea::ArpPattern, pattern), [&] {
-                return pattern >= 0 ? Ok(link->SendArpPatternDumpReq(pattern))
-                                    : RequestAllOf(&IRemoteMIDI::SendArpPatternDumpReq);
-            });
+            return ReceiveAsked(
+                ItemRecords(RecArea::ArpPattern, pattern),
+                [&] {
+                    return pattern >= 0 ? Ok(link->SendArpPatternDumpReq(pattern))
+                                        : RequestAllOf(&IRemoteMIDI::SendArpPatternDumpReq);
+                },
+                &posted);
         }
         case kCmdSendExtControl:
             if (item >= static_cast<int>(kAreaExtControls.count)) return false;
             return SendCommanded(ItemRecords(RecArea::ExtControl, item), "Transmitting...");
         case kCmdRequestExtControl:
             if (item >= static_cast<int>(kAreaExtControls.count)) return false;
-            return ReceiveAsked(ItemRecords(RecArea::ExtControl, item),
-                                [&] { return Ok(link->SendExtControlDumpReq(item < 0 ? -1 : item)); });
+            return ReceiveAsked(
+                ItemRecords(RecArea::ExtControl, item),
+                [&] { return Ok(link->SendExtControlDumpReq(item < 0 ? -1 : item)); }, &posted);
         case kCmdInitExtControl:
             if (item < 0 || item >= static_cast<int>(kAreaExtControls.count)) return false;
             CopyIn(kAreaExtControls.At(static_cast<unsigned>(item)), INITCHUNK_EXTCONTROL, kSizeExtControl);
@@ -403,8 +417,9 @@ bool CRemoteSynthImpl::ReadState(CHUNK_REMOTESYNTH* scratch) {
     return true;
 }
 
-bool CRemoteSynthImpl::ReceiveAsked(const RecordSet& asked, const std::function<bool()>& request) {
-    const std::vector<uint32_t> changes = OwedChanges();
+bool CRemoteSynthImpl::ReceiveAsked(const RecordSet& asked, const std::function<bool()>& request,
+                                    const std::vector<uint32_t>* since) {
+    const std::vector<uint32_t> changes = since != nullptr ? *since : OwedChanges();
     auto scratch = m_scratchImages.Take();
     CopyImage(scratch.get());
     // A current sound comes under the number the instrument has it under.
@@ -681,11 +696,12 @@ std::string RefusalText(QNRESULT r) {
 }
 }  // namespace
 
-bool CRemoteSynthImpl::RunToldCommand(int command, int item, int bank, int number, int flags, bool boxed) {
+bool CRemoteSynthImpl::RunToldCommand(int command, int item, int bank, int number, int flags, bool boxed,
+                                      const std::vector<uint32_t>& posted) {
     const bool connected = m_connected.load();
     const bool online = m_online.load();
     TransferFaultScope scope(boxed);
-    const bool done = RunCommand(command, item, bank, number, flags);
+    const bool done = RunCommand(command, item, bank, number, flags, posted);
     const TransferFaults& f = scope.faults;
     // What the link has to say goes into the command's error box; with none to come (the command
     // done, or cancelled by the user), the link tells it itself.
