@@ -328,6 +328,10 @@ void COwedRecords::Clear() {
     DropFollowers();
 }
 
+void COwedRecords::Reopen(const RecordSet& set) {
+    m_owed |= set & InstrumentRecords(m_model);
+}
+
 void COwedRecords::Settle(const RecordSet& set) {
     m_owed &= ~set;
     DropFollowers();

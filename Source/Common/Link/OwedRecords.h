@@ -105,6 +105,10 @@ public:
     // Clears the records of set that saw no change since changes was taken.
     void ClearIfUnchanged(const RecordSet& set, const std::vector<uint32_t>& changes);
     void Clear();
+    // The instrument no longer holds what the editor has of these, though the editor changed nothing
+    // (a send switched its mode to hand it a current sound): owed, with no change counted, so that the
+    // send that moved it clears them once it has put them back.
+    void Reopen(const RecordSet& set);
     // The instrument holds these already (it sent the same bytes, or sent them by itself): no longer
     // owed.
     void Settle(const RecordSet& set);

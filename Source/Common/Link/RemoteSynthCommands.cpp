@@ -544,8 +544,13 @@ bool CRemoteSynthImpl::SendOwed(const char* text, const RecordSet* only) {
         // Told once: what else is still being tried gives up with it, named as "more".
         // Those that gave up at their own last try are named already; none of them is failing.
         if (!outcome.gaveUp.empty()) outcome.gaveUpWith += m_ledger.GiveUpFailing().count();
-        // What the user cancelled waits, owed, for the next load, connection, connect or edit.
-        if (outcome.cancelled) m_ledger.Cancel(owed & m_owed.Owed() & ~outcome.refused, changes);
+        // What the user cancelled waits, owed, for the next load, connection, connect or edit; a mode
+        // the send moved the instrument off goes back by itself: the user never asked for it.
+        if (outcome.cancelled) {
+            RecordSet held = owed & m_owed.Owed() & ~outcome.refused;
+            if (outcome.modeMoved) held.reset(RecordNumber({RecArea::Mode, 0}));
+            m_ledger.Cancel(held, changes);
+        }
     }
     if (outcome.failed) TRACE("RemoteSynth: the owed records were not all taken\n");
     if (outcome.silent && m_online.load()) {
@@ -975,12 +980,19 @@ void CRemoteSynthImpl::SendCurrentSounds(SendRun& run) {
         if (!HasRecord(run.mine, {c.area, 0})) continue;
         if (run.activated) link->UIProgress(100, 100, c.label);
         if (!TakesSoundOf(link->GetMode(), c.soundMode)) {
+            // The instrument leaves the editor's mode: the mode is owed until it is back, so that a
+            // round cut from here on (a suspend, the user's Cancel, a hold) leaves it to the next.
+            if (!switched) {
+                CImageGuard g(this);
+                m_owed.Reopen(OneRecord(RecArea::Mode, 0));
+            }
+            switched = true;
+            run.outcome->modeMoved = true;
             const QNRESULT r = link->SendModeChange(c.soundMode);
             if (!Ok(r)) {
                 if (!TakePart(run, r, OneRecord(c.area, 0), c.name, 0)) return;
                 continue;
             }
-            switched = true;
         }
         link->SendProgramChange(c.slot.bank, c.slot.number);
         const QNRESULT r = (link->*c.dump)(bytes + c.buffer.offset, c.buffer.Size());
@@ -997,6 +1009,7 @@ void CRemoteSynthImpl::SendCurrentSounds(SendRun& run) {
             link->UIWait(200);
         }
         if (!TakePart(run, r, OneRecord(RecArea::Mode, 0), "the mode", 0)) return;
+        run.outcome->modeMoved = false;
     }
     if (HasRecord(run.mine, {RecArea::Realtime, 0})) {
         // The knobs where the editor has them (a multi keeps its own per track).

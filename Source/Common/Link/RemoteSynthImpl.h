@@ -518,7 +518,8 @@ private:
         bool failed = false;
         bool stopped = false;
         bool cancelled = false;
-        bool silent = false;  // three parts in a row had no answer
+        bool silent = false;     // three parts in a row had no answer
+        bool modeMoved = false;  // the instrument was switched off the editor's mode and not yet back
     };
     // Jobs' thread. Sends the owed records of im (owed as changes counted them) the largest parts
     // first, or smaller ones after failed tries (smaller 1: no all-data dump nor a dump of every
