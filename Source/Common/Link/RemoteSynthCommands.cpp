@@ -537,13 +537,27 @@ bool CRemoteSynthImpl::SendOwed(const char* text, const RecordSet* only) {
         CImageGuard g(this);
         m_sending.reset();
         m_ledger.Refuse(outcome.refused & ~refusedBefore, changes);
+        bool toldBefore = false;  // a command's box told of what gave up now
         for (size_t i = failedBefore; i < outcome.failedParts.size(); ++i) {
             const FailedPart& part = outcome.failedParts[i];
-            if (m_ledger.Fail(part.set, changes, part.bytes, now).any()) outcome.gaveUp.push_back(part.name);
+            const RecordSet last = m_ledger.Fail(part.set, changes, part.bytes, now);
+            if ((last & ~m_ledger.ToldOf(last)).any())
+                outcome.gaveUp.push_back(part.name);
+            else if (last.any())
+                toldBefore = true;
         }
         // Told once: what else is still being tried gives up with it, named as "more".
-        // Those that gave up at their own last try are named already; none of them is failing.
-        if (!outcome.gaveUp.empty()) outcome.gaveUpWith += m_ledger.GiveUpFailing().count();
+        // Those that gave up at their own last try are named already; none of them is failing. What
+        // the user's command told in its box is not told again.
+        if (!outcome.gaveUp.empty() || toldBefore) {
+            const RecordSet with = m_ledger.GiveUpFailing();
+            const RecordSet untold = with & ~m_ledger.ToldOf(with);
+            if (!outcome.gaveUp.empty())
+                outcome.gaveUpWith += untold.count();
+            else
+                for (std::string& name : RecordNames(untold, m_model))
+                    outcome.gaveUp.push_back(std::move(name));
+        }
         // What the user cancelled waits, owed, for the next load, connection, connect or edit; a mode
         // the send moved the instrument off goes back by itself: the user never asked for it.
         if (outcome.cancelled) {
@@ -559,7 +573,37 @@ bool CRemoteSynthImpl::SendOwed(const char* text, const RecordSet* only) {
         Post(kEvConnection, m_connected.load() ? 1 : 0);
     }
     if (outcome.refused.any() || !outcome.gaveUp.empty()) TellRefused(outcome);
+    TellFailing(outcome, only);
     return !outcome.failed;
+}
+
+void CRemoteSynthImpl::TellFailing(const SendOutcome& outcome, const RecordSet* only) {
+    std::vector<std::string> names;
+    RecordSet failing;
+    {
+        CImageGuard g(this);
+        for (const FailedPart& part : outcome.failedParts) {
+            const RecordSet still = part.set & m_owed.Owed();
+            bool tried = false;
+            for (unsigned n = 0; n < kRecordCount && !tried; ++n)
+                tried = still.test(n) && m_ledger.HoldOf(RecordOf(n)) == CSendLedger::Hold::Failing;
+            if (!tried) continue;
+            failing |= still;
+            if (std::find(names.begin(), names.end(), part.name) == names.end()) names.push_back(part.name);
+        }
+    }
+    if (names.empty()) return;
+    // Only the user's command says it, in its own box, with what happens next; a send that started
+    // by itself tells nothing until the last try.
+    const std::string text = "The instrument did not answer the send of " + JoinNames(names, 4) +
+                             ".\nWhat was not sent stays in the editor and is tried again while the "
+                             "instrument answers; what still gets no answer is sent again at the next "
+                             "connection or load.";
+    if (!KeepTransferNotice(text)) return;
+    // Its give-up, and that of the rest of what the command names, is not told again.
+    CImageGuard g(this);
+    if (only != nullptr) failing |= *only & m_owed.Owed() & ~outcome.refused;
+    m_ledger.Told(failing);
 }
 
 bool CRemoteSynthImpl::SendCommanded(const RecordSet& set, const char* text) {

@@ -781,6 +781,9 @@ private:
     // Jobs' thread: tells the user once what the instrument refused, and what failed its last try,
     // on the main thread.
     void TellRefused(const SendOutcome& outcome);
+    // Jobs' thread, at the end of the user's command's send: the parts still being tried are told in
+    // the command's box (with the rest of only, they are not told again when they give up).
+    void TellFailing(const SendOutcome& outcome, const RecordSet* only);
     // Main thread: shows what waits, when a window can.
     void ShowNotices();
     CUserNotices m_notices;
