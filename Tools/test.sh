@@ -64,6 +64,7 @@ build_beside() {
   nice -n 15 cmake --build --preset "$1" -j "$2"
 }
 
+# The soak's lists that run for minutes (label SoakLong) run here only, started first.
 normal_tests() {
   TOLVA_SOAK_STEPS=$soak_steps_short \
     ctest --test-dir build/default -j "$(share 4)" --output-on-failure --no-tests=error
@@ -75,7 +76,7 @@ normal_tests() {
 asan_tests() {
   TOLVA_SOAK_STEPS=$soak_steps_short \
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir build/asan -j "$(share 4)" --output-on-failure --no-tests=error
+    ctest --test-dir build/asan -j "$(share 4)" -LE '^SoakLong$' --output-on-failure --no-tests=error
 }
 
 # The platform, link and simulated-instrument suites whole, the other threaded tests.
@@ -87,7 +88,7 @@ tsan_tests() {
       setarch "$(uname -m)" -R ctest --test-dir build/tsan -j "$(share 4)" --output-on-failure "$@"
   }
   tsan_ctest -L '^(Linux|Link|Sim)$' -E '^ZbrMutex\.KindsBehaveAsTheirType$' --no-tests=error || return
-  tsan_ctest -R Threaded -LE '^(Linux|Link|Sim)$' --no-tests=ignore
+  tsan_ctest -R Threaded -LE '^(Linux|Link|Sim|SoakLong)$' --no-tests=ignore
 }
 
 # Every test labelled Alsa, on the kernel's sequencer, virtual MIDI cables and the Dummy and

@@ -357,22 +357,33 @@ void CEditorProgram::Quit() {
     m_loop->Quit();
 }
 
-bool CEditorProgram::MayQuit() {
-    int count = 0;
-    std::string names;
-    if (!m_component || !m_component->Unsent(&count, &names) || count == 0) return true;
+HfcMessageBoxRequest UnsentQuitQuestion(const std::string& programName, const VintorUnsent& unsent) {
     // The instrument's name is the program's without " Editor".
-    std::string instrument = m_options.model->programName;
-    instrument = instrument.substr(0, instrument.rfind(' '));
+    const std::string instrument = programName.substr(0, programName.rfind(' '));
+    // What the instrument refused (or the user cancelled, or nobody answered) waits for the next
+    // connection or load; the rest goes once the instrument answers.
+    std::string when = "sent to the " + instrument;
+    std::string waits;
+    if (unsent.waiting >= unsent.count)
+        when += " at the next connection or load,";
+    else if (unsent.waiting > 0)
+        waits = std::string("; ") + unsent.waitingNames + " only goes at the next connection or load";
     HfcMessageBoxRequest question;
-    question.caption = m_options.model->programName;
-    question.text = "The " + instrument + " has not taken " + names +
-                    " yet.\nQuitting now loses it. Cancel keeps it in the editor, to be sent to the " +
-                    instrument + " or saved with File > Bank Save As...";
+    question.caption = programName;
+    question.text = "The " + instrument + " has not taken " + unsent.names + " yet" + waits +
+                    ".\nQuitting now loses it. Cancel keeps it in the editor, to be " + when +
+                    " or saved with File > Bank Save As...";
     question.buttons = {"Cancel", "Quit Anyway"};
     question.alert = HfcAlertType::Caution;
-    question.window = m_window.get();
     question.cancelAnswer = 1;
+    return question;
+}
+
+bool CEditorProgram::MayQuit() {
+    VintorUnsent unsent;
+    if (!m_component || !m_component->Unsent(&unsent) || unsent.count == 0) return true;
+    HfcMessageBoxRequest question = UnsentQuitQuestion(m_options.model->programName, unsent);
+    question.window = m_window.get();
     m_askingToQuit = true;
     const int answer = HfcMessageBoxAsk(question);
     m_askingToQuit = false;

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "Common/HostInterface.h"
+#include "Hfc/Base/HfcMessageBox.h"
 #include "Hfc/Core/HfcPlatform.h"
 #include "Host/EditorModels.h"
 #include "Host/HostedUnit.h"
@@ -25,6 +27,11 @@ class VintorHostMIDIManager;
 class CEditorWindow;
 class CSettingsWindow;
 class CProgramSignals;
+
+// The question Quit asks while the plug-in reports something the instrument has not taken (unsent):
+// it names what was reported and says when it would go. Cancel, the default, is the safe answer, and
+// Escape's and the close box's.
+HfcMessageBoxRequest UnsentQuitQuestion(const std::string& programName, const VintorUnsent& unsent);
 
 struct EditorProgramOptions {
     const EditorModel* model = &TolvaEditorModel();  // whose editor: its plug-in, names, preferences

@@ -10,10 +10,11 @@
 // plain C++ interfaces: the program and the plug-in are built by the same compiler.
 //
 // What is unsent: before it quits, the program calls the dispatcher with the vendor-specific opcode,
-// index kVintorUnsentTag ('Vnus'), value 0 and a VintorUnsent's address. A plug-in that knows
-// answers 1 and fills it: how many things the instrument has not taken yet (edits made while it did
-// not answer, what it refused) and their names, comma-separated, cut to fit. Any other answer: it
-// cannot tell, and nothing is asked.
+// index kVintorUnsentTag ('Vnus'), value the size of its VintorUnsent and the record's address. A
+// plug-in that knows answers 1 and fills it: how many things the instrument has not taken yet (edits
+// made while it did not answer, what it refused) and their names, comma-separated, cut to fit; and
+// of them, what waits for the next connection or load, only where the value says the record has
+// room for it (an older program passes 0). Any other answer: it cannot tell, and nothing is asked.
 //
 // The host object lives for the program's whole run. Its operations may be called on any thread;
 // they only queue work (LEDs and LCDs are sent, and a channel change applied, on the program's main
@@ -99,4 +100,8 @@ struct VintorHandOver {
 struct VintorUnsent {
     int32_t count = 0;     // things named, 0 when nothing is unsent
     char names[512] = {};  // the first of them, comma-separated and terminated, "and N more" when cut
+    // Of those, what the instrument is sent only at the next connection or load (it refused it, the
+    // user cancelled it, or it went unanswered and was given up); the rest goes once it answers.
+    int32_t waiting = 0;
+    char waitingNames[512] = {};
 };

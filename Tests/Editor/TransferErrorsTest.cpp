@@ -33,7 +33,9 @@ bool BoxUp() {
            !ProgressUp();
 }
 
-enum class Instrument { Absent, Answering, Silent, Refusing, Vanishing };
+// RefusingReceive: every request for the whole memory or programs is answered with an error,
+// "wrong mode".
+enum class Instrument { Absent, Answering, Silent, Refusing, RefusingReceive, Vanishing };
 
 }  // namespace
 
@@ -83,6 +85,15 @@ protected:
         }
         if (instrument == Instrument::Refusing)
             m_sim->With([](Sim::SimCore& c) { c.State().protect = true; });
+        if (instrument == Instrument::RefusingReceive) {
+            m_sim->With([](Sim::SimCore& c) {
+                for (int code : {static_cast<int>(Sim::Rx::AllReq), static_cast<int>(Sim::Rx::ProgReq)}) {
+                    Sim::Fault refuse = Sim::Fault::Make(Sim::FaultAction::ErrorReply, code).Times(0);
+                    refuse.reason = Sim::Reason::WrongMode;
+                    c.AddFault(refuse);
+                }
+            });
+        }
         if (instrument == Instrument::Vanishing) {
             // Gone once a transfer's first request or dump reaches it.
             m_sim->With([](Sim::SimCore& c) {
@@ -155,6 +166,8 @@ TEST_P(TransferErrors, EachFailureSaysWhyUnderTheCommandsOwnLine) {
     const std::string unchanged = "\nThe editor's data is unchanged.";
     const std::string again =
         "\nWhat was refused stays in the editor and is sent again at the next connection or load.";
+    const std::string wrongMode =
+        "The instrument refused it: the instrument is in a mode that does not take it.";
     struct Case {
         const char* name;
         Instrument instrument;
@@ -176,7 +189,11 @@ TEST_P(TransferErrors, EachFailureSaysWhyUnderTheCommandsOwnLine) {
          "Transmit Prog Error\nThe instrument did not take any of the program banks: memory protect is on." +
              again},
         {"refusing-transmit-1-prog", Instrument::Refusing, "Transmit 1 Prog",
-         "Transmit 1 Prog Error\nThe instrument did not take program A000: memory protect is on." + again},
+         "Transmit 1 Prog Error\nThe instrument did not take Program A000: memory protect is on." + again},
+        {"refusing-receive-all", Instrument::RefusingReceive, "Receive All",
+         "Receive All Error\n" + wrongMode + unchanged},
+        {"refusing-receive-prog", Instrument::RefusingReceive, "Receive Prog",
+         "Receive Prog Error\n" + wrongMode + unchanged},
         {"vanishing-transmit-all", Instrument::Vanishing, "Transmit All",
          "Transmit All Error\nIt was cut short: the link to the instrument went away." + kept},
         {"vanishing-receive-all", Instrument::Vanishing, "Receive All",
@@ -209,7 +226,7 @@ TEST_P(TransferErrors, ASendNeverAnsweredIsToldOnceInTheCommandsBox) {
     const struct {
         const char* item;
         const char* named;
-    } cases[] = {{"Transmit 1 Prog", "program "}, {"Transmit Prog", "any of the program banks"}};
+    } cases[] = {{"Transmit 1 Prog", "Program "}, {"Transmit Prog", "any of the program banks"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
         StartWith(Instrument::Answering);

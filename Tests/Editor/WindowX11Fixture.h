@@ -296,6 +296,10 @@ protected:
         ASSERT_TRUE(synth->ExecCommand(2, 0, 0, 0, 0));
         Settle();
     }
+    // A program's name in the instrument's own memory (bank A).
+    std::string SimName(int index) {
+        return m_sim->With([&](Sim::SimCore& c) { return c.Image().RecordName(Sim::Area::Program, index); });
+    }
     void ExpectImageEqual(const char* where) {
         Settle();
         const auto left = EditorImageDiffs(*m_sim, synth, model);

@@ -259,9 +259,6 @@ protected:
         EditorWindowOnX::SetUp();
         UseRealDialogs();
     }
-    std::string SimName(int index) {
-        return m_sim->With([&](Sim::SimCore& c) { return c.Image().RecordName(Sim::Area::Program, index); });
-    }
     // Write Program from the Utility menu; the page up, the keys with its name field.
     WriteBrowser* OpenWritePage(Shots& shots, const std::string& prefix) {
         ChooseFromUtility("Write Program", shots, prefix + "write-menu");

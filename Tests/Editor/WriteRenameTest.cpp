@@ -419,7 +419,7 @@ TEST_F(WriteDialog, ARefusedWriteIsToldOnceAndGoesAsTheBoxSays) {
             HfcSetMessageBoxHook(nullptr);
             ASSERT_EQ(boxes.size(), 2u) << ::testing::PrintToString(boxes);
             EXPECT_EQ(Said(boxes[1]), std::string("Write Error!\nThe instrument did not take ") +
-                                          (mode == 2 ? "program" : "combination") +
+                                          (mode == 2 ? "Program" : "Combination") +
                                           " B003: memory protect is on.\nWhat was refused stays in the "
                                           "editor and is sent again at the next connection or load.");
             EXPECT_FALSE(page->IsModal());
@@ -678,37 +678,133 @@ TEST_F(WriteDialog, AWriteTheInstrumentCannotTakeNowIsKeptAndGoesOnceItAnswers) 
     }
 }
 
-// Tab moves between the fields whatever was clicked last, Shift+Tab back: what was typed counts as
-// when Return ends it.
-TEST_F(WriteDialog, TabMovesBetweenTheFields) {
+// Tab goes round the name, the number, OK and Cancel, Shift+Tab back, whatever was clicked last:
+// what was typed counts as when Return ends it; a click beside the fields starts again at the name.
+TEST_F(WriteDialog, TabGoesRoundTheFieldsAndTheButtons) {
     for (unsigned char pmid : {QorX0::kPmidTolva, QorX0::kPmidNerimo}) {
         SCOPED_TRACE(pmid == QorX0::kPmidTolva ? "Tolva" : "Nerimo");
         SimPageFixture::MakeSynced(pmid);
         Open();
         auto* name = static_cast<CHfcCtrlCharEditText*>(Control(WriteBrowser::kIdName));
         auto* number = static_cast<CHfcCtrlCharEditText*>(Control(WriteBrowser::kIdNumber));
+        auto* save = Control(WriteBrowser::kIdSave);
+        auto* cancel = Control(WriteBrowser::kIdCancel);
+        // Where the keys are: 0 the name, 1 the number, 2 OK, 3 Cancel, -1 nowhere.
+        auto at = [&] {
+            const int fields = (name->IsEditing() ? 1 : 0) + (number->IsEditing() ? 1 : 0) +
+                               (page->GetRingedButton() != nullptr ? 1 : 0);
+            if (fields != 1) return -1;
+            if (name->IsEditing()) return 0;
+            if (number->IsEditing()) return 1;
+            return page->GetRingedButton() == save ? 2 : page->GetRingedButton() == cancel ? 3 : -1;
+        };
+        auto tab = [&](bool back) {
+            KeySym(back ? 0xFE20 : 0xFF09, back ? static_cast<uint32_t>(kHfcMacShiftKey) : 0u);
+            Tick();
+        };
         // Just opened: Tab goes on from the name to the number.
-        KeySym(0xFF09);
-        Tick();
-        EXPECT_TRUE(number->IsEditing());
+        tab(false);
+        EXPECT_EQ(at(), 1);
         screen.Type("12");
-        KeySym(0xFF09);
-        Tick();
+        tab(false);
         EXPECT_EQ(page->GetDestinationNumber(), 12);
-        EXPECT_TRUE(name->IsEditing());
+        EXPECT_EQ(at(), 2);
+        tab(false);
+        EXPECT_EQ(at(), 3);
+        tab(false);
+        EXPECT_EQ(at(), 0);
         screen.Type("Tabbed");
-        KeySym(0xFE20, kHfcMacShiftKey);  // Shift+Tab
-        Tick();
-        EXPECT_TRUE(number->IsEditing());
+        tab(true);
+        EXPECT_EQ(at(), 3);
         EXPECT_EQ(Text(WriteBrowser::kIdName), "Tabbed");
-        // After a click beside the fields, Tab still reaches them.
+        tab(true);
+        EXPECT_EQ(at(), 2);
+        tab(true);
+        EXPECT_EQ(at(), 1);
+        // After a click beside the fields, Tab starts again at the name.
         const tagHfcRect& l = page->GetRect();
         ClickAt(l.left + 150, l.top + 330);
         Tick();
         EXPECT_FALSE(number->IsEditing());
-        KeySym(0xFF09);
+        tab(false);
+        EXPECT_EQ(at(), 0) << "Tab after a click went elsewhere";
+        EXPECT_TRUE(page->IsModal());
+        DropTabs();
+        page = nullptr;
+    }
+}
+
+// Return is OK once no field is being typed in (the Return that ends the typing ends only that),
+// unless Tab put the ring on Cancel; Space presses the button with the ring.
+TEST_F(WriteDialog, ReturnIsOKAndSpacePressesTheButtonWithTheRing) {
+    struct Case {
+        const char* keys;  // T Tab, R Return, S Space, in order after the name is typed
+        bool asked;        // the question came (OK was pressed)
+    };
+    const Case cases[] = {{"RR", true},    {"TRR", true},   {"TTR", true}, {"TTS", true},
+                          {"TTTR", false}, {"TTTS", false}, {"TS", false}};
+    for (unsigned char pmid : {QorX0::kPmidTolva, QorX0::kPmidNerimo}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(pmid == QorX0::kPmidTolva ? "Tolva, " : "Nerimo, ") + c.keys);
+            SimPageFixture::MakeSynced(pmid);
+            Open();
+            boxes.clear();
+            AnswerBoxes(HFC_MB_RESULT_CANCEL);
+            screen.Type("Keyed");
+            for (const char* k = c.keys; *k != 0; ++k) {
+                KeySym(*k == 'T' ? 0xFF09 : *k == 'R' ? 0xFF0D : ' ');
+                Tick();
+            }
+            HfcSetMessageBoxHook(nullptr);
+            EXPECT_EQ(boxes.size(), c.asked ? 1u : 0u) << ::testing::PrintToString(boxes);
+            if (c.asked && !boxes.empty()) {
+                EXPECT_NE(boxes[0].find("This writes over"), std::string::npos);
+            }
+            // Answered Cancel, or Cancel pressed: the page ends, nothing written. A Space typed in
+            // a field is a character of the name, and the page stays.
+            EXPECT_EQ(page->IsModal(), std::string(c.keys) == "TS") << c.keys;
+            DropTabs();
+            page = nullptr;
+        }
+    }
+}
+
+// A Return (OK) pressed again while the write waits for an instrument that went silent is not a
+// second write: one question, one error box, and the slot holds the sound in the editor.
+TEST_F(WriteDialog, AReturnWhileTheWriteWaitsIsNotASecondWrite) {
+    for (unsigned char pmid : {QorX0::kPmidTolva, QorX0::kPmidNerimo}) {
+        SCOPED_TRACE(pmid == QorX0::kPmidTolva ? "Tolva" : "Nerimo");
+        SimPageFixture::MakeSynced(pmid);
+        Open();
+        screen.Type("Waited");
+        KeySym(0xFF0D);  // ends the typing: the page has the keys
         Tick();
-        EXPECT_TRUE(name->IsEditing() || number->IsEditing()) << "Tab after a click went nowhere";
+        TypeDestination("B011");
+        sim->With([](Sim::SimCore& c) {
+            c.AddFault(Sim::Fault::Make(Sim::FaultAction::NoReply, Sim::kAnyCode).Times(0));
+        });
+        boxes.clear();
+        bool again = false;
+        HfcSetMessageBoxHook([&](const HfcMessageBoxRequest& r) {
+            boxes.push_back(r.text);
+            // Answered at once; the Return comes while the write then waits.
+            if (boxes.size() == 1)
+                screen.Later([&] {
+                    KeySym(0xFF0D);
+                    again = true;
+                });
+            return static_cast<int>(HFC_MB_RESULT_DEFAULT);
+        });
+        KeySym(0xFF0D);
+        Tick();
+        HfcSetMessageBoxHook(nullptr);
+        EXPECT_TRUE(again);
+        ASSERT_EQ(boxes.size(), 2u) << ::testing::PrintToString(boxes);
+        EXPECT_NE(boxes[0].find("This writes over"), std::string::npos);
+        EXPECT_NE(boxes[1].find("Write Error!"), std::string::npos);
+        EXPECT_FALSE(page->IsModal());
+        EXPECT_EQ(TrimmedName(StoredName(1, 11)), "Waited");
+        sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
         DropTabs();
         page = nullptr;
     }

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "App/EditorProgram.h"
 #include "Hfc/Base/HfcMessageBox.h"
 #include "Hfc/Core/HfcCtrlSwitch.h"
 #include "Hfc/Core/HfcDialogs.h"
@@ -153,8 +154,8 @@ TEST_F(ToolkitDialogs, MessageBoxAnswers) {
     }
 }
 
-// A question of its own buttons whose safe answer is its default (the program's question at Quit):
-// Return, Escape and the close box give that answer; only a click gives the other.
+// A question of its own buttons whose safe answer is its default (the program's own question at
+// Quit): Return, Escape and the close box give that answer; only a click gives the other.
 TEST_F(ToolkitDialogs, AQuestionOfItsOwnButtonsAnswersEscapeAsItSays) {
     for (const char* press : {"Return", "Escape", "close", "Cancel", "Quit Anyway"}) {
         SCOPED_TRACE(press);
@@ -173,14 +174,94 @@ TEST_F(ToolkitDialogs, AQuestionOfItsOwnButtonsAnswersEscapeAsItSays) {
                 ClickButton(press);
             }
         });
+        VintorUnsent unsent;
+        unsent.count = 1;
+        std::snprintf(unsent.names, sizeof unsent.names, "Program A000");
+        HfcMessageBoxRequest question = UnsentQuitQuestion("Tolva Editor", unsent);
+        question.window = m_window.get();
+        EXPECT_EQ(HfcMessageBoxAsk(question), std::string(press) == "Quit Anyway" ? 2 : 1);
+        EXPECT_EQ(HfcModalCount(), 0);
+    }
+}
+
+// The keys of every dialog: Tab and Shift+Tab go round the buttons, the arrows along them and never
+// off the end, Space and Return press the button with the ring, which starts on the safe default;
+// Escape stays its cancel answer. The ring is on one button at every step.
+TEST_F(ToolkitDialogs, KeysMoveTheRingAlongTheButtonsAndPressTheOneWithIt) {
+    struct Case {
+        std::vector<std::string> buttons;  // the first is the default, drawn rightmost
+        const char* keys;                  // L R U D Tab(T) Shift+Tab(S), then Return(.) Space(_) Escape(E)
+        int expected;
+    };
+    const Case cases[] = {
+        {{"Cancel", "Quit Anyway"}, ".", 1},
+        {{"Cancel", "Quit Anyway"}, "L.", 2},
+        {{"Cancel", "Quit Anyway"}, "L_", 2},
+        {{"Cancel", "Quit Anyway"}, "T.", 2},
+        {{"Cancel", "Quit Anyway"}, "S.", 2},
+        {{"Cancel", "Quit Anyway"}, "TT_", 1},
+        {{"Cancel", "Quit Anyway"}, "R.", 1},
+        {{"Cancel", "Quit Anyway"}, "LL.", 2},
+        {{"Cancel", "Quit Anyway"}, "LR_", 1},
+        {{"Cancel", "Quit Anyway"}, "UD.", 1},
+        {{"Cancel", "Quit Anyway"}, "LE", 1},
+        {{"OK"}, "L.", 1},
+        {{"OK"}, "T_", 1},
+        {{"OK", "Cancel", "Other"}, "LL.", 3},
+        {{"OK", "Cancel", "Other"}, "L_", 2},
+        {{"OK", "Cancel", "Other"}, "SSS.", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.keys) + " on " + c.buttons.back());
+        std::vector<int> ringed;
+        m_screen.Later([&] {
+            ASSERT_NE(Top(), nullptr);
+            for (const char* k = c.keys; *k != 0; ++k) {
+                int rings = 0;
+                for (const auto& b : Top()->GetButtons()) rings += b.isDefault ? 1 : 0;
+                ringed.push_back(rings);
+                m_screen.SetModifiers(*k == 'S' ? static_cast<uint32_t>(kHfcMacShiftKey) : 0u);
+                switch (*k) {
+                    case 'L':
+                        m_screen.Key(28, 37);
+                        break;
+                    case 'R':
+                        m_screen.Key(29, 39);
+                        break;
+                    case 'U':
+                        m_screen.Key(30, 38);
+                        break;
+                    case 'D':
+                        m_screen.Key(31, 40);
+                        break;
+                    case 'T':
+                    case 'S':
+                        m_screen.Key(9, 0);
+                        break;
+                    case '.':
+                        m_screen.Key(13, 0);
+                        break;
+                    case '_':
+                        m_screen.Key(' ', 0);
+                        break;
+                    case 'E':
+                        m_screen.Key(27, 27);
+                        break;
+                    default:
+                        break;
+                }
+                m_screen.SetModifiers(0);
+            }
+        });
         HfcMessageBoxRequest question;
         question.caption = "The message";
         question.text = "The explanation.";
-        question.buttons = {"Cancel", "Quit Anyway"};
+        question.buttons = c.buttons;
         question.alert = HfcAlertType::Caution;
         question.window = m_window.get();
         question.cancelAnswer = 1;
-        EXPECT_EQ(HfcMessageBoxAsk(question), std::string(press) == "Quit Anyway" ? 2 : 1);
+        EXPECT_EQ(HfcMessageBoxAsk(question), c.expected);
+        EXPECT_EQ(ringed, std::vector<int>(std::string(c.keys).size(), 1));
         EXPECT_EQ(HfcModalCount(), 0);
     }
 }

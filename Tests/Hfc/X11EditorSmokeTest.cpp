@@ -15,6 +15,7 @@
 #include "Hfc/Core/HfcPopupMenu.h"
 #include "Hfc/HfcFixture.h"
 #include "Hfc/HfcGallery.h"
+#include "Hfc/HfcWindowManager.h"
 #include "Hfc/HfcX11Shot.h"
 #include "Hfc/Vst/HfcVstEditor.h"
 #include "Hfc/X11/HfcX11.h"
@@ -519,3 +520,89 @@ TEST_F(X11Editor, AGrabTheServerEndsUnderAGestureEndsTheGesture) {
     EXPECT_EQ(m_x11.ErrorCount(), 0);
     m_editor->close();
 }
+
+namespace {
+
+// A host that opens the editor in a window of an unmapped top-level, and only then makes and maps its
+// real top-level and moves the editor's window into it; with a window manager and with none.
+class X11HostOrder : public X11Editor, public ::testing::WithParamInterface<bool> {};
+
+}  // namespace
+
+// The box posted over the editor before the host's real top-level exists follows the editor there:
+// it names that top-level as the window it stands for, stands above it, is what shows where it
+// stands, and a real click on its button answers it.
+TEST_P(X11HostOrder, ABoxPostedBeforeTheHostMovesTheEditorIntoItsTopLevelStandsAboveIt) {
+    std::unique_ptr<CTestWindowManager> wm;
+    if (GetParam()) {
+        wm = std::make_unique<CTestWindowManager>(m_server->Name());
+        if (!wm->Available()) GTEST_SKIP() << "no window manager: " << wm->Reason();
+    }
+    const Window root = DefaultRootWindow(m_host);
+    const Window first = XCreateSimpleWindow(m_host, root, 60, 50, 900, 700, 0, 0, 0x404040);
+    const Window holder = XCreateSimpleWindow(m_host, first, 0, 0, 900, 700, 0, 0, 0x808080);
+    XMapWindow(m_host, holder);
+    XSync(m_host, False);
+    ASSERT_TRUE(m_editor->open(reinterpret_cast<void*>(static_cast<uintptr_t>(holder))));
+    Pump([] { return false; }, 200);
+
+    Window top = 0, transientFor = 0;
+    bool above = false, clicked = false;
+    int answer = -1, step = 0;
+    const uint64_t start = m_loop.NowMs();
+    const RunLoop::TimerId steps = m_loop.AddTimer(this, 50, [&](RunLoop::TimerMessage) {
+        const Window box = HfcFindViewableNamed(m_host, root, "Kept Notice");
+        if (step == 0 && box != 0) {
+            // The host's own order: its top-level made and mapped, then the editor's window moved in.
+            top = XCreateSimpleWindow(m_host, root, 200, 150, 900, 700, 0, 0, 0x606060);
+            XStoreName(m_host, top, "Host Plug-In Window");
+            XMapRaised(m_host, top);
+            XSync(m_host, False);
+            XReparentWindow(m_host, holder, top, 0, 0);
+            XSync(m_host, False);
+            step = 1;
+            return;
+        }
+        if (step == 1 && box != 0) {
+            XSync(m_host, False);
+            int left = 0, up = 0;
+            Window child = 0;
+            XTranslateCoordinates(m_host, box, root, 0, 0, &left, &up, &child);
+            XWindowAttributes a;
+            const bool got = XGetWindowAttributes(m_host, box, &a) != 0;
+            const Window boxTop = HfcTopLevelOf(m_host, box), hostTop = HfcTopLevelOf(m_host, top);
+            above = got && hostTop != 0 && HfcFindViewableNamed(m_host, root, "Host Plug-In Window") != 0 &&
+                    HfcStackPosition(m_host, boxTop) > HfcStackPosition(m_host, hostTop) &&
+                    HfcTopLevelAt(m_host, left + a.width / 2, up + a.height / 2) == boxTop;
+            if (!above && m_loop.NowMs() - start < 10000) return;
+            XGetTransientForHint(m_host, box, &transientFor);
+            Click(left + a.width - CHfcDialogWindow::kMargin - CHfcDialogWindow::kButtonWidth / 2,
+                  up + a.height - CHfcDialogWindow::kMargin - CHfcDialogWindow::kButtonHeight / 2);
+            clicked = true;
+            step = 2;
+            return;
+        }
+        // Nothing answered it: the box is ended, so that the test ends.
+        if (m_loop.NowMs() - start > 20000) HfcModalAbortAll();
+    });
+    m_loop.Post(nullptr, [&] {
+        answer = HfcMessageBoxForWindow("The instrument did not take the project.", "Kept Notice",
+                                        m_editor.get(), HFC_MB_OK, HFC_MB_ICONSTOP);
+    });
+    EXPECT_TRUE(Pump([&] { return answer != -1; }, 30000));
+    m_loop.RemoveTimer(steps);
+    EXPECT_TRUE(above) << "the box is not above the host's top-level where it stands";
+    EXPECT_EQ(transientFor, top) << "the box stands for another window than the editor's top-level";
+    EXPECT_TRUE(clicked);
+    EXPECT_EQ(answer, 1) << "the click did not answer it";
+    EXPECT_EQ(HfcModalCount(), 0);
+    m_editor->close();
+    XDestroyWindow(m_host, top);
+    XDestroyWindow(m_host, first);
+    XSync(m_host, False);
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowManagerOrNone, X11HostOrder, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Openbox" : "NoWindowManager";
+                         });

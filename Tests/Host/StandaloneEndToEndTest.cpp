@@ -148,10 +148,12 @@ protected:
         EXPECT_EQ(report.count("local_control_history") ? report.at("local_control_history") : "", "0,1,0")
             << ReadAll(m_report);
     }
-    // The question at Quit answered with a click (picture: where its picture goes, empty for none):
-    // the rightmost button is Cancel, the one to its left Quit Anyway.
+    // How the question at Quit is answered: a click on one of its buttons (the rightmost is Cancel,
+    // the one to its left Quit Anyway), the Escape key, or its own close box.
+    enum class Answer { Cancel, QuitAnyway, Escape, CloseBox };
+    // The question at Quit answered (picture: where its picture goes, empty for none).
     void AnswerQuitQuestion(const Child& child, unsigned long window, const char* title, const char* how,
-                            bool quit, const std::string& picture) {
+                            Answer answer, const std::string& picture) {
         const XSession& x = *m_x;
         const unsigned long question = x.WaitForAnother(title, window, 15000);
         if (question == 0) {
@@ -165,13 +167,29 @@ protected:
         CHfcBmp shot;
         if (!picture.empty() && x.Screenshot(question, &shot)) WriteStandaloneGallery(shot, picture);
         const int cancelX = left + width - CHfcDialogWindow::kMargin - CHfcDialogWindow::kButtonWidth / 2;
-        const int buttonX = quit ? cancelX - CHfcDialogWindow::kButtonWidth - 10 : cancelX;
-        x.ClickAt(buttonX, top + height - CHfcDialogWindow::kMargin - CHfcDialogWindow::kButtonHeight / 2);
+        const int buttonY = top + height - CHfcDialogWindow::kMargin - CHfcDialogWindow::kButtonHeight / 2;
+        switch (answer) {
+            case Answer::Cancel:
+                x.ClickAt(cancelX, buttonY);
+                break;
+            case Answer::QuitAnyway:
+                x.ClickAt(cancelX - CHfcDialogWindow::kButtonWidth - 10, buttonY);
+                break;
+            case Answer::Escape:
+                // The keys go where the pointer is, as a person types over the box.
+                x.MoveTo(left + width / 2, top + height / 3);
+                x.Key("Escape");
+                break;
+            case Answer::CloseBox:
+                x.Close(question);
+                break;
+        }
         EXPECT_TRUE(Eventually([&] { return x.TopLevels(title).size() <= 1; }, 5000))
             << how << ": the question stayed";
     }
-    // With something unsent: the window's close button and Ctrl+Q each ask, and Cancel keeps the
-    // program running; File > Quit asks, and Quit Anyway ends it.
+    // With something unsent: the window's close button and Ctrl+Q each ask, and Cancel, Escape and
+    // the question's close box each keep the program running; File > Quit asks, and Quit Anyway
+    // ends it.
     void QuitThreeWays(const Child& child, unsigned long window, const char* title,
                        const std::string& picture) {
         const XSession& x = *m_x;
@@ -179,14 +197,17 @@ protected:
         x.Origin(window, &wx, &wy);
         x.Size(window, &width, &height);
         x.Close(window);
-        AnswerQuitQuestion(child, window, title, "the close button", false, picture);
-        x.MoveTo(wx + width / 2, wy + EditorWindowLayout::kMenuHeight + 200);
-        x.Key("q", true);
-        AnswerQuitQuestion(child, window, title, "Ctrl+Q", false, "");
-        EXPECT_EQ(waitpid(child.pid, nullptr, WNOHANG), 0) << "the program ended after Cancel";
-        ASSERT_NE(x.FindTopLevel(title), 0u);
+        AnswerQuitQuestion(child, window, title, "the close button", Answer::Cancel, picture);
+        for (const Answer answer : {Answer::Escape, Answer::CloseBox}) {
+            const char* how = answer == Answer::Escape ? "Ctrl+Q, then Escape" : "Ctrl+Q, then its close box";
+            x.MoveTo(wx + width / 2, wy + EditorWindowLayout::kMenuHeight + 200);
+            x.Key("q", true);
+            AnswerQuitQuestion(child, window, title, how, answer, "");
+            EXPECT_EQ(waitpid(child.pid, nullptr, WNOHANG), 0) << "the program ended after " << how;
+            ASSERT_NE(x.FindTopLevel(title), 0u);
+        }
         ChooseMenuItem(x, window, EditorWindowLayout::kFileMenu, kCmdQuit);
-        AnswerQuitQuestion(child, window, title, "File > Quit", true, "");
+        AnswerQuitQuestion(child, window, title, "File > Quit", Answer::QuitAnyway, "");
     }
     std::vector<std::pair<std::string, std::string>> Env(const std::string& display) {
         return {{"DISPLAY", display},

@@ -386,6 +386,60 @@ TEST_P(OwedRecordsModel, MarksLeaveOutWhatTheModelDoesNotHave) {
     EXPECT_EQ(none.Marks(), pmid != kPmidTolva ? 1u : 0u);
 }
 
+// The names every box, notice and question gives records: numbered as the editor shows them, a bank
+// or an area whole named once, as a text of what the instrument has not taken reads it.
+TEST_P(OwedRecordsModel, RecordsAreNamedAsTheEditorShowsThem) {
+    const unsigned char pmid = GetParam();
+    const bool nerimo = pmid == kPmidNerimo;
+    auto set = [](std::initializer_list<RecordId> ids) {
+        RecordSet s;
+        for (const RecordId& id : ids) AddRecord(&s, id);
+        return s;
+    };
+    RecordSet bankB;
+    for (unsigned n = 0; n < kSoundsPerBank; ++n) AddRecord(&bankB, {RecArea::Program, kSoundsPerBank + n});
+    const RecordSet allPrograms = AreaRecords(RecArea::Program) & InstrumentRecords(pmid);
+    struct Case {
+        const char* what;
+        RecordSet set;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {"a kit, a pattern, a multi",
+         set({{RecArea::DrumKit, 0}, {RecArea::ArpPattern, 7}, {RecArea::Multi, 10}}),
+         {"Drum Kit 00", "Arpeggio Pattern U007", "Multi 010"}},
+        {"one program and one combination",
+         set({{RecArea::Program, 0}, {RecArea::Combi, 2 * kSoundsPerBank + 9}}),
+         {"Program A000", "Combination C009"}},
+        {"a bank whole and one of the next",
+         bankB | set({{RecArea::Program, 2 * kSoundsPerBank + 127}}),
+         {"Program Bank B", "Program C127"}},
+        {"every program bank", allPrograms, {"any of the program banks"}},
+        {"every combination bank", AreaRecords(RecArea::Combi), {"any of the combination banks"}},
+        {"every drum kit and the global data",
+         AreaRecords(RecArea::DrumKit) | set({{RecArea::Global, 0}}),
+         {"the global data", "any of the drum kits"}},
+        {"every pattern, every multi",
+         AreaRecords(RecArea::ArpPattern) | AreaRecords(RecArea::Multi),
+         {"any of the arpeggio patterns", "any of the multis"}},
+        {"an external-control set", set({{RecArea::ExtControl, 5}}),
+         nerimo ? std::vector<std::string>{"External-Control Set 05"} : std::vector<std::string>{}},
+        {"every external-control set", AreaRecords(RecArea::ExtControl),
+         nerimo ? std::vector<std::string>{"any of the external-control sets"} : std::vector<std::string>{}},
+        {"the whole memory and the current sounds",
+         AllDumpRecords(pmid) | set({{RecArea::CurProgram, 0}, {RecArea::CurMulti, 0}, {RecArea::Mode, 0}}),
+         {"any of its memory", "the current program", "the current multi", "the mode"}},
+        {"bank E", set({{RecArea::Program, 4 * kSoundsPerBank + 3}}),
+         nerimo ? std::vector<std::string>{"Program E003"} : std::vector<std::string>{}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(RecordNames(c.set, pmid), c.names) << c.what;
+    const std::vector<std::string> five = {"Drum Kit 00", "Drum Kit 01", "Drum Kit 02", "Drum Kit 03",
+                                           "Drum Kit 04"};
+    EXPECT_EQ(JoinNames(five, 4), "Drum Kit 00, Drum Kit 01, Drum Kit 02, Drum Kit 03 and 1 more");
+    EXPECT_EQ(JoinNames(five, 2, 3), "Drum Kit 00, Drum Kit 01 and 6 more");
+    EXPECT_EQ(JoinNames({"Multi 000"}, 4), "Multi 000");
+}
+
 INSTANTIATE_TEST_SUITE_P(BothModels, OwedRecordsModel, ::testing::Values(kPmidTolva, kPmidNerimo));
 
 }  // namespace

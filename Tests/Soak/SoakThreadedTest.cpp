@@ -501,30 +501,6 @@ const std::vector<Regression>& Regressions() {
           {Act::HostSaveBank, 0x41a41b44},
           {Act::HostRestoreParams, 0x3e65d765}},
          false},
-        // A long session ending in a project restored with every parameter: 2 bytes apart (seed 9214).
-        // It no longer fails with that fault; pending until it is shrunk further.
-        {"parameters restored after a long session",
-         1,
-         {{Act::HostSavePreset, 0x3600f729},
-          {Act::HostSaveBank, 0x343649e0},
-          {Act::UserType, 0x862ab65},
-          {Act::UserSaveFile, 0x76befb86},
-          {Act::UserDrag, 0x166aee46},
-          {Act::UserWheelRelease, 0xb1f5c76f},
-          {Act::InstLoseAck, 0x6d58837},
-          {Act::InstPanelDump, 0xeb8ed3b1},
-          {Act::HostEditor, 0x80f8b634},
-          {Act::InstCycleListed, 0x2272963d},
-          {Act::HostSaveBank, 0xec0abe2},
-          {Act::UserMode, 0xaf8523e5},
-          {Act::UserMode, 0x2dbe669e},
-          {Act::UserSound, 0xc96518c1},
-          {Act::UserWheelPress, 0xcd2dbac7},
-          {Act::HostParameter, 0x7a0237d6},
-          {Act::UserOpenFile, 0x8c1ec5ea},
-          {Act::UserArrows, 0x5f5e94a},
-          {Act::HostRestoreParams, 0x3e4d816d}},
-         true},
         // A new project opened while the instrument is off, then a chunk of one byte: the save after it
         // is the empty state, as before it, since nothing was read or loaded; the rig took it for a
         // lost project (seed 9160).
@@ -558,6 +534,63 @@ const std::vector<Regression>& Regressions() {
          1,
          {{Act::UserMode, 0x395d952a}, {Act::UserArrows, 0x560b95fb}},
          false},
+        // The rig's own false alarms, kept as checks of it. The user's Cancel of the send of a file of
+        // everything, then a damaged host chunk the effect refuses: what was cancelled stays owed, as
+        // nothing was loaded; the rig took the refused chunk for a load and the cancelled records for
+        // untold (a drum kit, bank C's programs and the current program; about one run in two, as the
+        // Cancel comes before or after the send got through; shrunk from an 11-step list).
+        {"cancelled send of a file, then a damaged chunk refused",
+         1,
+         {{Act::InstPanelChoose, 0x70171b4c},
+          {Act::HostReopen, 0xf02d50b8},
+          {Act::UserCancelSend, 0xf44c19a6},
+          {Act::HostSaveBank, 0xebfdbcd8},
+          {Act::HostRestoreDamaged, 0x45d1a30a}},
+         false},
+        // A kit whose send gave up, then a kit file whose dump is lost on its way: the loss caught the
+        // owed kit's dump while the rig put back the other kit, which the instrument had taken.
+        {"kit dump lost after a kit's send gave up",
+         1,
+         {{Act::InstLoseAck, 0x81b6c398}, {Act::InstLoseSend, 0x76bba089}},
+         false},
+        // The current combination's send never acknowledged (it landed), told once; then the
+        // instrument switched off and on behind listed ports: the rig forgot the box when the two
+        // sides agreed in between (seed 9613).
+        {"give-up of the current combination, then off and on behind listed ports",
+         9,
+         {{Act::InstLoseAck, 0x12deb2c1}, {Act::InstCycleListed, 0x36981cc8}},
+         false},
+        // A synchronisation that fails while the current program is a preset (GM) sound: the rig
+        // compared that sound, which the simulated instrument does not model (seed 9638).
+        {"failed synchronisation with a preset sound current",
+         1,
+         {{Act::UserSound, 0x52c512c0}, {Act::InstSyncFails, 0xe0a7cf72}},
+         false},
+        // Receive All after a panel dump of an owed kit, the instrument's mode and current sounds
+        // changed unheard: the editor shows another current program than the instrument's.
+        {"receive all after a panel dump and the sounds changed unheard",
+         9,
+         {{Act::UserMode, 0xa6d66190},
+          {Act::UserDrag, 0xed2bea62},
+          {Act::UserDrag, 0x2ce410fd},
+          {Act::InstPanelDump, 0x8c212730},
+          {Act::UserReceiveAll, 0x7149c519}},
+         false},
+        // A bank file opened while the instrument is off over the host's project, saved by the host:
+        // once it answers, the current program and the current multi are apart, untold.
+        {"current sounds after a file opened offline over the host's project",
+         9,
+         {{Act::InstOff, 0xeb8f3a16},
+          {Act::HostReopen, 0x45b09e44},
+          {Act::UserDrag, 0x24bb155a},
+          {Act::UserOpenFile, 0xeb16f3f7},
+          {Act::HostSaveBank, 0xc468409},
+          {Act::HostRestore, 0xe66cc22e},
+          {Act::UserKeyPress, 0x5b4ec35b},
+          {Act::UserSaveFile, 0x58c2ab77},
+          {Act::UserSound, 0x62f940b2},
+          {Act::HostMidi, 0xc5d16bcd}},
+         false},
     };
     return list;
 }
@@ -590,6 +623,90 @@ TEST_P(SoakThreadedRegressions, ShrunkListHoldsEveryInvariant) {
 INSTANTIATE_TEST_SUITE_P(Lists, SoakThreadedRegressions, ::testing::Range<size_t>(0, Regressions().size()),
                          [](const ::testing::TestParamInfo<size_t>& info) {
                              return ListId(Regressions()[info.param].name);
+                         });
+
+// ---- lists that take minutes
+
+// A list of many steps, each a connection or a send that waits for the instrument, runs for minutes:
+// ctest labels it SoakLong (Tests/Soak/SoakLabels.cmake), which the test command runs in the normal
+// build only, started first.
+namespace {
+
+const std::vector<Regression>& LongLists() {
+    static const std::vector<Regression> list = {
+        // A long session ending in a project restored with every parameter: 2 bytes apart where the
+        // mode is (seed 9214).
+        {"parameters restored after a long session",
+         1,
+         {{Act::HostSavePreset, 0x3600f729},
+          {Act::HostSaveBank, 0x343649e0},
+          {Act::UserType, 0x862ab65},
+          {Act::UserSaveFile, 0x76befb86},
+          {Act::UserDrag, 0x166aee46},
+          {Act::UserWheelRelease, 0xb1f5c76f},
+          {Act::InstLoseAck, 0x6d58837},
+          {Act::InstPanelDump, 0xeb8ed3b1},
+          {Act::HostEditor, 0x80f8b634},
+          {Act::InstCycleListed, 0x2272963d},
+          {Act::HostSaveBank, 0xec0abe2},
+          {Act::UserMode, 0xaf8523e5},
+          {Act::UserMode, 0x2dbe669e},
+          {Act::UserSound, 0xc96518c1},
+          {Act::UserWheelPress, 0xcd2dbac7},
+          {Act::HostParameter, 0x7a0237d6},
+          {Act::UserOpenFile, 0x8c1ec5ea},
+          {Act::UserArrows, 0x5f5e94a},
+          {Act::HostRestoreParams, 0x3e4d816d}},
+         false},
+        // After bank C's send gave up (its acknowledgements lost), the host's program change in
+        // combination mode sends the current combination whole, and its acknowledgement is lost too:
+        // it goes a second time, a new chain of tries (seed 2136, 27 steps, about 4 minutes; the short
+        // lists of the same steps pass). Pending until its mend is in.
+        {"current combination sent again after a give-up",
+         1,
+         {{Act::UserArrows, 0x43ebb954},
+          {Act::UserSound, 0xaff50b1e},
+          {Act::UserDrag, 0x89240be1},
+          {Act::InstSyncFails, 0x49af2954},
+          {Act::UserType, 0x9664a5e},
+          {Act::InstPanel, 0xb3aa924c},
+          {Act::UserKeyPress, 0xfb02bf7},
+          {Act::HostRestoreParams, 0x5b72cecf},
+          {Act::InstPanel, 0xb57cb6ff},
+          {Act::InstOffInRead, 0xf3401e89},
+          {Act::HostRestore, 0xceac53f9},
+          {Act::HostEditor, 0x7a4762e8},
+          {Act::HostParameter, 0x880ca6a6},
+          {Act::UserReceiveItem, 0x4f763f6e},
+          {Act::InstFault, 0xc5091cf},
+          {Act::UserSaveFile, 0x9060595e},
+          {Act::HostPostThenChunk, 0xe1d24fd7},
+          {Act::UserArrows, 0x8893109b},
+          {Act::HostSaveWhileReading, 0xb2f82260},
+          {Act::UserSaveFile, 0x394aa605},
+          {Act::InstOffInRead, 0x5e4fb0d8},
+          {Act::HostTwoThreads, 0x582baa78},
+          {Act::HostRestore, 0x171dfda5},
+          {Act::HostRestore, 0x6e5d187a},
+          {Act::UserOpenTwoSlots, 0x8d588417},
+          {Act::InstPanel, 0xfa2224f0},
+          {Act::InstLoseAck, 0x8d42ee87}},
+         true},
+    };
+    return list;
+}
+
+}  // namespace
+
+class SoakThreadedSlowLists : public ::testing::TestWithParam<size_t> {};
+
+TEST_P(SoakThreadedSlowLists, ShrunkListHoldsEveryInvariant) {
+    ReplayList(LongLists()[GetParam()]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, SoakThreadedSlowLists, ::testing::Range<size_t>(0, LongLists().size()),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                             return ListId(LongLists()[info.param].name);
                          });
 
 // ---- shrunk lists of the commands, refusals and the host's hand-over

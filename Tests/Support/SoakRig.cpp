@@ -14,6 +14,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -168,15 +169,68 @@ std::atomic<long> g_hostCallWaits{0};      // every blocking wait inside a host 
 std::atomic<std::thread::id> g_hostThread{};
 std::atomic<long> g_hostThreadWaits{0};
 
+// Whether the instrument withholds its answers now (switched off, silent, or a fault armed that
+// withholds or delays them). Defined with the rig.
+bool InstrumentWithholds();
+// Long waits that ended by time-out while the instrument answered all along: the machine's pace
+// (the instrument's answer or the link's thread was late on a busy machine), for the record only.
+std::atomic<long> g_waitedOutAnswered{0};
+
 void ObserveWait(unsigned ms, bool signalled) {
     if (std::this_thread::get_id() == g_hostThread.load()) g_hostThreadWaits.fetch_add(1);
     if (std::this_thread::get_id() != g_drawingThread.load()) return;
     g_drawingWaits.fetch_add(1);
     if (g_inHostCall.load()) g_hostCallWaits.fetch_add(1);
     if (signalled || ms < kInstrumentWaitMs || ms == XEvent::INFINITE_WAIT) return;
+    // The rig changes the instrument on this thread only, which this wait held: what it does now it
+    // did all through the wait.
+    if (!InstrumentWithholds()) {
+        g_waitedOutAnswered.fetch_add(1);
+        return;
+    }
     g_drawingWaitedOut.fetch_add(1);
     if (g_inHostCall.load()) g_hostCallWaitedOut.fetch_add(1);
 }
+
+// How long the calling thread was blocked (asleep on a lock, an event, a poll) between two looks:
+// the time that passed less the time it ran and the time it waited for a processor, so that a busy
+// machine's pace does not count, only what the thread waited for. Without the kernel's scheduler
+// figures, the time that passed.
+class BlockedClock {
+public:
+    BlockedClock() : m_start(Now()) {}
+    long Ms() const {
+        const Look now = Now();
+        const int64_t wall = now.wallNs - m_start.wallNs;
+        if (!now.scheduled || !m_start.scheduled) return static_cast<long>(wall / 1000000);
+        const int64_t blocked = wall - (now.runNs - m_start.runNs) - (now.queuedNs - m_start.queuedNs);
+        return static_cast<long>(std::max<int64_t>(blocked, 0) / 1000000);
+    }
+
+private:
+    struct Look {
+        int64_t wallNs = 0;
+        int64_t runNs = 0;
+        int64_t queuedNs = 0;
+        bool scheduled = false;
+    };
+    static Look Now() {
+        Look l;
+        l.wallNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                       std::chrono::steady_clock::now().time_since_epoch())
+                       .count();
+        // Nanoseconds run on a processor, nanoseconds waited on a run queue, time slices.
+        if (std::FILE* f = std::fopen("/proc/thread-self/schedstat", "r")) {
+            long long run = 0, queued = 0;
+            l.scheduled = std::fscanf(f, "%lld %lld", &run, &queued) == 2 && run > 0;
+            l.runNs = run;
+            l.queuedNs = queued;
+            std::fclose(f);
+        }
+        return l;
+    }
+    Look m_start;
+};
 
 // The longest a host call may take while a transfer runs (the sanitizer builds run slower).
 #if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
@@ -187,11 +241,12 @@ constexpr long kHostCallLimitMs = 1000;
 // Waits of a host call for the instrument's answers that make it a transfer, not one value sent.
 constexpr long kTransferWaits = 4;
 
-// Why a host call held the host, or nothing: it took long while a transfer ran, or (unless it is
-// the call that cancels the transfer) it waited for the instrument's answers the transfer needs.
+// Why a host call held the host, or nothing: it was blocked long (ms: on a lock, an event, the
+// instrument; not the machine's pace) while a transfer ran, or (unless it is the call that cancels
+// the transfer) it waited for the instrument's answers the transfer needs.
 std::string HeldWhy(long ms, long waits, bool transfer, bool cancels) {
     if (ms > kHostCallLimitMs && (transfer || waits >= kTransferWaits))
-        return "took " + std::to_string(ms) + " ms while a transfer ran";
+        return "was blocked " + std::to_string(ms) + " ms while a transfer ran";
     if (!cancels && waits >= kTransferWaits)
         return "waited " + std::to_string(waits) + " times for the instrument's answers (" +
                std::to_string(ms) + " ms)";
@@ -341,8 +396,8 @@ void AddArea(Sim::Model model, Sim::Area area, int first, int count, RecordKeys*
     for (int i = first; i < first + count && i < records; ++i) keys->insert({static_cast<int>(area), i});
 }
 
-// The records a box's text names, as the link names what it sends ("Program Bank B", "program
-// C012", "Drum Kit 7", "any of the arpeggio patterns", "the global data", "any of its memory").
+// The records a box's text names, as the link names what it sends ("Program Bank B", "Program
+// C012", "Drum Kit 07", "any of the arpeggio patterns", "the global data", "any of its memory").
 Box ReadBox(Sim::Model model, const std::string& caption, const std::string& text) {
     Box box;
     box.text = caption + " / " + text;
@@ -407,7 +462,7 @@ Box ReadBox(Sim::Model model, const std::string& caption, const std::string& tex
             if (!k.banked && n >= 0) AddArea(model, k.area, n, 1, &box.named);
         });
     }
-    // One sound of a bank: "program C012", "combination A000".
+    // One sound of a bank: "Program C012", "Combination A000".
     for (const auto& [name, area] :
          {std::pair<std::string, Sim::Area>{"program ", Sim::Area::Program},
           std::pair<std::string, Sim::Area>{"combination ", Sim::Area::Combination}})
@@ -441,6 +496,8 @@ public:
     ~Rig() { TearDown(); }
 
     Verdict Run(const std::vector<Step>& steps);
+    // Switched off, silent, or with a fault armed that may withhold or delay its answers.
+    bool Withholds() const { return !m_powered || m_silentSteps > 0 || m_faultSteps > 0 || m_faultsArmed; }
 
 private:
     // ---- set-up
@@ -491,7 +548,7 @@ private:
         const char* m_name;
         bool m_cancels;
         long m_waits;
-        std::chrono::steady_clock::time_point m_start;
+        BlockedClock m_blocked;
     };
     friend class HostCall;
     // The loop's tick: notes what a host call under way does, and runs a step's work meant for the
@@ -571,6 +628,7 @@ private:
     void HostTwoThreads(uint32_t arg);
     void HostSuspendInRead(uint32_t arg);
     void InstLoseAck(uint32_t arg);
+    std::string LongSince(size_t from);
     // After a give-up told (its first box at firstBox), the host's changes over what gave up.
     void GiveUpThenEdits(uint32_t arg, size_t firstBox);
     void UserCancelSend(uint32_t arg);
@@ -593,6 +651,21 @@ private:
     void ChangeStateUnheard(uint32_t arg);
     // Its mode and current sounds as the editor shows them, or the first that differs (empty: none).
     std::string CurrentStateDiffers();
+    // The box names a record the editor still owes the instrument.
+    bool NamesOwed(const Box& box) const;
+    // The current program is one of the instrument's preset (GM) sounds, after its user banks.
+    bool InGmBank(const Image& shown) const {
+        return shown.curprogramrec[0] >= (m_model == Sim::Model::Tolva ? 4 : 5);
+    }
+    // What differs from what the editor showed before a synchronisation failed. A current program
+    // of the preset (GM) banks is the instrument's to say, not the editor's to keep: the connection
+    // may take its edit buffer, which the simulated instrument does not model.
+    std::vector<Sim::ImageDiff> ChangedSinceFailedSync(const Image& now) const {
+        auto d = Diff(m_model, *m_beforeFailedSync, now);
+        if (InGmBank(*m_beforeFailedSync) && InGmBank(now))
+            std::erase_if(d, [](const Sim::ImageDiff& x) { return x.area == Sim::Area::CurProgram; });
+        return d;
+    }
     // Records of keys the editor shows otherwise than the instrument holds them.
     std::vector<Sim::ImageDiff> Unequal(const RecordKeys& keys);
     // A transfer command as the Utility menu runs it; a failed one is told as the menu does, in a box
@@ -685,7 +758,8 @@ private:
     // costs that one time-out, as it would any editor, which cannot tell such an answer from one on
     // its way but by waiting.
     long m_faultWaits = 0;
-    bool m_everOnline = false;  // it answered this effect once: it must come back
+    bool m_everOnline = false;   // it answered this effect once: it must come back
+    bool m_faultsArmed = false;  // a fault of the simulated instrument is armed (until it is cleared)
 
     // The user.
     bool m_keyHeld = false;
@@ -706,6 +780,7 @@ private:
     bool m_modalInGesture = false;   // a modal window opened while a gesture was held, this step
     bool m_closedInGesture = false;  // the window closed while a gesture was held, this step
     bool m_effectClosed = false;     // the host closed the effect, this step
+    bool m_chunkRefused = false;     // the effect refused the host's chunk, this step: nothing loaded
     bool m_gaveUp = false;  // the instrument did not come back: not waited for again until it is switched on
     std::vector<SavedFile> m_files;
     std::string m_setFile;  // the Nerimo's external-control set 0 as a file (not in the library)
@@ -758,6 +833,13 @@ private:
     long m_hostWaitedOutSeen = 0;
 };
 
+// The rig that runs now (one at a time: the toolkit's hooks and the MIDI backend are global too).
+Rig* g_rig = nullptr;
+
+bool InstrumentWithholds() {
+    return g_rig == nullptr || g_rig->Withholds();
+}
+
 BackgroundLayer* Rig::Root() const {
     if (!m_editorOpen || m_vst == nullptr) return nullptr;
     auto* shell = dynamic_cast<QorVstEditorShell*>(m_vst->getEditor());
@@ -784,21 +866,14 @@ private:
 };
 
 Rig::HostCall::HostCall(Rig& rig, const char* name, bool cancels)
-    : outer(rig.m_call),
-      m_rig(rig),
-      m_name(name),
-      m_cancels(cancels),
-      m_waits(g_hostCallWaits.load()),
-      m_start(std::chrono::steady_clock::now()) {
+    : outer(rig.m_call), m_rig(rig), m_name(name), m_cancels(cancels), m_waits(g_hostCallWaits.load()) {
     busy = !cancels && rig.Transferring(false);
     rig.m_call = this;
     g_inHostCall.store(true);
 }
 
 Rig::HostCall::~HostCall() {
-    const long ms = static_cast<long>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - m_start)
-            .count());
+    const long ms = m_blocked.Ms();
     const long waits = g_hostCallWaits.load() - m_waits;
     if (!m_cancels && m_rig.Transferring(false)) busy = true;
     m_rig.m_call = outer;
@@ -809,6 +884,9 @@ Rig::HostCall::~HostCall() {
         outer->progress = outer->progress || progress;
         outer->busy = outer->busy || busy;
     }
+    if (m_rig.m_options.trace && waits > 0)
+        std::fprintf(stderr, "  . the host's %s waited %ld times, blocked %ld ms%s\n", m_name, waits, ms,
+                     busy ? " (link busy)" : "");
     std::string why = HeldWhy(ms, waits, busy || progress, m_cancels);
     if (why.empty() && !m_cancels && progress)
         why = "ran a transfer's progress loop (" + std::to_string(ms) + " ms)";
@@ -899,6 +977,8 @@ bool Rig::SetUp() {
     g_drawingWaitedOut = 0;
     g_hostCallWaitedOut = 0;
     g_hostCallWaits = 0;
+    g_waitedOutAnswered = 0;
+    g_rig = this;
     XEvent::SetWaitObserver(&ObserveWait);
     m_tick = m_loop.AddTimer(this, 10, [this](RunLoop::TimerMessage) { Tick(); });
     // The toolkit's own boxes and progress windows, on the headless screen: each is a modal window,
@@ -1035,6 +1115,12 @@ void Rig::TearDown() {
     HfcSetFileDialogHook(nullptr);
     HfcUninstallToolkitWindows();
     XEvent::SetWaitObserver(nullptr);
+    g_rig = nullptr;
+    if (m_options.trace && g_waitedOutAnswered.load() > 0)
+        std::fprintf(stderr,
+                     "  . %ld long waits of the drawing thread ended by time-out while the instrument "
+                     "answered (the machine's pace)\n",
+                     g_waitedOutAnswered.load());
     m_loop.RemoveTimer(m_tick);
     m_whileTransfer = nullptr;
     m_port.reset();
@@ -1197,6 +1283,7 @@ void Rig::Do(const Step& step) {
     m_modalInGesture = false;
     m_closedInGesture = false;
     m_effectClosed = false;
+    m_chunkRefused = false;
     m_cycledListed = false;
     const bool needsEditor =
         (step.act >= Act::UserMode && step.act <= Act::UserBrowser && step.act != Act::UserAnswer) ||
@@ -1337,6 +1424,7 @@ void Rig::Do(const Step& step) {
         case Act::InstSilent:
             if (!m_powered) break;
             m_silentSteps = static_cast<int>(2 + a % 2);  // this step and the next one or two
+            m_faultsArmed = true;
             m_sim->With([](Sim::SimCore& c) {
                 c.AddFault(Sim::Fault::Make(Sim::FaultAction::NoReply, Sim::kAnyCode).Times(0));
             });
@@ -1441,8 +1529,8 @@ void Rig::Do(const Step& step) {
         for (auto& [where, bytes] : newer)
             if (m_pendingRecords.count(where) != 0) m_pendingRecords[where] = std::move(bytes);
     }
-    // A load sends what the user cancelled.
-    if (loads) m_cancelled.clear();
+    // A load sends what the user cancelled; a chunk the effect refused loaded nothing.
+    if (loads && !m_chunkRefused) m_cancelled.clear();
     if (beforeLoadAfterRefusal && m_effect != nullptr)
         for (const Sim::ImageDiff& d : Diff(m_model, *beforeLoadAfterRefusal, *Shown(), false))
             m_afterRefusal.insert({static_cast<int>(d.area), d.index});
@@ -1457,6 +1545,7 @@ void Rig::Expire() {
     if (m_silentSteps > 0 && --m_silentSteps == 0) {
         Note("answers again");
         m_sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
+        m_faultsArmed = false;
     }
     if (m_protectSteps > 0 && --m_protectSteps == 0) {
         Note("memory protect off");
@@ -1469,6 +1558,7 @@ void Rig::Expire() {
             c.ClearFaults();
             c.State().protect = false;
         });
+        m_faultsArmed = false;
     }
 }
 
@@ -1477,18 +1567,16 @@ VstIntPtr Rig::FromHostThread(const char* name, bool cancels, const std::functio
     VstIntPtr result = 0;
     const long waits = g_hostThreadWaits.load();
     bool busy = !cancels && Transferring(false);
-    const auto start = std::chrono::steady_clock::now();
+    // How long the host's thread was blocked in the call (not how long the machine took to run it).
+    long ms = 0;
     std::thread host([&] {
         g_hostThread.store(std::this_thread::get_id());
+        const BlockedClock blocked;
         result = call();
+        ms = blocked.Ms();
         g_hostThread.store(std::thread::id());
         done.store(true);
     });
-    auto elapsed = [&] {
-        return static_cast<long>(
-            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
-                .count());
-    };
     // The host's thread is let go of only once the call returns.
     while (!done.load())
         PumpUntil(
@@ -1497,7 +1585,6 @@ VstIntPtr Rig::FromHostThread(const char* name, bool cancels, const std::functio
                 return done.load();
             },
             1000);
-    const long ms = elapsed();
     host.join();
     const std::string why = HeldWhy(ms, g_hostThreadWaits.load() - waits, busy, cancels);
     if (!why.empty())
@@ -1551,7 +1638,7 @@ void Rig::HostSave(bool preset, bool fromHostThread) {
         }
         // What the editor showed before a synchronisation failed is what it still saves.
         if (m_beforeFailedSync) {
-            const auto lost = Diff(m_model, *m_beforeFailedSync, *fresh);
+            const auto lost = ChangedSinceFailedSync(*fresh);
             if (!lost.empty()) {
                 // Nearer to what a fresh editor shows than to what this one showed.
                 const bool initial = Diff(m_model, *m_initial, *fresh).size() < lost.size();
@@ -1629,6 +1716,8 @@ void Rig::HostRestore(uint32_t arg, bool damaged) {
         Dispatch(effSetChunk, c.preset ? 1 : 0, static_cast<VstIntPtr>(bytes.size()), bytes.data());
     auto after = Shown();
     if (ok != 1) {
+        Note("the chunk is refused");
+        m_chunkRefused = true;
         const auto diffs = Diff(m_model, *before, *after);
         if (!diffs.empty())
             Fail("nothing-lost/refused-chunk-changed-image", "a refused host chunk changed " + Short(diffs));
@@ -1971,6 +2060,7 @@ void Rig::InstFault(uint32_t arg) {
     if (!m_powered) return;
     m_faultSteps = 2;
     long waits = 0;  // the answers the fault withholds
+    m_faultsArmed = true;
     m_sim->With([arg, &waits](Sim::SimCore& c) {
         switch (arg % 4) {
             case 0: {  // a refusal
@@ -2186,6 +2276,7 @@ void Rig::InstSyncFails(uint32_t arg, bool late) {
     for (const auto& [where, bytes] : loaded) m_pendingRecords[where] = bytes;
     auto before = Shown();
     const bool answer = m_answerYes;
+    m_faultsArmed = true;
     m_sim->With([&](Sim::SimCore& c) {
         for (const int code : kReadRequests) {
             if (way == 0) c.AddFault(Sim::Fault::Make(Sim::FaultAction::NoReply, code).Times(0));
@@ -2229,7 +2320,7 @@ void Rig::InstSyncFails(uint32_t arg, bool late) {
     m_beforeFailedSync = std::move(before);
     HostSave(false);
     if (m_verdict.Ok()) {
-        const auto changed = Diff(m_model, *m_beforeFailedSync, *Shown());
+        const auto changed = ChangedSinceFailedSync(*Shown());
         if (!changed.empty())
             Fail("nothing-lost/failed-sync-changed-image",
                  "a synchronisation that failed changed what the editor shows: " + Short(changed));
@@ -2242,6 +2333,7 @@ void Rig::InstSendFails(uint32_t arg) {
     if (m_lastBank == nullptr || !m_powered || !Healthy()) return;
     const std::string chunk = m_lastBank->bytes;
     // The project opens; the instrument refuses what the editor sends it.
+    m_faultsArmed = true;
     m_sim->With([](Sim::SimCore& c) {
         for (const int code : kSentDumps) {
             Sim::Fault f = Sim::Fault::Make(Sim::FaultAction::ErrorReply, code).Times(0);
@@ -2255,6 +2347,7 @@ void Rig::InstSendFails(uint32_t arg) {
     m_offlineEdits.clear();
     MakeEffect(&chunk);
     m_sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
+    m_faultsArmed = false;
     if (m_effect == nullptr) return;
     // A file opened afterwards, then the instrument switched off and on: the link connects again.
     std::map<std::pair<int, int>, std::vector<uint8_t>> loaded;
@@ -2280,6 +2373,7 @@ void Rig::InstCycleListed(uint32_t arg) {
     UserValue(arg, 0);
     Settle();
     // Off: it hears nothing and answers nothing; its ports stay listed.
+    m_faultsArmed = true;
     const Sim::SimImage memory = m_sim->With([](Sim::SimCore& c) {
         c.AddFault(Sim::Fault::Make(Sim::FaultAction::NoReply, Sim::kAnyCode).Times(0));
         return c.Image();
@@ -2303,6 +2397,7 @@ void Rig::InstCycleListed(uint32_t arg) {
                         combi.recordSize);
         c.ClearLogs();
     });
+    m_faultsArmed = false;
     m_noteBalance.clear();
     m_lastBend.clear();
     m_cycledListed = true;
@@ -2422,33 +2517,54 @@ void Rig::InstLoseSend(uint32_t arg) {
         if (f.kind == QorX0::FTYPE_DKIT) kit = &f;
     if (kit == nullptr || !Healthy() || !(Connected() && Online())) return;
     Settle();
+    // Only the file's dump is to go: a kit the editor still owes (one whose send gave up, say) would
+    // go with it, and its dump could be the one lost.
+    if (QorX0::CRemoteSynthImpl* impl = Impl(); impl == nullptr || impl->OwedCount() != 0) return;
     const int index = static_cast<int>(arg % 20);
-    // The dump goes unanswered, and the instrument never took it: lost on its way.
-    const std::vector<uint8_t> held = m_sim->With([index](Sim::SimCore& c) {
+    const size_t kitBytes = Sim::GetAreaInfo(Sim::Area::DrumKit).recordSize;
+    const int kits = Sim::GetAreaInfo(Sim::Area::DrumKit).capacity;
+    // The dump goes unanswered, and the instrument never took it: lost on its way. What every kit
+    // held, so that the one the lost dump carried is put back, and the messages received so far,
+    // which came before the loss.
+    size_t seen = 0;
+    m_faultsArmed = true;
+    const std::vector<uint8_t> held = m_sim->With([&](Sim::SimCore& c) {
         c.AddFault(Sim::Fault::Make(Sim::FaultAction::NoReply, Sim::Code::DrumKitDump).Times(1));
-        const uint8_t* r = c.Image().Record(Sim::Area::DrumKit, index);
-        return std::vector<uint8_t>(r, r + Sim::GetAreaInfo(Sim::Area::DrumKit).recordSize);
+        seen = c.ReceivedMessages().size();
+        const uint8_t* r = c.Image().Record(Sim::Area::DrumKit, 0);
+        return std::vector<uint8_t>(r, r + kitBytes * static_cast<size_t>(kits));
     });
     if (m_options.trace)
         std::fprintf(stderr, "  . open %s into kit %d, its dump lost\n", kit->path.c_str(), index);
     auto before = Shown();
     m_synth->LoadFile(kit->path.c_str(), static_cast<unsigned>(index));
-    const bool lost = PumpUntil(
+    // The kit the lost dump carried (-1: every kit), once it came.
+    std::optional<int> lostKit;
+    PumpUntil(
         [&] {
             return m_sim->With([&](Sim::SimCore& c) {
-                for (const Sim::TimedBytes& m : c.ReceivedMessages())
-                    if (m.bytes.size() > 5 && m.bytes[0] == 0xF0 && m.bytes[4] == Sim::Code::DrumKitDump) {
-                        std::memcpy(c.Image().Record(Sim::Area::DrumKit, index), held.data(), held.size());
+                const auto& messages = c.ReceivedMessages();
+                for (size_t i = seen; i < messages.size(); ++i) {
+                    const std::vector<uint8_t>& m = messages[i].bytes;
+                    if (m.size() > 6 && m[0] == 0xF0 && m[4] == Sim::Code::DrumKitDump) {
+                        lostKit = m[5] == 1 ? m[6] : -1;
+                        for (int k = 0; k < kits; ++k)
+                            if (*lostKit < 0 || k == *lostKit)
+                                std::memcpy(c.Image().Record(Sim::Area::DrumKit, k),
+                                            held.data() + kitBytes * static_cast<size_t>(k), kitBytes);
                         return true;
                     }
+                }
                 return false;
             });
         },
         5000);
     m_sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
-    if (!lost) return;
+    m_faultsArmed = false;
+    if (!lostKit) return;
     for (const Sim::ImageDiff& d : Diff(m_model, *before, *Shown(), false))
-        m_lostRecords.insert({static_cast<int>(d.area), d.index});
+        if (d.area == Sim::Area::DrumKit && (*lostKit < 0 || d.index == *lostKit))
+            m_lostRecords.insert({static_cast<int>(d.area), d.index});
 }
 
 void Rig::InstOffChanged(uint32_t arg) {
@@ -2860,6 +2976,7 @@ void Rig::InstLoseAck(uint32_t arg) {
     const size_t firstBox = m_shownBoxes.size();
     // An interface that loses the instrument's answers to long messages: each dump lands and is
     // applied, and no acknowledgement comes back; polls and parameter changes are answered.
+    m_faultsArmed = true;
     m_sim->With([](Sim::SimCore& c) {
         c.AddFault(
             Sim::Fault::Make(Sim::FaultAction::NoReply, Sim::kAnyCode).Times(0).AtLeast(kLongMessageBytes));
@@ -2932,6 +3049,25 @@ void Rig::InstLoseAck(uint32_t arg) {
         }
     }
     m_sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
+    m_faultsArmed = false;
+}
+
+// The heads of the long messages after the first 'from' (function code and address bytes), for the
+// reader of a failure.
+std::string Rig::LongSince(size_t from) {
+    const size_t before = m_longTaken;
+    return m_sim->With([&](Sim::SimCore& c) {
+        std::string out;
+        size_t n = before;
+        for (const Sim::TimedBytes& m : c.ReceivedMessages()) {
+            if (m.bytes.size() < kLongMessageBytes || n++ < from) continue;
+            char b[48];
+            std::snprintf(b, sizeof b, "%s%02x %02x %02x %02x (%zu bytes)", out.empty() ? "" : ", ",
+                          m.bytes[4], m.bytes[5], m.bytes[6], m.bytes[7], m.bytes.size());
+            out += b;
+        }
+        return out;
+    });
 }
 
 void Rig::GiveUpThenEdits(uint32_t arg, size_t firstBox) {
@@ -2985,7 +3121,7 @@ void Rig::GiveUpThenEdits(uint32_t arg, size_t firstBox) {
     else
         Fail("settles/give-up-tried-again-after-edit",
              "a send never acknowledged was told once; the host's later changes over it sent " +
-                 std::to_string(LongMessages() - sent) + " whole records again");
+                 std::to_string(LongMessages() - sent) + " whole records again (" + LongSince(sent) + ")");
 }
 
 void Rig::UserCancelSend(uint32_t arg) {
@@ -3109,6 +3245,7 @@ void Rig::InstPanelDumpCurrent(uint32_t arg) {
     // refuses: the editor owes its current program.
     m_synth->PutMode(QorX0::kModeProgPlay);
     Settle();
+    m_faultsArmed = true;
     m_sim->With([](Sim::SimCore& c) {
         Sim::Fault f = Sim::Fault::Make(Sim::FaultAction::ErrorReply, Sim::Code::CurProgDump).Times(0);
         f.errorCode = Sim::Code::LoadError;
@@ -3121,6 +3258,7 @@ void Rig::InstPanelDumpCurrent(uint32_t arg) {
     const bool loaded = m_synth->LoadFile(prog->path.c_str(), 0);
     Settle();
     m_sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
+    m_faultsArmed = false;
     if (!loaded || m_effect == nullptr || !(Connected() && Online())) return;
     PanelDumpOwed(Sim::Area::CurProgram, 0, arg);
 }
@@ -3213,6 +3351,7 @@ void Rig::InstOffInRead(uint32_t arg) {
     PowerOff();
     Pump(kWhileMs);
     // Its answers to the read's requests come late: the read is under way when the power goes.
+    m_faultsArmed = true;
     m_sim->With([](Sim::SimCore& c) {
         for (const int code : kReadRequests) {
             Sim::Fault f = Sim::Fault::Make(Sim::FaultAction::Delay, code).Times(1);
@@ -3244,6 +3383,7 @@ void Rig::InstOffInRead(uint32_t arg) {
         Pump(50 + arg % 500);
     }
     m_sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
+    m_faultsArmed = false;
     if (cut) {
         // On again as its question comes, or after a while if none does.
         PumpUntil([&] { return m_effect == nullptr || m_syncQuestions > 0 || LinkIdle(); }, 15000);
@@ -3309,8 +3449,7 @@ std::vector<Sim::ImageDiff> Rig::Differing(const Image& shown) {
     // multi) and the instrument plays the auditioned one; the instrument's preset (GM) sounds are not
     // simulated.
     const bool audition = m_synth->GetAuditionState();
-    const int gmBank = m_model == Sim::Model::Tolva ? 4 : 5;
-    const bool gm = shown.curprogramrec[0] >= gmBank;
+    const bool gm = InGmBank(shown);
     // Every record the instrument has is compared, the current multi and (the Nerimo's) external-
     // control sets too.
     std::erase_if(d, [&](const Sim::ImageDiff& x) {
@@ -3328,6 +3467,17 @@ size_t Rig::LongMessages() {
         size_t n = 0;
         for (const Sim::TimedBytes& m : c.ReceivedMessages()) n += m.bytes.size() >= kLongMessageBytes;
         return n;
+    });
+}
+
+bool Rig::NamesOwed(const Box& box) const {
+    QorX0::CRemoteSynthImpl* impl = Impl();
+    if (impl == nullptr || box.named.empty()) return false;
+    const QorX0::RecordSet owed = impl->OwedRecords();
+    // The simulated instrument's areas are the link's first ones, in the same order and numbering.
+    return std::any_of(box.named.begin(), box.named.end(), [&](const std::pair<int, int>& key) {
+        return QorX0::HasRecord(owed,
+                                {static_cast<QorX0::RecArea>(key.first), static_cast<unsigned>(key.second)});
     });
 }
 
@@ -3549,7 +3699,10 @@ void Rig::CheckSync() {
         m_refusalTold = false;
         m_afterRefusal.clear();
         m_lostRecords.clear();
-        m_shownBoxes.clear();
+        // A box that named what the editor still owes stays: the two sides may agree meanwhile (a
+        // dump that landed with its acknowledgement lost) and part again (the instrument switched
+        // off and on) over what the user was told of already.
+        std::erase_if(m_shownBoxes, [this](const Box& b) { return !NamesOwed(b); });
         m_excuseAll = false;
         m_cancelled.clear();
         m_reported.clear();

@@ -515,6 +515,116 @@ TEST_P(SynthAudition, AProjectSavedInGlobalModeAfterTheLinkDroppedComesBackAsItW
     }
 }
 
+// No instrument while the user browses programs or combinations; the instrument is found and the
+// connection reads it while the audition runs: the current sounds not auditioned are the instrument's
+// from then on, the auditioned one stays the sound the audition replaced until the audition ends.
+// Once it is thrown away or kept, the two sides hold the same current sounds.
+TEST_P(SynthAudition, AConnectionDuringAnAuditionTakesTheCurrentSoundsItDoesNotAudition) {
+    const struct {
+        const char* what;
+        unsigned char mode;
+        bool commit;
+    } cases[] = {
+        {"programs, thrown away", kModeProgPlay, false},
+        {"combinations, thrown away", kModeCombiPlay, false},
+        {"combinations, kept", kModeCombiPlay, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Make(GetParam(), false);
+        ASSERT_EQ(synth->PutMode(c.mode), c.mode);
+        auto before = Image();
+        ASSERT_TRUE(synth->BeginAudition(AUDCTX_SOUND));
+        synth->PutCurSound({1, 5});
+        ASSERT_TRUE(synth->Connect(false, true));
+        ASSERT_TRUE(WaitIdle());
+        Settle();
+        ASSERT_TRUE(synth->GetAuditionState());
+        auto im = Image();
+        auto simRecord = [&](Sim::Area area) {
+            return sim->With([&](Sim::SimCore& core) {
+                const uint8_t* r = core.Image().Record(area, 0);
+                return std::vector<uint8_t>(r, r + kSizeName);
+            });
+        };
+        // The instrument's current sounds differ from the editor's placeholders, by name at least.
+        const std::vector<uint8_t> simProg = simRecord(Sim::Area::CurProgram);
+        const std::vector<uint8_t> simCombi = simRecord(Sim::Area::CurCombination);
+        const std::vector<uint8_t> simMulti = simRecord(Sim::Area::CurMulti);
+        ASSERT_NE(std::memcmp(before->curprogram, simProg.data(), kSizeName), 0);
+        ASSERT_NE(std::memcmp(before->curmulti, simMulti.data(), kSizeName), 0);
+        if (c.mode == kModeProgPlay) {
+            EXPECT_EQ(std::memcmp(im->curprogram, before->curprogram, kSizeProgram), 0);
+            EXPECT_EQ(std::memcmp(im->curcombi, simCombi.data(), kSizeName), 0);
+        } else {
+            EXPECT_EQ(std::memcmp(im->curcombi, before->curcombi, kSizeCombi), 0);
+            EXPECT_EQ(std::memcmp(im->curprogram, simProg.data(), kSizeName), 0);
+        }
+        EXPECT_EQ(std::memcmp(im->curmulti, simMulti.data(), kSizeName), 0);
+
+        EXPECT_TRUE(synth->EndAudition(c.commit));
+        ASSERT_TRUE(WaitIdle());
+        Settle();
+        EXPECT_EQ(synth->GetMode(), c.mode);
+        const std::vector<Sim::ImageDiff> diffs = EditorImageDiffs(*sim, synth.get(), GetParam());
+        EXPECT_TRUE(diffs.empty()) << Sim::FormatDiffs(diffs);
+        auto after = Image();
+        EXPECT_EQ(std::memcmp(after->curmulti, simRecord(Sim::Area::CurMulti).data(), kSizeName), 0);
+        Drop();
+    }
+}
+
+// A host's project restored on the host's thread while the main thread throws an audition away
+// (the instrument answers the sound put back late, so the load lands inside the discard): the audition
+// ends in what the project brought, in the editor and on the instrument, and a save gives the project
+// back as it was. Under ThreadSanitizer: what the audition saved is read and written under one lock.
+class SynthAuditionThreaded : public SynthAudition {};
+
+TEST_P(SynthAuditionThreaded, AProjectRestoredOnAHostThreadBesideADiscard) {
+    MakeSynced();
+    ISection* rtc = synth->GetRealtimeControl();
+    const int knob = rtc->GetParamIDByIndex(1);
+    ASSERT_EQ(synth->PutMode(kModeCombiPlay), kModeCombiPlay);
+    rtc->PutParamI(knob, 99);
+    ASSERT_TRUE(WaitIdle());
+    const std::string project = Save(FTYPE_VSTBANK);
+    ASSERT_EQ(synth->PutMode(kModeProgPlay), kModeProgPlay);
+    rtc->PutParamI(knob, 10);
+    Settle();
+    ASSERT_TRUE(synth->BeginAudition(AUDCTX_SOUND));
+    synth->PutCurSound({1, 5});
+    ClearSim();
+    sim->With([](Sim::SimCore& c) {
+        Sim::Fault f = Sim::Fault::Make(Sim::FaultAction::Delay, Sim::Code::CurProgDump).Times(1);
+        f.delayMs = 600;
+        c.AddFault(f);
+    });
+    bool loaded = false;
+    std::thread host([&] {
+        // The discard's choice of the sound it puts back reaches the instrument first.
+        auto chosen = [](Sim::SimCore& c) {
+            for (const Sim::TimedBytes& m : c.ReceivedMessages())
+                if (!m.bytes.empty() && (m.bytes[0] & 0xF0) == 0xC0) return true;
+            return false;
+        };
+        while (!sim->With(chosen)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        loaded = Load(project);
+    });
+    EXPECT_TRUE(synth->EndAudition(false));
+    host.join();
+    ASSERT_TRUE(loaded);
+    ASSERT_TRUE(WaitIdle());
+    Settle();
+    EXPECT_FALSE(synth->GetAuditionState());
+    EXPECT_EQ(synth->GetMode(), kModeCombiPlay);
+    const std::string again = Save(FTYPE_VSTBANK);
+    EXPECT_TRUE(again == project) << "the save differs from the project";
+    const std::vector<Sim::ImageDiff> diffs = EditorImageDiffs(*sim, synth.get(), GetParam());
+    EXPECT_TRUE(diffs.empty()) << Sim::FormatDiffs(diffs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, SynthAuditionThreaded, ::testing::Values(kPmidTolva, kPmidNerimo));
+
 INSTANTIATE_TEST_SUITE_P(Models, SynthAudition, ::testing::Values(kPmidTolva, kPmidNerimo));
 
 }  // namespace

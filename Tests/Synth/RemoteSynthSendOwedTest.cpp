@@ -244,7 +244,7 @@ TEST_P(SynthSendOwedThreaded, ADumpNeverAcknowledgedIsToldOnceAfterAFewTriesAndW
     ASSERT_TRUE(RetryUntil([&] { return Told("did not answer") > 0 && impl->IsIdle(); }))
         << impl->TriesOf({RecArea::Program, 2 * kSoundsPerBank + 9}) << " tries";
     EXPECT_EQ(Told("did not answer"), 1);
-    EXPECT_NE(told.back().find("program C009"), std::string::npos) << told.back();
+    EXPECT_NE(told.back().find("Program C009"), std::string::npos) << told.back();
     EXPECT_EQ(impl->OwedRecords() & program, program);
     EXPECT_EQ(impl->HoldOf({RecArea::Program, 2 * kSoundsPerBank + 9}), CSendLedger::Hold::GaveUp);
     EXPECT_EQ(Received(Sim::Code::ProgDump), CSendLedger::kTries);
@@ -327,7 +327,7 @@ TEST_P(SynthSendOwedThreaded, AGiveUpIsToldOnceWhateverEditsFollow) {
         for (int i = 0; i < 2 * CSendLedger::kTries && Told("did not answer") == 0; ++i)
             ASSERT_TRUE(PollAfterPauses());
         ASSERT_EQ(Told("did not answer"), 1);
-        EXPECT_NE(told.back().find("Drum Kit 3"), std::string::npos) << told.back();
+        EXPECT_NE(told.back().find("Drum Kit 03"), std::string::npos) << told.back();
         ASSERT_EQ(impl->HoldOf({RecArea::DrumKit, 3}), CSendLedger::Hold::GaveUp);
 
         ClearSim();
@@ -480,7 +480,7 @@ TEST_P(SynthSendOwedThreaded, AWriteThatDoesNotReachTheInstrumentStaysOwed) {
         auto im = Image();
         EXPECT_EQ(std::memcmp(im->program[1][17], im->curprogram, kSizeProgram), 0);
         EXPECT_EQ(impl->OwedRecords() & slot, slot);
-        EXPECT_EQ(Told("program B017"), refused ? 1 : 0);
+        EXPECT_EQ(Told("Program B017"), refused ? 1 : 0);
         if (refused) Protect(false);
         ASSERT_TRUE(synth->Connect(false, true));
         ASSERT_TRUE(WaitIdle());
@@ -551,10 +551,10 @@ TEST_P(SynthSendOwedThreaded, ARefusalOfABoxedCommandIsToldInItsOutcomeOnly) {
         EXPECT_EQ(outcome.fault, CommandFault::Refused);
         if (boxed) {
             EXPECT_TRUE(told.empty()) << ::testing::PrintToString(told);
-            EXPECT_NE(outcome.told.find("did not take program B005: memory protect is on"), std::string::npos)
+            EXPECT_NE(outcome.told.find("did not take Program B005: memory protect is on"), std::string::npos)
                 << outcome.told;
         } else {
-            EXPECT_EQ(Told("did not take program B005: memory protect is on"), 1);
+            EXPECT_EQ(Told("did not take Program B005: memory protect is on"), 1);
             EXPECT_TRUE(outcome.told.empty()) << outcome.told;
         }
         Drop();
@@ -642,7 +642,7 @@ TEST_P(SynthSendOwedThreaded, SendAllGoesPartByPartAndTellsWhatWasRefused) {
     EXPECT_TRUE(synth->ExecCommand(13, 0, 0, 0, 0));
     EXPECT_FALSE(synth->ExecCommand(16, 2, 0, 0, 0));
     ASSERT_TRUE(WaitIdle());
-    EXPECT_EQ(Told("did not take Drum Kit 2"), 1);
+    EXPECT_EQ(Told("did not take Drum Kit 02"), 1);
     EXPECT_TRUE(HasRecord(impl->OwedRecords(), {RecArea::DrumKit, 2}));
     EXPECT_FALSE(HasRecord(impl->OwedRecords(), {RecArea::Global, 0}));
 }

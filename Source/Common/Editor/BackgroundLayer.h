@@ -15,6 +15,7 @@
 #include "Common/Layers/IMIDIReceiver.h"
 #include "Common/Layers/QnSynthLayer.h"
 #include "Hfc/Core/HfcFileDialog.h"
+#include "Hfc/Core/HfcModal.h"
 #include "Linux/Sync.h"
 
 class AudioEffect;
@@ -194,20 +195,12 @@ public:
     int GetQueuedCommandCount() const { return m_commands.Count(); }
     // Depth of the nested loops (message boxes, dialogs, menus, transfers) this window's handlers run
     // now; while it is above zero the idle tick neither runs commands nor closes modal windows. Each
-    // editor window counts its own: the loops raised for it, and the toolkit's modal windows unless
-    // the user was last in another editor window (whose they then are).
+    // editor window counts its own: its handlers on the stack (an idle tick that runs while one is
+    // there runs inside a loop the handler raised, a wait on the instrument too), and the toolkit's
+    // modal windows unless the user was last in another editor window (whose they then are).
     int GetNestedLoopDepth() const;
     // Raised around a call that may run a nested loop, for the window it runs over.
-    class NestedLoopScope {
-    public:
-        explicit NestedLoopScope(const CHfcWindow* window);
-        ~NestedLoopScope();
-        NestedLoopScope(const NestedLoopScope&) = delete;
-        NestedLoopScope& operator=(const NestedLoopScope&) = delete;
-
-    private:
-        const CHfcWindow* m_pWindow;
-    };
+    using NestedLoopScope = CHfcHandlerScope;
 
     // Layer and control events.
     bool OnCreate() override;

@@ -1,7 +1,6 @@
 // The root layer's idle tick: the window commands, the deferred work, and the opening and closing of
 // the modal browsers and the About box.
 #include <algorithm>
-#include <map>
 #include <string>
 
 #include "Common/Controls/ArtGeometry.h"
@@ -19,27 +18,9 @@
 #define TOLVA_EDITOR_VERSION "1.0.0"
 #endif
 
-namespace {
-// The nested loops raised for each window (main thread only).
-std::map<const CHfcWindow*, int>& NestedLoops() {
-    static std::map<const CHfcWindow*, int> loops;
-    return loops;
-}
-}  // namespace
-
-BackgroundLayer::NestedLoopScope::NestedLoopScope(const CHfcWindow* window) : m_pWindow(window) {
-    ++NestedLoops()[m_pWindow];
-}
-
-BackgroundLayer::NestedLoopScope::~NestedLoopScope() {
-    auto it = NestedLoops().find(m_pWindow);
-    if (it != NestedLoops().end() && --it->second <= 0) NestedLoops().erase(it);
-}
-
 int BackgroundLayer::GetNestedLoopDepth() const {
     const CHfcWindow* window = GetWindow();
-    const auto it = NestedLoops().find(window);
-    const int own = it != NestedLoops().end() ? it->second : 0;
+    const int own = HfcHandlersRunning(window);
     // A toolkit modal stands for the window the user was last in; with one editor window, or none
     // known, they all count here.
     const auto* last = dynamic_cast<const QorVstEditor*>(HfcLastInputWindow());

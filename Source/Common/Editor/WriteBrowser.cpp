@@ -20,10 +20,13 @@
 #include "Hfc/Core/HfcInput.h"
 #include "Hfc/Core/HfcTextEngine.h"
 #include "Hfc/Core/HfcWindow.h"
+#include "Hfc/Draw/HfcDrawContext.h"
 
 namespace {
 
 constexpr uint32_t kLabelColour = 0xFF6178C2;
+// Shift in the modifiers a key listener is told (CHfcMouse::MacConvertKeyModifiers).
+constexpr int kShiftHeld = 1;
 
 // The number typed for a destination, after spaces and a bank letter: -1 when there is none. A number
 // past the last slot is refused, not held to it (no destination bank is a GM bank numbered from 1).
@@ -182,6 +185,12 @@ void WriteBrowser::DoModal() {
 }
 
 void WriteBrowser::OnSave() {
+    // A press or a Return that comes while the write asks or waits is not a second write.
+    if (m_bSaving) return;
+    struct Saving {
+        bool& flag;
+        ~Saving() { flag = false; }
+    } saving{m_bSaving = true};
     QorX0::IRemoteSynth* synth = GetSynth();
     // What is still being typed is what the user sees and means.
     if (m_pName) m_pName->CommitEdit();
@@ -254,7 +263,7 @@ bool WriteBrowser::OnHfcCtrlMouseLButtonDoubleClick(CHfcControl* control, int, i
     return control == m_pNumber;
 }
 
-bool WriteBrowser::OnHfcCtrlKeyDown(CHfcControl* control, int character, int, int) {
+bool WriteBrowser::OnHfcCtrlKeyDown(CHfcControl* control, int character, int, int modifiers) {
     if (character == 27) {
         EndModal();
         return true;
@@ -264,20 +273,56 @@ bool WriteBrowser::OnHfcCtrlKeyDown(CHfcControl* control, int character, int, in
     if (control == m_pName) from = m_pName;
     if (control == m_pNumber) from = m_pNumber;
     if (from == nullptr) return false;
-    CHfcCtrlCharEditText* to = from == m_pName ? m_pNumber : m_pName;
     // What was typed counts as if Return had ended it.
     if (from->IsEditing()) {
         const std::string typed = from->GetEngine()->GetText();
         from->LeaveEdit();
         OnHfcCtrlPtrValueChanged(from, const_cast<char*>(typed.c_str()));
     }
-    StartTyping(to);
+    TabFrom(from == m_pName ? 0 : 1, (modifiers & kShiftHeld) != 0);
     return true;
+}
+
+void WriteBrowser::TabFrom(int stop, bool back) {
+    CHfcCtrlCharEditText* fields[2] = {m_pName, m_pNumber};
+    CHfcCtrlSwitch* buttons[2] = {m_pSave, m_pCancel};
+    int next = stop < 0 ? (back ? 3 : 0) : stop;
+    for (int tries = 0; tries < 4; ++tries) {
+        if (stop >= 0 || tries > 0) next = (next + (back ? 3 : 1)) % 4;
+        if (next < 2 && fields[next] != nullptr) {
+            SetRing(nullptr);
+            StartTyping(fields[next]);
+            return;
+        }
+        if (next >= 2 && buttons[next - 2] != nullptr) {
+            SetFocus(this);
+            SetRing(buttons[next - 2]);
+            return;
+        }
+    }
+}
+
+void WriteBrowser::SetRing(CHfcCtrlSwitch* button) {
+    if (button == m_pRing) return;
+    m_pRing = button;
+    RequestRedraw();
+}
+
+void WriteBrowser::OnPostDrawBackground(CHfcOffscreenContext* context) {
+    if (m_pRing == nullptr) return;
+    const tagHfcRect& r = m_pRing->GetRect();
+    context->SetPenWidth(1.0f);
+    context->SetPenColor(kLabelColour);
+    context->FrameRect(r.left - 2, r.top - 2, r.right - r.left + 4, r.bottom - r.top + 4);
+    context->FrameRect(r.left - 3, r.top - 3, r.right - r.left + 6, r.bottom - r.top + 6);
 }
 
 bool WriteBrowser::OnHfcMouseLButtonDown(CHfcMouse* mouse, int x, int y, int modifiers) {
     const bool taken = CTabPageLayer::OnHfcMouseLButtonDown(mouse, x, y, modifiers);
     SetFocus(this);
+    // A click beside the fields starts Tab's round again at the name.
+    m_pLastField = nullptr;
+    SetRing(nullptr);
     return taken;
 }
 
@@ -287,14 +332,29 @@ void WriteBrowser::KeepTheKeys() {
     if (!fieldHasThem) SetFocus(this);
 }
 
-bool WriteBrowser::OnHfcKeyDown(CHfcKeyFocus*, int character, int virtualKey, int) {
+bool WriteBrowser::OnHfcKeyDown(CHfcKeyFocus*, int character, int virtualKey, int modifiers) {
     if (character == 27 || virtualKey == 27) {
         EndModal();
         return true;
     }
-    if (character != '\t' || m_pName == nullptr) return false;
-    // Tab goes on from the field typed in last (Return ended it), as from that field itself.
-    StartTyping(m_pLastField == m_pName && m_pNumber != nullptr ? m_pNumber : m_pName);
+    // Return is OK, as in every dialog, unless Tab put the ring on Cancel; Space presses the button
+    // with the ring.
+    if (character == 13 || (character == ' ' && m_pRing != nullptr)) {
+        if (m_pRing == m_pCancel && m_pCancel != nullptr) {
+            EndModal();
+        } else {
+            OnSave();
+        }
+        return true;
+    }
+    if (character != '\t') return false;
+    // Tab goes on from the button with the ring, else from the field typed in last (Return ended
+    // it), as from that field itself.
+    const bool back = (modifiers & kShiftHeld) != 0;
+    const int stop = m_pRing != nullptr        ? (m_pRing == m_pSave ? 2 : 3)
+                     : m_pLastField != nullptr ? (m_pLastField == m_pName ? 0 : 1)
+                                               : -1;
+    TabFrom(stop, back);
     return true;
 }
 

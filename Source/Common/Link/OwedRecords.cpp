@@ -523,31 +523,38 @@ uint32_t CSendLedger::PauseMs(int tries, size_t bytes) {
     return static_cast<uint32_t>(std::min<uint64_t>(first + wire, 10u * 60u * 1000u));
 }
 
-std::string JoinNames(const std::vector<std::string>& names, size_t most) {
+std::string JoinNames(const std::vector<std::string>& names, size_t most, size_t others) {
     std::string text;
     for (size_t i = 0; i < names.size() && i < most; ++i) text += (i == 0 ? "" : ", ") + names[i];
-    if (names.size() > most) text += formatstring(" and %u more", static_cast<unsigned>(names.size() - most));
+    const size_t more = (names.size() > most ? names.size() - most : 0) + others;
+    if (more > 0) text += formatstring(" and %u more", static_cast<unsigned>(more));
     return text;
 }
 
 std::vector<std::string> RecordNames(const RecordSet& set, unsigned char model) {
     RecordSet mine = set & InstrumentRecords(model);
     std::vector<std::string> names;
+    // Every text that names records says what the instrument has not (yet) taken: an area whole
+    // reads "did not take any of the drum kits".
     const RecordSet all = AllDumpRecords(model);
     if ((mine & all) == all) {
-        names.push_back("the whole memory");
+        names.push_back("any of its memory");
         mine &= ~all;
     }
-    auto items = [&](RecArea area, const char* all, const char* one, unsigned count) {
-        const RecordSet whole = AreaRecords(area) & InstrumentRecords(model);
-        if (whole.any() && (mine & whole) == whole) {
-            names.push_back(all);
-            return;
-        }
-        for (unsigned i = 0; i < count; ++i)
+    auto whole = [&](RecArea area, const char* name) {
+        const RecordSet every = AreaRecords(area) & InstrumentRecords(model);
+        if (every.none() || (mine & every) != every) return false;
+        names.push_back(name);
+        return true;
+    };
+    // Numbered as the editor's pages and lists show them.
+    auto items = [&](RecArea area, const char* all, const char* one) {
+        if (whole(area, all)) return;
+        for (unsigned i = 0; i < Span(area).count; ++i)
             if (HasRecord(mine, {area, i})) names.push_back(formatstring(one, i));
     };
-    auto banks = [&](RecArea area, unsigned bankCount, const char* kind) {
+    auto banks = [&](RecArea area, unsigned bankCount, const char* all, const char* kind) {
+        if (whole(area, all)) return;
         for (unsigned b = 0; b < bankCount; ++b) {
             const char letter = static_cast<char>('A' + b);
             RecordSet bank;
@@ -561,19 +568,18 @@ std::vector<std::string> RecordNames(const RecordSet& set, unsigned char model) 
                     names.push_back(formatstring("%s %c%03u", kind, letter, n));
         }
     };
-    items(RecArea::Global, "the global data", "the global data", 1);
-    items(RecArea::DrumKit, "every drum kit", "Drum Kit %u", kAreaDrumKits.count);
-    items(RecArea::ArpPattern, "every arpeggio pattern", "Arpeggio Pattern U%03u", kAreaArpPatterns.count);
-    items(RecArea::ExtControl, "every external-control set", "External-Control Set %u",
-          kAreaExtControls.count);
-    banks(RecArea::Program, ProgramBankCount(model), "Program");
-    banks(RecArea::Combi, kCombiBankCount, "Combination");
-    items(RecArea::Multi, "every multi", "Multi %03u", kSoundsPerBank);
-    items(RecArea::CurProgram, "the current program", "the current program", 1);
-    items(RecArea::CurCombi, "the current combination", "the current combination", 1);
-    items(RecArea::CurMulti, "the current multi", "the current multi", 1);
-    items(RecArea::Mode, "the mode", "the mode", 1);
-    items(RecArea::Realtime, "the realtime controls", "the realtime controls", 1);
+    items(RecArea::Global, "the global data", "the global data");
+    items(RecArea::DrumKit, "any of the drum kits", "Drum Kit %02u");
+    items(RecArea::ArpPattern, "any of the arpeggio patterns", "Arpeggio Pattern U%03u");
+    items(RecArea::ExtControl, "any of the external-control sets", "External-Control Set %02u");
+    banks(RecArea::Program, ProgramBankCount(model), "any of the program banks", "Program");
+    banks(RecArea::Combi, kCombiBankCount, "any of the combination banks", "Combination");
+    items(RecArea::Multi, "any of the multis", "Multi %03u");
+    items(RecArea::CurProgram, "the current program", "the current program");
+    items(RecArea::CurCombi, "the current combination", "the current combination");
+    items(RecArea::CurMulti, "the current multi", "the current multi");
+    items(RecArea::Mode, "the mode", "the mode");
+    items(RecArea::Realtime, "the realtime controls", "the realtime controls");
     return names;
 }
 

@@ -69,11 +69,14 @@ RecordSet FilterRecords(const FXBFILTERINFO& filter);
 // The records a native stream of this kind brings when loaded at index (a filtered set: through its
 // own filter). PCG kinds name no fixed records: none.
 RecordSet KindRecords(FTYPE kind, unsigned index, const FXBFILTERINFO& filter);
-// The records of set as the user reads them ("Drum Kit 3", "Program Bank A", "the global data"), an
-// area or bank that is whole named once, in the order of the instrument's memory.
+// The records of set as the user reads them, in the order of the instrument's memory: every box,
+// notice and question that names records takes its names from here. A record is numbered as the
+// editor shows it ("Drum Kit 03", "Program A000"); a bank whole is one name ("Program Bank A"), an
+// area whole too, as a text of what the instrument has not taken reads it ("any of the drum kits",
+// "any of its memory").
 std::vector<std::string> RecordNames(const RecordSet& set, unsigned char model);
-// The first `most` names, comma-separated, then "and N more" for the rest.
-std::string JoinNames(const std::vector<std::string>& names, size_t most);
+// The first `most` names, comma-separated, then "and N more" for the rest and for `others` not named.
+std::string JoinNames(const std::vector<std::string>& names, size_t most, size_t others = 0);
 // The records whose bytes differ between two images.
 RecordSet ChangedRecords(const CHUNK_REMOTESYNTH& a, const CHUNK_REMOTESYNTH& b);
 // The records of set whose bytes are the same in two images (never the realtime controls, which are

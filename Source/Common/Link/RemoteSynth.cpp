@@ -20,11 +20,7 @@ constexpr int kPidSetupLatency = 0x9200;
 
 void CRemoteSynthImpl::AUDSTATE::clear() {
     kind.store(0);
-    mode = virtualMode = soundMode = 255;
-    bank = number = 0;
-    std::memset(data, 0, sizeof data);
-    std::memset(&rtc, 0, sizeof rtc);
-    changes = 0;
+    static_cast<AUDSAVED&>(*this) = AUDSAVED{};
 }
 
 IRemoteSynth* RemoteSynthCreate(unsigned char model) {

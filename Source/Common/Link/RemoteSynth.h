@@ -226,8 +226,13 @@ public:
     // it is shown once when it opens. A new synthesizer's window can show it.
     virtual void SetNoticeWindow(bool open) { (void)open; }
     // Any thread. What the instrument has not taken yet (edits made while it did not answer, what it
-    // refused), named for the user; empty when nothing is owed.
-    virtual std::vector<std::string> OwedNames() { return {}; }
+    // refused), named for the user (RecordNames): what goes once it answers, and what waits for the
+    // next connection or load (refused, cancelled, given up); both empty when nothing is owed.
+    struct OwedNaming {
+        std::vector<std::string> going;
+        std::vector<std::string> waiting;
+    };
+    virtual OwedNaming OwedNames() { return {}; }
     // Any thread. The owner is suspended (held) or goes on: while held, no transfer starts by itself
     // and the running one is cancelled.
     virtual void Hold(bool held) {

@@ -64,9 +64,11 @@ SOUNDINDEX CRemoteSynthImpl::PutCurSound(const SOUNDINDEX& sound) {
     const unsigned char soundMode = m_soundMode.load();
     if (m_aud.kind.load() == AUDCTX_SOUND) {
         TRACE("RemoteSynth: PutCurSound(%d:%d) in audition mode\n", sound.bank, sound.number);
-        link->SendProgramChange(sound.bank, sound.number);
+        const bool sent = link->SendProgramChange(sound.bank, sound.number) >= 0;
         // Only the record: the edit buffer keeps the saved sound until the audition ends.
         CImageGuard g(this);
+        // Not sent (no instrument yet), a commit owes it.
+        m_aud.chosenUnsent = !sent;
         CHUNK_REMOTESYNTH* im = m_image.get();
         if (soundMode == kModeProgPlay) {
             im->curprogramrec[0] = sound.bank;
@@ -222,16 +224,16 @@ bool UserSlot(unsigned char model, unsigned char soundMode, unsigned bank, unsig
 }  // namespace
 
 void CRemoteSynthImpl::CommitSoundAudition() {
-    const AUDSTATE& a = m_aud;
+    const AUDSAVED a = SavedAudition();
     // The instrument plays the slot as it had it when it was chosen: a slot the editor changed since
     // (a load while the audition ran, say) reaches its current sound only as owed, as does all of it
-    // while a transfer owns the wire.
+    // while a transfer owns the wire, and a sound chosen before the instrument was there.
     const bool now = CanSendNow();
     if (now) {
         SendModeIfNeeded(a.virtualMode);
         SendModeIfNeeded(a.mode);
     }
-    const bool owe = !now || ChangesSoFar() != a.changes;
+    const bool owe = !now || ChangesSoFar() != a.changes || a.chosenUnsent;
     {
         CImageGuard g(this);
         CHUNK_REMOTESYNTH* im = m_image.get();
@@ -267,11 +269,12 @@ void CRemoteSynthImpl::CommitSoundAudition() {
         m_combiEdit.OnReinitialized();
     }
     m_rtc.ResetStat(1);
-    SetModesFrom(a);
+    // A project loaded meanwhile brought the mode the audition ends in.
+    SetModesFrom(SavedAudition());
     if (owe) OweAuditionEnd(a.soundMode);
 }
 
-void CRemoteSynthImpl::SetModesFrom(const AUDSTATE& a) {
+void CRemoteSynthImpl::SetModesFrom(const AUDSAVED& a) {
     {
         CImageGuard g(this);
         m_image->mode = a.mode;
@@ -280,16 +283,18 @@ void CRemoteSynthImpl::SetModesFrom(const AUDSTATE& a) {
     m_soundMode.store(a.soundMode);
 }
 
+CRemoteSynthImpl::AUDSAVED CRemoteSynthImpl::SavedAudition() {
+    CImageGuard g(this);
+    return m_aud;
+}
+
 void CRemoteSynthImpl::DiscardSoundAudition() {
-    const AUDSTATE& a = m_aud;
-    // While a transfer owns the wire (or no instrument answers) what goes back is owed, and goes once
-    // a send may start: sent beside the transfer, it would be lost.
-    IRemoteMIDI* link = CanSendNow() ? m_link : nullptr;
-    if (link) SendModeIfNeeded(a.soundMode);
-    const SOUNDINDEX pair = link ? link->GetBnkPgmPair() : SOUNDINDEX{a.bank, a.number};
-    if (link && (pair.bank != a.bank || pair.number != a.number)) link->SendProgramChange(a.bank, a.number);
+    // The saved sound goes back into the editor as it is read: a host's load on its own thread either
+    // came before (what it brought is what goes back) or comes after, over it.
+    AUDSAVED a;
     {
         CImageGuard g(this);
+        a = m_aud;
         CHUNK_REMOTESYNTH* im = m_image.get();
         if (a.soundMode == kModeProgPlay) {
             std::memcpy(im->curprogram, a.data, kSizeProgram);
@@ -305,6 +310,12 @@ void CRemoteSynthImpl::DiscardSoundAudition() {
             im->curcombirec[1] = a.number;
         }
     }
+    // While a transfer owns the wire (or no instrument answers) what goes back is owed, and goes once
+    // a send may start: sent beside the transfer, it would be lost.
+    IRemoteMIDI* link = CanSendNow() ? m_link : nullptr;
+    if (link) SendModeIfNeeded(a.soundMode);
+    const SOUNDINDEX pair = link ? link->GetBnkPgmPair() : SOUNDINDEX{a.bank, a.number};
+    if (link && (pair.bank != a.bank || pair.number != a.number)) link->SendProgramChange(a.bank, a.number);
     // The saved sound goes back while the instrument is still in its mode: in another (global mode,
     // where an audition from a drum kit's page began) it would refuse it.
     QNRESULT sent = QN_FAIL;
@@ -331,9 +342,17 @@ void CRemoteSynthImpl::DiscardSoundAudition() {
         m_combiEdit.OnReinitialized();
     }
     SleepCurrentThread(kDiscardPauseMs);
-    m_rtc.RestoreStat(a.rtc, 255);
-    SetModesFrom(a);
+    // The knobs and the mode as they stand now: a project loaded meanwhile brought its own.
+    const AUDSAVED now = SavedAudition();
+    m_rtc.RestoreStat(now.rtc, 255);
+    SetModesFrom(now);
     if (!QN_SUCCEEDED(sent)) OweAuditionEnd(a.soundMode);
+}
+
+bool CRemoteSynthImpl::AuditionHolds(unsigned char soundMode) {
+    CImageGuard g(this);
+    const uint32_t kind = m_aud.kind.load();
+    return (kind == AUDCTX_SOUND || kind == AUDCTX_SOUNDPICK) && m_aud.soundMode == soundMode;
 }
 
 RecordId CRemoteSynthImpl::CurrentSoundRecord(unsigned char soundMode) {
@@ -362,6 +381,7 @@ void CRemoteSynthImpl::OweAuditionEnd(unsigned char soundMode) {
 
 void CRemoteSynthImpl::KeepRealtimeOverAudition() {
     // The knobs a load brought are newer than those the audition began with: a discard keeps them.
+    CImageGuard g(this);
     const uint32_t kind = m_aud.kind.load();
     if (kind == AUDCTX_SOUND || kind == AUDCTX_SOUNDPICK) m_aud.rtc = m_rtc.GetStat();
 }
@@ -398,13 +418,16 @@ bool CRemoteSynthImpl::EndAudition(bool commit) {
     if (kind == AUDCTX_SOUND && commit) {
         CommitSoundAudition();
     } else if (kind == AUDCTX_SOUNDPICK && commit) {
-        SetModesFrom(m_aud);
+        SetModesFrom(SavedAudition());
     } else if ((kind == AUDCTX_SOUND || kind == AUDCTX_SOUNDPICK) && !commit) {
         DiscardSoundAudition();
     } else if (!commit) {
         DiscardArrayAudition();
     }
-    m_aud.clear();
+    {
+        CImageGuard g(this);
+        m_aud.clear();
+    }
     Post(kEvAuditionState, 0);
     TRACE("RemoteSynth: EndAudition(%s)\n", commit ? "commit" : "discard");
     return true;

@@ -638,20 +638,14 @@ bool CRemoteSynthImpl::AnyAutomatic() {
 }
 
 void CRemoteSynthImpl::TellRefused(const SendOutcome& outcome) {
-    auto joined = [](const std::vector<std::string>& list, size_t most, size_t others = 0) {
-        std::string text;
-        for (size_t i = 0; i < list.size() && i < most; ++i) text += (i == 0 ? "" : ", ") + list[i];
-        const size_t more = (list.size() > most ? list.size() - most : 0) + others;
-        if (more > 0) text += formatstring(" and %u more", static_cast<unsigned>(more));
-        return text;
-    };
     std::string text;
     if (outcome.refused.any())
-        text = "The instrument did not take " + joined(outcome.names, 4) + ": " + joined(outcome.whys, 3) +
+        text = "The instrument did not take " + JoinNames(outcome.names, 4) + ": " +
+               JoinNames(outcome.whys, 3) +
                ".\nWhat was refused stays in the editor and is sent again at the next connection or load.";
     if (!outcome.gaveUp.empty())
         text += std::string(text.empty() ? "" : "\n") + "The instrument did not answer the send of " +
-                joined(outcome.gaveUp, 4, outcome.gaveUpWith) +
+                JoinNames(outcome.gaveUp, 4, outcome.gaveUpWith) +
                 formatstring(
                     " after %d tries.\nIt stays in the editor and is sent again at the next "
                     "connection or load.",
@@ -823,9 +817,10 @@ void CRemoteSynthImpl::SendRecords(const CHUNK_REMOTESYNTH& im, const RecordSet&
     if (SendMemory(run)) SendCurrentSounds(run);
 }
 
-bool CRemoteSynthImpl::TakePart(SendRun& run, QNRESULT r, const RecordSet& part, const std::string& name,
-                                size_t bytes) {
+bool CRemoteSynthImpl::TakePart(SendRun& run, QNRESULT r, const RecordSet& part, size_t bytes) {
     SendOutcome* outcome = run.outcome;
+    // A part is one record, bank or area, or the whole memory: one name.
+    auto name = [&] { return JoinNames(RecordNames(part, m_model), kSoundsPerBank); };
     if (Ok(r)) {
         run.failedInARow = 0;
         RecordSet followers;
@@ -865,7 +860,7 @@ bool CRemoteSynthImpl::TakePart(SendRun& run, QNRESULT r, const RecordSet& part,
         // No answer: this part is tried again later; the parts after it go on, unless nobody answers
         // at all.
         outcome->failed = true;
-        outcome->failedParts.push_back({part, name, bytes});
+        outcome->failedParts.push_back({part, name(), bytes});
         if (++run.failedInARow >= 3) {
             outcome->stopped = true;
             outcome->silent = true;
@@ -882,7 +877,7 @@ bool CRemoteSynthImpl::TakePart(SendRun& run, QNRESULT r, const RecordSet& part,
         m_sending &= ~part;
     }
     outcome->refused |= part;
-    outcome->names.push_back(name);
+    outcome->names.push_back(name());
     const std::string why = RefusalText(refusal);
     if (std::find(outcome->whys.begin(), outcome->whys.end(), why) == outcome->whys.end())
         outcome->whys.push_back(why);
@@ -903,67 +898,64 @@ bool CRemoteSynthImpl::SendMemory(SendRun& run) {
         });
         const QNRESULT r = link->SendAllDump(body.data(), static_cast<unsigned>(body.size()));
         link->UIWait(100);
-        if (!TakePart(run, r, all, "any of its memory", body.size())) return false;
+        if (!TakePart(run, r, all, body.size())) return false;
         memory &= ~all;
     }
     if (HasRecord(memory, {RecArea::Global, 0}) &&
         !TakePart(run, link->SendGlobalDump(bytes + kAreaGlobal.offset, kSizeGlobal),
-                  OneRecord(RecArea::Global, 0), "the global data", kSizeGlobal))
+                  OneRecord(RecArea::Global, 0), kSizeGlobal))
         return false;
-    return SendItems(run, memory, RecArea::DrumKit, kAreaDrumKits, "any of the drum kits", "Drum Kit %u",
+    return SendItems(run, memory, RecArea::DrumKit, kAreaDrumKits,
                      [&](int i, const uint8_t* d, unsigned n) { return link->SendDrumkitDump(i, d, n); }) &&
            SendItems(
-               run, memory, RecArea::ArpPattern, kAreaArpPatterns, "any of the arpeggio patterns",
-               "Arpeggio Pattern U%03u",
+               run, memory, RecArea::ArpPattern, kAreaArpPatterns,
                [&](int i, const uint8_t* d, unsigned n) { return link->SendArpPatternDump(i, d, n); }) &&
            SendItems(
-               run, memory, RecArea::ExtControl, kAreaExtControls, "any of the external-control sets",
-               "External-Control Set %u",
+               run, memory, RecArea::ExtControl, kAreaExtControls,
                [&](int i, const uint8_t* d, unsigned n) { return link->SendExtControlDump(i, d, n); }) &&
-           SendBanks(run, memory, RecArea::Combi, kAreaCombis, kCombiBankCount, "combination",
+           SendBanks(run, memory, RecArea::Combi, kAreaCombis, kCombiBankCount,
                      [&](int b, int n, const uint8_t* d, unsigned size) {
                          return link->SendCombiDump(b, n, d, size);
                      }) &&
-           SendBanks(run, memory, RecArea::Program, kAreaPrograms, ProgramBankCount(m_model), "program",
+           SendBanks(run, memory, RecArea::Program, kAreaPrograms, ProgramBankCount(m_model),
                      [&](int b, int n, const uint8_t* d, unsigned size) {
                          return link->SendProgDump(b, n, d, size);
                      }) &&
-           SendItems(run, memory, RecArea::Multi, kAreaMultis, "any of the multis", "Multi %03u",
+           SendItems(run, memory, RecArea::Multi, kAreaMultis,
                      [&](int i, const uint8_t* d, unsigned n) { return link->SendMultiDump(i, d, n); });
 }
 
 bool CRemoteSynthImpl::SendItems(SendRun& run, const RecordSet& memory, RecArea area, const AREADESC& a,
-                                 const char* allName, const char* oneName, const ItemDump& dump) {
+                                 const ItemDump& dump) {
     const uint8_t* bytes = run.im.Bytes();
     const RecordSet areaAll = AreaRecords(area);
     const RecordSet part = memory & areaAll;
     if (part.none()) return true;
     if (part == areaAll && run.smaller < 2)
-        return TakePart(run, dump(-1, bytes + a.offset, a.Size()), part, allName, a.Size());
+        return TakePart(run, dump(-1, bytes + a.offset, a.Size()), part, a.Size());
     for (unsigned i = 0; i < a.count; ++i)
         if (HasRecord(part, {area, i}) &&
             !TakePart(run, dump(static_cast<int>(i), bytes + a.At(i), a.recordSize), OneRecord(area, i),
-                      formatstring(oneName, i), a.recordSize))
+                      a.recordSize))
             return false;
     return true;
 }
 
 bool CRemoteSynthImpl::SendBanks(SendRun& run, const RecordSet& memory, RecArea area, const AREADESC& a,
-                                 unsigned bankCount, const char* kind, const BankDump& dump) {
+                                 unsigned bankCount, const BankDump& dump) {
     const uint8_t* bytes = run.im.Bytes();
     const RecordSet areaAll = AreaRecords(area) & InstrumentRecords(m_model);
     const RecordSet part = memory & areaAll;
     if (part.none()) return true;
     if (part == areaAll && run.smaller == 0)
         return TakePart(run, dump(-1, -1, bytes + a.offset, bankCount * a.BankSize()), part,
-                        formatstring("any of the %s banks", kind), bankCount * a.BankSize());
+                        bankCount * a.BankSize());
     for (unsigned b = 0; b < bankCount; ++b) {
-        const char letter = static_cast<char>('A' + b);
         RecordSet bank;
         for (unsigned n = 0; n < kSoundsPerBank; ++n) AddRecord(&bank, {area, b * kSoundsPerBank + n});
         if ((part & bank) == bank && run.smaller < 2) {
             if (!TakePart(run, dump(static_cast<int>(b), -1, bytes + a.At(b, 0), a.BankSize()), bank,
-                          formatstring("%c%s Bank %c", kind[0] - 'a' + 'A', kind + 1, letter), a.BankSize()))
+                          a.BankSize()))
                 return false;
             continue;
         }
@@ -972,7 +964,7 @@ bool CRemoteSynthImpl::SendBanks(SendRun& run, const RecordSet& memory, RecArea 
             if (HasRecord(part, {area, index}) &&
                 !TakePart(run,
                           dump(static_cast<int>(b), static_cast<int>(n), bytes + a.At(b, n), a.recordSize),
-                          OneRecord(area, index), formatstring("%s %c%03u", kind, letter, n), a.recordSize))
+                          OneRecord(area, index), a.recordSize))
                 return false;
         }
     }
@@ -991,7 +983,6 @@ void CRemoteSynthImpl::SendCurrentSounds(SendRun& run) {
         QNRESULT (IRemoteMIDI::*dump)(const void*, unsigned);
         unsigned pauseMs;
         const char* label;
-        const char* name;
     };
     const Current currents[] = {
         {RecArea::CurProgram,
@@ -1000,24 +991,21 @@ void CRemoteSynthImpl::SendCurrentSounds(SendRun& run) {
          {im.curprogramrec[0], im.curprogramrec[1]},
          &IRemoteMIDI::SendCurProgDump,
          100,
-         "CURRENT PROGRAM",
-         "the current program"},
+         "CURRENT PROGRAM"},
         {RecArea::CurCombi,
          kModeCombiPlay,
          kAreaCurCombi,
          {im.curcombirec[0], im.curcombirec[1]},
          &IRemoteMIDI::SendCurCombiDump,
          200,
-         "CURRENT COMBINATION",
-         "the current combination"},
+         "CURRENT COMBINATION"},
         {RecArea::CurMulti,
          kModeMulti,
          kAreaCurMulti,
          {0, im.curmultirec[1]},
          &IRemoteMIDI::SendCurMultiDump,
          200,
-         "CURRENT MULTI",
-         "the current multi"},
+         "CURRENT MULTI"},
     };
     bool switched = false;
     for (const Current& c : currents) {
@@ -1034,14 +1022,14 @@ void CRemoteSynthImpl::SendCurrentSounds(SendRun& run) {
             run.outcome->modeMoved = true;
             const QNRESULT r = link->SendModeChange(c.soundMode);
             if (!Ok(r)) {
-                if (!TakePart(run, r, OneRecord(c.area, 0), c.name, 0)) return;
+                if (!TakePart(run, r, OneRecord(c.area, 0), 0)) return;
                 continue;
             }
         }
         link->SendProgramChange(c.slot.bank, c.slot.number);
         const QNRESULT r = (link->*c.dump)(bytes + c.buffer.offset, c.buffer.Size());
         link->UIWait(c.pauseMs);
-        if (!TakePart(run, r, OneRecord(c.area, 0), c.name, c.buffer.Size())) return;
+        if (!TakePart(run, r, OneRecord(c.area, 0), c.buffer.Size())) return;
     }
     if (switched || HasRecord(run.mine, {RecArea::Mode, 0})) {
         const unsigned char mode = im.mode <= kModeMulti || im.mode == kModeGlobal
@@ -1052,13 +1040,13 @@ void CRemoteSynthImpl::SendCurrentSounds(SendRun& run) {
             r = link->SendModeChange(mode);
             link->UIWait(200);
         }
-        if (!TakePart(run, r, OneRecord(RecArea::Mode, 0), "the mode", 0)) return;
+        if (!TakePart(run, r, OneRecord(RecArea::Mode, 0), 0)) return;
         run.outcome->modeMoved = false;
     }
     if (HasRecord(run.mine, {RecArea::Realtime, 0})) {
         // The knobs where the editor has them (a multi keeps its own per track).
         if (m_virtualMode.load() != kModeMulti) m_rtc.RestoreStat(m_rtc.GetStat(), kPutSend);
-        TakePart(run, QS_OK, OneRecord(RecArea::Realtime, 0), std::string(), 0);
+        TakePart(run, QS_OK, OneRecord(RecArea::Realtime, 0), 0);
     }
 }
 

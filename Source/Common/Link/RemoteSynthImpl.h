@@ -130,9 +130,9 @@ public:
     static constexpr int kConnectRetriesSoon = 5;
     static constexpr uint32_t kConnectRetryLateMs = 15000;
 
-    // The audition state: what BeginAudition saved to put back on a discard.
-    struct AUDSTATE {
-        std::atomic<uint32_t> kind{0};  // AUDCTX; 0 no audition (read on the MIDI thread)
+    // What BeginAudition saved to put back on a discard. A host's load replaces it on the host's
+    // thread while an audition of sounds runs: it is read and written under the image lock.
+    struct AUDSAVED {
         uint8_t mode = 255;
         uint8_t virtualMode = 255;
         uint8_t soundMode = 255;
@@ -140,7 +140,12 @@ public:
         uint8_t number = 0;  // program number, or the drum kit's sub-selection
         uint8_t data[kSizeDrumKit] = {};
         RTCSTAT rtc = {};
-        uint64_t changes = 0;  // the editor's changes of records counted when it began
+        uint64_t changes = 0;       // the editor's changes of records counted when it began
+        bool chosenUnsent = false;  // the last sound chosen did not reach the instrument
+    };
+    // The audition state.
+    struct AUDSTATE : AUDSAVED {
+        std::atomic<uint32_t> kind{0};  // AUDCTX; 0 no audition (read on the MIDI thread)
 
         void clear();
     };
@@ -444,7 +449,12 @@ private:
     void DiscardSoundAudition();
     void CommitSoundAudition();
     void DiscardArrayAudition();
-    void SetModesFrom(const AUDSTATE& a);  // image mode byte, virtual mode, sound mode as saved
+    void SetModesFrom(const AUDSAVED& a);  // image mode byte, virtual mode, sound mode as saved
+    // What the running audition saved, as it stands now (copied under the image lock).
+    AUDSAVED SavedAudition();
+    // Whether an audition of sounds holds the current sound of soundMode: the instrument's dumps of
+    // it are not taken while it runs (any thread).
+    bool AuditionHolds(unsigned char soundMode);
 
     // Connection (main thread unless said otherwise).
     // Sends the poll's request; its answer or the end of its wait comes later (EndPoll).
@@ -532,16 +542,16 @@ private:
     struct SendRun;
     // One part sent with result r: accepted (no longer owed; an acknowledged dump of bytes also ends
     // a give-up that stands), refused, or failing; false when the send ends here.
-    bool TakePart(SendRun& run, QNRESULT r, const RecordSet& part, const std::string& name, size_t bytes);
+    bool TakePart(SendRun& run, QNRESULT r, const RecordSet& part, size_t bytes);
     // The memory: one all-data dump when all of it is owed and no try failed yet; else the global
     // data, then each area whole, bank by bank or record by record.
     bool SendMemory(SendRun& run);
     using ItemDump = std::function<QNRESULT(int index, const uint8_t* data, unsigned size)>;
     bool SendItems(SendRun& run, const RecordSet& memory, RecArea area, const AREADESC& a,
-                   const char* allName, const char* oneName, const ItemDump& dump);
+                   const ItemDump& dump);
     using BankDump = std::function<QNRESULT(int bank, int number, const uint8_t* data, unsigned size)>;
     bool SendBanks(SendRun& run, const RecordSet& memory, RecArea area, const AREADESC& a, unsigned bankCount,
-                   const char* kind, const BankDump& dump);
+                   const BankDump& dump);
     // The current sounds, each in a mode that takes it, chosen on its slot and sent as the editor
     // shows it; then the editor's mode and the knobs.
     void SendCurrentSounds(SendRun& run);
@@ -773,7 +783,7 @@ public:
     // window can show it (see CUserNotices); shown on the main thread.
     void TellUser(const std::string& text);
     void SetNoticeWindow(bool open) override;
-    std::vector<std::string> OwedNames() override;
+    OwedNaming OwedNames() override;
     // What was told and not yet shown (any thread).
     size_t NoticesWaiting() const { return m_notices.Waiting(); }
 

@@ -117,7 +117,9 @@ void CRemoteSynthImpl::ClearProgPlayLocal() {
 // ---------------------------------------------------------------- current sounds
 
 int CRemoteSynthImpl::OnRcvCurProgDump(IRemoteMIDI* link, const void* data, unsigned size) {
-    if (GetAuditionState()) return 0;
+    // The sound an audition replaced stays until it ends; the other current sounds are the
+    // instrument's as ever (a connection or a receive reads them meanwhile).
+    if (AuditionHolds(kModeProgPlay)) return 0;
     if (!data || !CheckSize("PROG", kSizeProgram, size)) return QN_FAIL;
     if (CopyReceived(kAreaCurProgram.offset, data, kSizeProgram, OwnDump(link))) return 0;
     // In program play it is the program read back with the performance offsets the rows still show.
@@ -129,7 +131,7 @@ int CRemoteSynthImpl::OnRcvCurProgDump(IRemoteMIDI* link, const void* data, unsi
 }
 
 int CRemoteSynthImpl::OnRcvCurCombiDump(IRemoteMIDI* link, const void* data, unsigned size) {
-    if (GetAuditionState()) return 0;
+    if (AuditionHolds(kModeCombiPlay)) return 0;
     if (!data || !CheckSize("COMBI", kSizeCombi, size)) return QN_FAIL;
     if (CopyReceived(kAreaCurCombi.offset, data, kSizeCombi, OwnDump(link))) return 0;
     m_combiPlay.OnReinitialized();
@@ -139,7 +141,7 @@ int CRemoteSynthImpl::OnRcvCurCombiDump(IRemoteMIDI* link, const void* data, uns
 }
 
 int CRemoteSynthImpl::OnRcvCurMultiDump(IRemoteMIDI* link, const void* data, unsigned size) {
-    if (GetAuditionState()) return 0;
+    if (AuditionHolds(kModeMulti)) return 0;
     if (!data || !CheckSize("MULTI", kSizeMulti, size)) return QN_FAIL;
     if (CopyReceived(kAreaCurMulti.offset, data, kSizeMulti, OwnDump(link))) return 0;
     m_multi.OnReinitialized();

@@ -25,8 +25,23 @@ void CRemoteSynthImpl::SetNoticeWindow(bool open) {
         ShowNotices();
 }
 
-std::vector<std::string> CRemoteSynthImpl::OwedNames() {
-    return RecordNames(OwedRecords(), m_model);
+IRemoteSynth::OwedNaming CRemoteSynthImpl::OwedNames() {
+    RecordSet owed, waiting;
+    {
+        CImageGuard g(this);
+        owed = m_owed.Owed();
+        const uint32_t now = RetryTick();
+        for (unsigned n = 0; n < kRecordCount; ++n) {
+            if (!owed.test(n)) continue;
+            // A failing record is tried again by itself; the other holds wait for the user's word.
+            const RecordId id = RecordOf(n);
+            const CSendLedger::Hold hold = m_ledger.HoldOf(id);
+            if (hold != CSendLedger::Hold::None && hold != CSendLedger::Hold::Failing &&
+                m_ledger.IsHeld(id, m_owed.ChangesOf(id), now))
+                waiting.set(n);
+        }
+    }
+    return {RecordNames(owed & ~waiting, m_model), RecordNames(waiting, m_model)};
 }
 
 void CRemoteSynthImpl::ShowNotices() {

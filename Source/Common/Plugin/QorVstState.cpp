@@ -350,9 +350,16 @@ VstIntPtr QorVst::vendorSpecific(VstInt32 lArg, VstIntPtr lArg2, void* ptr, floa
     if (static_cast<uint32_t>(lArg) == kVintorUnsentTag) {
         if (ptr == nullptr || m_synth == nullptr) return 0;
         auto* unsent = static_cast<VintorUnsent*>(ptr);
-        const std::vector<std::string> names = m_synth->OwedNames();
+        const QorX0::IRemoteSynth::OwedNaming owed = m_synth->OwedNames();
+        std::vector<std::string> names = owed.going;
+        names.insert(names.end(), owed.waiting.begin(), owed.waiting.end());
         unsent->count = static_cast<int32_t>(names.size());
         CopyCut(unsent->names, QorX0::JoinNames(names, 4), sizeof unsent->names - 1);
+        // An older program's record ends before these.
+        if (lArg2 >= static_cast<VstIntPtr>(sizeof(VintorUnsent))) {
+            unsent->waiting = static_cast<int32_t>(owed.waiting.size());
+            CopyCut(unsent->waitingNames, QorX0::JoinNames(owed.waiting, 4), sizeof unsent->waitingNames - 1);
+        }
         return 1;
     }
     if ((lArg != 3 && lArg != 4) || ptr == nullptr || lArg2 < 0 || lArg2 >= kNumParams) return 0;

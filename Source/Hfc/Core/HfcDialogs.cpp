@@ -345,6 +345,50 @@ bool CHfcMessageBoxWindow::Open() {
     return true;
 }
 
+bool CHfcMessageBoxWindow::OnKey(const HfcPlatformEvent& event) {
+    const int ch = event.character;
+    if (ch == 9) {
+        MoveRing((event.modifiers & kHfcMacShiftKey) != 0 ? -1 : 1, true);
+        return true;
+    }
+    if (ch == 28 || ch == 30 || ch == 29 || ch == 31) {
+        MoveRing(ch == 28 || ch == 30 ? -1 : 1, false);
+        return true;
+    }
+    if (ch == ' ') {
+        HfcPlatformEvent press = event;
+        press.character = 13;
+        return CHfcDialogWindow::OnKey(press);
+    }
+    return CHfcDialogWindow::OnKey(event);
+}
+
+void CHfcMessageBoxWindow::MoveRing(int step, bool wrap) {
+    // The ring is the default mark: Return presses the button that carries it.
+    std::vector<Button>& buttons = Buttons();
+    std::vector<size_t> row;
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        if (buttons[i].enabled) row.push_back(i);
+    }
+    if (row.empty()) return;
+    std::sort(row.begin(), row.end(),
+              [&](size_t a, size_t b) { return buttons[a].rect.left < buttons[b].rect.left; });
+    const int n = static_cast<int>(row.size());
+    int at = -1;
+    for (int k = 0; k < n; ++k) {
+        if (buttons[row[k]].isDefault) at = k;
+    }
+    int next = at < 0 ? (step > 0 ? 0 : n - 1) : at + step;
+    if (wrap) {
+        next = (next % n + n) % n;
+    } else {
+        next = std::clamp(next, 0, n - 1);
+    }
+    for (Button& b : buttons) b.isDefault = false;
+    buttons[row[next]].isDefault = true;
+    Redraw();
+}
+
 int CHfcMessageBoxWindow::CancelResult() const {
     // Escape and the close box answer Cancel or No where there is one.
     if (m_request.cancelAnswer > 0) return m_request.cancelAnswer;

@@ -99,8 +99,14 @@ public:
 protected:
     void DrawContent(CHfcOffscreenContext* ctx) override;
     int CancelResult() const override;
+    // As in every dialog: Tab and Shift+Tab go round the buttons, the arrows go along them (never
+    // off the end), Space and Return press the one with the ring, which starts on the default.
+    bool OnKey(const HfcPlatformEvent& event) override;
 
 private:
+    // The ring to the next button on the right (step 1) or left (-1).
+    void MoveRing(int step, bool wrap);
+
     HfcMessageBoxRequest m_request;
     std::vector<std::string> m_lines;
 };

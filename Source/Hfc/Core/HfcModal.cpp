@@ -1,6 +1,7 @@
 #include "Hfc/Core/HfcModal.h"
 
 #include <algorithm>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -11,6 +12,10 @@ struct Entry {
 };
 CHfcWindow* g_lastInput = nullptr;
 unsigned g_opened = 0;
+std::map<const CHfcWindow*, int>& Handlers() {
+    static std::map<const CHfcWindow*, int> handlers;
+    return handlers;
+}
 std::vector<Entry>& Stack() {
     static std::vector<Entry> stack;
     return stack;
@@ -63,4 +68,18 @@ CHfcWindow* HfcLastInputWindow() {
 
 void HfcForgetWindow(CHfcWindow* window) {
     if (g_lastInput == window) g_lastInput = nullptr;
+}
+
+CHfcHandlerScope::CHfcHandlerScope(const CHfcWindow* window) : m_pWindow(window) {
+    ++Handlers()[m_pWindow];
+}
+
+CHfcHandlerScope::~CHfcHandlerScope() {
+    auto it = Handlers().find(m_pWindow);
+    if (it != Handlers().end() && --it->second <= 0) Handlers().erase(it);
+}
+
+int HfcHandlersRunning(const CHfcWindow* window) {
+    const auto it = Handlers().find(window);
+    return it != Handlers().end() ? it->second : 0;
 }

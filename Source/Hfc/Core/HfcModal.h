@@ -27,3 +27,21 @@ void HfcNoteInputWindow(CHfcWindow* window);
 CHfcWindow* HfcLastInputWindow();
 // A window going away is forgotten.
 void HfcForgetWindow(CHfcWindow* window);
+
+// Raised while a handler of window runs (an input event delivered to it, or a call that may run a
+// nested loop over it). Whatever runs meanwhile from a loop inside the handler (a box, a menu, a
+// wait on the instrument) sees it and leaves alone what the handler stands on: no page, layer or
+// dialog of that window goes until the handler has returned. Kept by the window's address only, as
+// a handler may delete its own window. Main thread only.
+class CHfcHandlerScope {
+public:
+    explicit CHfcHandlerScope(const CHfcWindow* window);
+    ~CHfcHandlerScope();
+    CHfcHandlerScope(const CHfcHandlerScope&) = delete;
+    CHfcHandlerScope& operator=(const CHfcHandlerScope&) = delete;
+
+private:
+    const CHfcWindow* m_pWindow;
+};
+// How many handlers of window are on the stack now.
+int HfcHandlersRunning(const CHfcWindow* window);

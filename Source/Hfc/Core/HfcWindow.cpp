@@ -626,6 +626,9 @@ void CHfcWindow::OnPlatformEvent(const HfcPlatformEvent& event) {
         if (m_pFrame != nullptr && m_pFrame->GetKind() != HfcFrameKind::Popup) HfcNoteInputWindow(this);
         if (RunLoop* loop = RunLoop::Current()) loop->NotifyUserInput();
     }
+    // Until the handler returns, loops it runs (a box, a wait on the instrument) leave this window's
+    // layers standing.
+    CHfcHandlerScope handler(this);
     CHfcMouse* mouse = CHfcMouse::GetInstance();
     switch (event.kind) {
         case HfcEventKind::MouseDown:

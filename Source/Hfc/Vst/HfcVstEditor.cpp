@@ -241,6 +241,8 @@ void CHfcVstEditor::MacMouseMoveEmulate() {
 
 VstInt32 CHfcVstEditor::mouse(VstInt32 x, VstIntPtr yValue) {
     const int y = static_cast<int>(yValue);
+    // The press and the tracking below are one handler of this window.
+    CHfcHandlerScope handler(this);
     m_bActive = true;
     m_bInMouse = true;
     CHfcMouse* mouse = CHfcMouse::GetInstance();

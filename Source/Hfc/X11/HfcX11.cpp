@@ -197,7 +197,9 @@ void CHfcX11Frame::StandOverOwner(bool place) {
     // frame once it took the window in); the highest window with WM_STATE is the client it manages,
     // the one a transient must name.
     Window top = 0, managed = 0;
+    std::vector<unsigned long> ancestry;
     for (Window w = m_standsFor; w != 0;) {
+        ancestry.push_back(w);
         Atom type = 0;
         int format = 0;
         unsigned long items = 0, after = 0;
@@ -222,14 +224,16 @@ void CHfcX11Frame::StandOverOwner(bool place) {
         XSetTransientForHint(display, m_window, owner);
         m_transientFor = owner;
     }
-    if (top != m_owner) {
-        m_owner = top;
-        // Told when the owner maps, moves, is restacked or reparented. Our own top-levels ask for
-        // that already (and must keep the rest of their mask).
-        if (m_pPlatform->Find(top) == nullptr) XSelectInput(display, top, StructureNotifyMask);
+    m_owner = top;
+    // Told when any window on the way up maps, moves, is restacked or reparented (a host may put
+    // the editor's window into another top-level after the dialog came): the dialog then follows
+    // the top-level as it is. Our own windows ask for that already (and must keep their masks).
+    for (unsigned long w : ancestry) {
+        if (m_pPlatform->Find(w) == nullptr &&
+            std::find(m_ancestry.begin(), m_ancestry.end(), w) == m_ancestry.end())
+            XSelectInput(display, w, StructureNotifyMask);
     }
-    if (managed != 0 && managed != top && m_pPlatform->Find(managed) == nullptr)
-        XSelectInput(display, managed, StructureNotifyMask);
+    m_ancestry = std::move(ancestry);
     if (!m_bVisible) return;
     // Centred over the window it stands for, on the screen (when its owner came up); raised above it.
     XWindowAttributes over;
@@ -668,7 +672,8 @@ void CHfcX11Platform::OwnerChanged(unsigned long window, bool mapped) {
     std::vector<CHfcX11Frame*> over;
     for (const auto& [id, frame] : m_frames)
         if (frame->m_kind == HfcFrameKind::Dialog && frame->m_bVisible &&
-            (frame->m_owner == window || frame->m_transientFor == window))
+            (frame->m_transientFor == window || std::find(frame->m_ancestry.begin(), frame->m_ancestry.end(),
+                                                          window) != frame->m_ancestry.end()))
             over.push_back(frame);
     // In the order they came: a dialog opened from another stays above it.
     std::sort(over.begin(), over.end(),

@@ -15,6 +15,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "Hfc/Core/HfcInput.h"
 #include "Hfc/Core/HfcPlatform.h"
@@ -88,6 +89,9 @@ private:
     unsigned long m_standsFor = 0;     // a dialog's: the window it stands for (the editor's, say)
     unsigned long m_owner = 0;         // a dialog's: the top-level (a child of the root) holding it
     unsigned long m_transientFor = 0;  // a dialog's: what WM_TRANSIENT_FOR names now
+    // A dialog's: the windows from the one it stands for up to its top-level, each watched, so that
+    // a host mapping or reparenting any of them later moves the dialog with it.
+    std::vector<unsigned long> m_ancestry;
     CHfcBmp m_back;
 };
 

@@ -506,12 +506,15 @@ std::string CPluginComponent::EffectName() {
     return text;
 }
 
-bool CPluginComponent::Unsent(int* count, std::string* names) {
-    VintorUnsent unsent;
-    if (Dispatch(effVendorSpecific, static_cast<VstInt32>(kVintorUnsentTag), 0, &unsent) != 1) return false;
-    unsent.names[sizeof unsent.names - 1] = 0;
-    if (count != nullptr) *count = std::max(0, unsent.count);
-    if (names != nullptr) *names = unsent.names;
+bool CPluginComponent::Unsent(VintorUnsent* unsent) {
+    *unsent = VintorUnsent{};
+    if (Dispatch(effVendorSpecific, static_cast<VstInt32>(kVintorUnsentTag), sizeof(VintorUnsent), unsent) !=
+        1)
+        return false;
+    unsent->names[sizeof unsent->names - 1] = 0;
+    unsent->waitingNames[sizeof unsent->waitingNames - 1] = 0;
+    unsent->count = std::max(0, unsent->count);
+    unsent->waiting = std::clamp(unsent->waiting, 0, unsent->count);
     return true;
 }
 

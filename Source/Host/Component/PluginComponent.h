@@ -14,6 +14,8 @@
 #include "Host/EditorModels.h"
 #include "Host/HostedUnit.h"
 
+struct VintorUnsent;
+
 // The alerts of the file operations that failed.
 extern const char kLoadError[];  // "Load Error"
 extern const char kSaveError[];  // "Save Error"
@@ -81,7 +83,7 @@ public:
     std::string EffectName();
     // What the instrument has not taken yet, as the plug-in names it (count 0: nothing); false when
     // the plug-in cannot tell.
-    bool Unsent(int* count, std::string* names);
+    bool Unsent(VintorUnsent* unsent);
     std::string VendorString();
     int VendorVersion();
     void SetKnobMode(int mode);
