@@ -219,6 +219,49 @@ TEST_P(TransferErrors, EachFailureSaysWhyUnderTheCommandsOwnLine) {
     }
 }
 
+// A send the instrument never acknowledges (an interface that loses the answers to long messages; the
+// polls are answered): one box, the command's, which names what got no answer and says it is tried
+// again; the tries that follow give up without a box of their own.
+TEST_P(TransferErrors, ASendNeverAnsweredIsToldOnceInTheCommandsBox) {
+    const struct {
+        const char* item;
+        const char* named;
+    } cases[] = {{"Transmit 1 Prog", "Program "}, {"Transmit Prog", "any of the program banks"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        StartWith(Instrument::Answering);
+        if (HasFatalFailure()) return;
+        m_sim->With([](Sim::SimCore& s) {
+            s.AddFault(Sim::Fault::Make(Sim::FaultAction::NoReply, Sim::kAnyCode).AtLeast(400).Times(0));
+        });
+        const QorX0::SOUNDINDEX sound = synth->GetCurSound();
+        const QorX0::RecordId sent{QorX0::RecArea::Program,
+                                   sound.bank * QorX0::kSoundsPerBank + sound.number};
+        Use(c.item);
+        const std::vector<std::string> texts = Texts();
+        ASSERT_EQ(texts.size(), 2u) << ::testing::PrintToString(texts);
+        EXPECT_EQ(
+            texts.back().rfind(
+                std::string(c.item) + " Error\nThe instrument did not answer the send of " + c.named, 0),
+            0u)
+            << texts.back();
+        EXPECT_NE(texts.back().find("tried again"), std::string::npos) << texts.back();
+
+        // The tries that follow, each once its pause is over, until the last gave up.
+        auto* impl = static_cast<QorX0::CRemoteSynthImpl*>(synth);
+        ASSERT_TRUE(PumpUntil(
+            [&] {
+                impl->AdvanceRetryClockForTest(5000);
+                return impl->HoldOf(sent) == QorX0::CSendLedger::Hold::GaveUp && impl->IsIdle();
+            },
+            180000));
+        Pump(1000);
+        EXPECT_EQ(Texts(), texts) << "the give-up was told again";
+        EXPECT_EQ(impl->NoticesWaiting(), 0u);
+        m_sim->With([](Sim::SimCore& s) { s.ClearFaults(); });
+    }
+}
+
 // With no instrument, the error box of every transfer item the pages' menus offer names its command
 // and says why; Restore Data before any whole receive says there is no backup.
 TEST_P(TransferErrors, EveryTransferItemSaysWhyWithNoInstrument) {

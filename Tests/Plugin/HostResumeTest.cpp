@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstring>
 #include <functional>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -272,6 +273,104 @@ TEST_P(HostResumeThreaded, AResumeFollowedAtOnceByASuspendStartsNoTransfer) {
         m_effect->dispatcher(m_effect, effClose, 0, 0, nullptr, 0.0f);
         m_effect = nullptr;
     }
+}
+
+// The send of a project in program play switches the instrument to each current sound's mode in turn
+// and then back. Cut right after the current multi went over (the host suspends the effect, or the
+// user cancels the send), the instrument plays multis: the editor owes it its mode until it is back
+// in program play, at the resume a second later, or at once after the user's Cancel.
+TEST_P(HostResumeThreaded, AModeTheSendSwitchedIsPutBackAfterASuspendOrTheUsersCancel) {
+    enum Cut { kSuspend, kCancel };
+    for (const Cut cut : {kSuspend, kCancel}) {
+        SCOPED_TRACE(cut == kSuspend ? "suspended" : "the user's Cancel");
+        // Before the Cancel it plays combinations, so that the send owes it the project's mode too.
+        m_sim->With([&](Sim::SimCore& c) {
+            c.State().mode = cut == kSuspend ? Sim::Mode::ProgPlay : Sim::Mode::CombiPlay;
+        });
+        auto project = SynthTest::KnownImage(95 + cut);
+        project->mode = kModeProgPlay;
+        m_effect = Create();
+        ASSERT_NE(m_effect, nullptr);
+        SelectEverything(m_effect);
+        ASSERT_EQ(SetChunk(m_effect, false, SynthTest::StreamOf(GetParam(), *project, FTYPE_VSTBANK)), 1);
+        std::atomic<bool> multiCame{false};
+        m_sim->With([&](Sim::SimCore& c) {
+            c.PanelBeforeTaking(Sim::Code::CurMultiDump, [&](Sim::SimCore&) { multiCame.store(true); });
+        });
+        std::atomic<bool> cutDone{false};
+        std::thread host([&] {
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+            while (!multiCame.load() && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+            // Its acknowledgement is out and taken: the link pauses after the dump before it switches
+            // the instrument back.
+            std::this_thread::sleep_for(std::chrono::milliseconds(40));
+            if (cut == kSuspend)
+                Mains(false);
+            else
+                m_loop.Post(nullptr, [&] { Synth()->CancelTransfer(); });
+            cutDone.store(true);
+        });
+        Mains(true);
+        const bool acted = RunPolling([&] { return cutDone.load(); }, 70000);
+        host.join();
+        ASSERT_TRUE(acted);
+        ASSERT_TRUE(multiCame.load()) << "the current multi was never sent";
+        if (cut == kSuspend) {
+            Pump(1000);
+            Mains(true);
+            ASSERT_TRUE(Settled());
+        } else {
+            // What the user cancelled waits; the mode goes by itself.
+            ASSERT_TRUE(RunPolling(
+                [&] {
+                    return Synth()->IsIdle() && !HasRecord(Synth()->OwedRecords(), {RecArea::Mode, 0});
+                },
+                20000));
+            Pump(300);
+        }
+        m_sim->WaitIdle();
+        EXPECT_EQ(m_sim->With([](Sim::SimCore& c) { return c.State().mode; }), Sim::Mode::ProgPlay)
+            << "the instrument was left in the mode the send switched it to";
+        EXPECT_EQ(Synth()->GetMode(), kModeProgPlay);
+        EXPECT_FALSE(HasRecord(Synth()->OwedRecords(), {RecArea::Mode, 0}));
+        m_effect->dispatcher(m_effect, effClose, 0, 0, nullptr, 0.0f);
+        m_effect = nullptr;
+    }
+}
+
+// A host resumes and suspends a new effect 40 times from its own thread while its project in program
+// play goes to the instrument, then resumes it for good: the instrument ends in program play with the
+// project, as the editor shows it.
+TEST_P(HostResumeThreaded, AStormOfResumesAndSuspendsEndsWithTheInstrumentInTheEditorsMode) {
+    auto project = SynthTest::KnownImage(97);
+    project->mode = kModeProgPlay;
+    m_effect = Create();
+    ASSERT_NE(m_effect, nullptr);
+    SelectEverything(m_effect);
+    ASSERT_EQ(SetChunk(m_effect, false, SynthTest::StreamOf(GetParam(), *project, FTYPE_VSTBANK)), 1);
+    std::atomic<bool> done{false};
+    std::thread host([&] {
+        std::mt19937 pauses(7 + GetParam());
+        for (int i = 0; i < 40; ++i) {
+            Mains(true);
+            std::this_thread::sleep_for(std::chrono::milliseconds(pauses() % 250));
+            Mains(false);
+            std::this_thread::sleep_for(std::chrono::milliseconds(pauses() % 20));
+        }
+        Mains(true);
+        done.store(true);
+    });
+    const bool stormed = RunPolling([&] { return done.load(); }, 120000);
+    host.join();
+    ASSERT_TRUE(stormed);
+    ASSERT_TRUE(Settled());
+    m_sim->WaitIdle();
+    EXPECT_EQ(m_sim->With([](Sim::SimCore& c) { return c.State().mode; }), Sim::Mode::ProgPlay)
+        << "the instrument was left in another mode";
+    EXPECT_EQ(Synth()->GetMode(), kModeProgPlay);
+    EXPECT_TRUE(Sim::HoldsPrograms(*m_sim, GetParam(), *project)) << "the project did not reach it";
+    const auto diffs = EditorImageDiffs(*m_sim, Synth(), GetParam());
+    EXPECT_TRUE(diffs.empty()) << Sim::FormatDiffs(diffs);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModels, HostResumeThreaded, ::testing::Values(1, 9));

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -230,6 +232,56 @@ TEST_P(ReceiveCommands, RestoreDataKeepsWhatChangedWhileItRan) {
     EXPECT_EQ(SimRecord(Sim::Area::CurCombination, 0),
               std::vector<uint8_t>(preset->curcombi, preset->curcombi + kSizeCombi));
     EXPECT_TRUE(Shows(kAreaPrograms.At(0, 12), SimRecord(Sim::Area::Program, 12)));
+}
+
+// A host's preset handed over after the user asked for Receive All, before the command's job has
+// started on the jobs' thread, is newer than the command: it stays shown and owed, and reaches the
+// instrument after the receive; everything else is the instrument's.
+TEST_P(ReceiveCommands, APresetHandedOverAsReceiveAllStartsIsKeptAndSent) {
+    const unsigned char pmid = GetParam();
+    Make(pmid, true, true);
+    ASSERT_TRUE(WaitIdle());
+    Settle();
+    ASSERT_EQ(synth->GetSoundMode(), kModeProgPlay);
+    ChangeOnItsOwn(Sim::Area::Program, 12);
+    const auto preset = KnownImage(420);
+    const std::string chunk = StreamOf(pmid, *preset, FTYPE_VSTPROG);
+
+    // The jobs' thread stops as the command's job starts, until the host has handed the preset over.
+    std::mutex lock;
+    std::condition_variable changed;
+    bool atStart = false, handedOver = false;
+    impl->SetJobStartHookForTest([&](int kind) {
+        if (kind != CRemoteSynthImpl::kJobCommand) return;
+        std::unique_lock<std::mutex> hold(lock);
+        atStart = true;
+        changed.notify_all();
+        changed.wait_for(hold, std::chrono::seconds(30), [&] { return handedOver; });
+    });
+    std::thread host([&] {
+        {
+            std::unique_lock<std::mutex> hold(lock);
+            ASSERT_TRUE(changed.wait_for(hold, std::chrono::seconds(30), [&] { return atStart; }));
+        }
+        EXPECT_TRUE(Load(chunk));
+        std::lock_guard<std::mutex> hold(lock);
+        handedOver = true;
+        changed.notify_all();
+    });
+    EXPECT_TRUE(synth->ExecCommand(kCmdReceiveAll, 0, 0, 0, 0));
+    host.join();
+    impl->SetJobStartHookForTest(nullptr);
+    EXPECT_EQ(std::memcmp(Image()->curprogram, preset->curprogram, kSizeProgram), 0)
+        << "the preset was replaced by the instrument's current program";
+    EXPECT_TRUE(Shows(kAreaPrograms.At(0, 12), SimRecord(Sim::Area::Program, 12)))
+        << "Receive All did not bring the instrument's memory";
+
+    ASSERT_TRUE(WaitIdle());
+    Settle();
+    EXPECT_EQ(impl->OwedCount(), 0u);
+    EXPECT_EQ(SimRecord(Sim::Area::CurProgram, 0),
+              std::vector<uint8_t>(preset->curprogram, preset->curprogram + kSizeProgram))
+        << "the preset did not reach the instrument";
 }
 
 // A project opened while the instrument holds it already: every record it brings is owed until

@@ -16,6 +16,11 @@ void CLinkJobs::SetIdleHook(std::function<void()> hook) {
     m_idleHook = std::move(hook);
 }
 
+void CLinkJobs::SetStartHookForTest(std::function<void(int kind)> hook) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_startHook = std::move(hook);
+}
+
 uint64_t CLinkJobs::Post(int kind, Job job) {
     std::lock_guard<std::mutex> lock(m_lock);
     if (m_stop) return 0;
@@ -123,7 +128,9 @@ void CLinkJobs::Run() {
         m_runningKind = entry.kind;
         m_runningSerial = entry.serial;
         m_cancelled.store(false);
+        const std::function<void(int)> startHook = m_startHook;
         lock.unlock();
+        if (startHook) startHook(entry.kind);
         {
             LinkJobScope scope(&m_cancelled);
             entry.job();

@@ -27,6 +27,9 @@ public:
     void SetCancelHook(CancelHook hook);
     // Called on the jobs' thread when the last queued job has run, just before the jobs count as idle.
     void SetIdleHook(std::function<void()> hook);
+    // Tests: called on the jobs' thread as each job starts, before it runs, with the job's kind (a
+    // test holds the thread there to act between a job's post and its start).
+    void SetStartHookForTest(std::function<void(int kind)> hook);
 
     // Any thread. Queues a job and returns its number. A job of the same kind that waits in the queue
     // (not one that runs) takes its place: the later request says what is wanted now.
@@ -78,6 +81,7 @@ private:
     int m_cancelHooks = 0;  // cancel hooks that have not returned yet
     CancelHook m_cancelHook;
     std::function<void()> m_idleHook;
+    std::function<void(int kind)> m_startHook;
 };
 
 }  // namespace QorX0

@@ -328,6 +328,10 @@ void COwedRecords::Clear() {
     DropFollowers();
 }
 
+void COwedRecords::Reopen(const RecordSet& set) {
+    m_owed |= set & InstrumentRecords(m_model);
+}
+
 void COwedRecords::Settle(const RecordSet& set) {
     m_owed &= ~set;
     DropFollowers();
@@ -405,12 +409,12 @@ void CSendLedger::Accept(const RecordSet& set) {
 
 void CSendLedger::Refuse(const RecordSet& set, const std::vector<uint32_t>& changes) {
     for (unsigned n = 0; n < kRecordCount; ++n)
-        if (set.test(n)) m_entries[n] = {Hold::Refused, 0, n < changes.size() ? changes[n] : 0, 0};
+        if (set.test(n)) m_entries[n] = {Hold::Refused, 0, n < changes.size() ? changes[n] : 0, 0, false};
 }
 
 void CSendLedger::Cancel(const RecordSet& set, const std::vector<uint32_t>& changes) {
     for (unsigned n = 0; n < kRecordCount; ++n)
-        if (set.test(n)) m_entries[n] = {Hold::Cancelled, 0, n < changes.size() ? changes[n] : 0, 0};
+        if (set.test(n)) m_entries[n] = {Hold::Cancelled, 0, n < changes.size() ? changes[n] : 0, 0, false};
 }
 
 RecordSet CSendLedger::Fail(const RecordSet& set, const std::vector<uint32_t>& changes, size_t bytes,
@@ -446,6 +450,18 @@ RecordSet CSendLedger::GiveUpFailing() {
         given.set(n);
     }
     return given;
+}
+
+void CSendLedger::Told(const RecordSet& set) {
+    for (unsigned n = 0; n < kRecordCount; ++n)
+        if (set.test(n)) m_entries[n].told = true;
+}
+
+RecordSet CSendLedger::ToldOf(const RecordSet& set) const {
+    RecordSet told;
+    for (unsigned n = 0; n < kRecordCount; ++n)
+        if (set.test(n) && m_entries[n].told) told.set(n);
+    return told;
 }
 
 void CSendLedger::Release(const RecordSet& set) {

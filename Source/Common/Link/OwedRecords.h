@@ -108,6 +108,10 @@ public:
     // Clears the records of set that saw no change since changes was taken.
     void ClearIfUnchanged(const RecordSet& set, const std::vector<uint32_t>& changes);
     void Clear();
+    // The instrument no longer holds what the editor has of these, though the editor changed nothing
+    // (a send switched its mode to hand it a current sound): owed, with no change counted, so that the
+    // send that moved it clears them once it has put them back.
+    void Reopen(const RecordSet& set);
     // The instrument holds these already (it sent the same bytes, or sent them by itself): no longer
     // owed.
     void Settle(const RecordSet& set);
@@ -175,6 +179,12 @@ public:
     RecordSet GiveUpFailing();
     // A give-up was told and nothing got through since.
     bool GiveUpStands() const { return m_giveUpStands; }
+    // The user's command told in its own box that these did not get through, and that they are tried
+    // again: their give-up, when it comes, is not told again, until they are sent anew (Release) or
+    // taken (Accept).
+    void Told(const RecordSet& set);
+    // The records of set the user was told of so.
+    RecordSet ToldOf(const RecordSet& set) const;
     // The user's load, connection, Connect or command sends anew: what fails now is told again.
     void EndGiveUp() { m_giveUpStands = false; }
     // A load, a connection, the user's Connect or a command: the records are free again.
@@ -202,6 +212,7 @@ private:
         int tries = 0;
         uint32_t change = 0;  // the change count it was held at
         uint32_t nextAt = 0;  // Failing: when it may go again
+        bool told = false;    // a command's box told its failure (Told)
     };
     bool Free(unsigned n, uint32_t change, uint32_t now) const;
     std::vector<Entry> m_entries;

@@ -73,9 +73,13 @@ bool CRemoteSynthImpl::ExecBoxedCommand(int command, int item, int bank, int num
 bool CRemoteSynthImpl::ExecCommandAs(int command, int item, int bank, int number, int flags, bool boxed) {
     IRemoteMIDI* link = m_link;
     SetCommandOutcome({});
+    // What is written from here on (an edit, a host's preset handed over while the command waits for
+    // the jobs' thread) is newer than the command: a receive leaves it, owed.
+    const std::vector<uint32_t> posted = OwedChanges();
     if (!link) {
         // With no link yet the written slot is still the editor's, owed until the connection.
-        if (command == kCmdWriteSound) return RunToldCommand(command, item, bank, number, flags, boxed);
+        if (command == kCmdWriteSound)
+            return RunToldCommand(command, item, bank, number, flags, boxed, posted);
         SetCommandOutcome({CommandFault::NoInstrument, {}, {}});
         return false;
     }
@@ -84,7 +88,7 @@ bool CRemoteSynthImpl::ExecCommandAs(int command, int item, int bank, int number
         case kCmdCopyScale:
         case kCmdInitExtControl:
             // Nothing to transfer.
-            return RunCommand(command, item, bank, number, flags);
+            return RunCommand(command, item, bank, number, flags, posted);
         case kCmdRestoreBackup:
             // The backup is written when the user asks for it, as a load is: what a host or the user
             // changes after that (a preset handed over while the send waits its turn) is newer and
@@ -94,11 +98,12 @@ bool CRemoteSynthImpl::ExecCommandAs(int command, int item, int bank, int number
                 return false;
             }
             return RunJob(
-                kJobCommand, [=, this] { return RunToldCommand(kCmdRestoreBackup, 0, 0, 0, 0, boxed); },
-                true);
+                kJobCommand,
+                [=, this] { return RunToldCommand(kCmdRestoreBackup, 0, 0, 0, 0, boxed, posted); }, true);
         default:
             return RunJob(
-                kJobCommand, [=, this] { return RunToldCommand(command, item, bank, number, flags, boxed); },
+                kJobCommand,
+                [=, this] { return RunToldCommand(command, item, bank, number, flags, boxed, posted); },
                 true);
     }
 }
@@ -113,7 +118,8 @@ void CRemoteSynthImpl::SetCommandOutcome(CommandOutcome outcome) {
     m_commandOutcome = std::move(outcome);
 }
 
-bool CRemoteSynthImpl::RunCommand(int command, int item, int bank, int number, int flags) {
+bool CRemoteSynthImpl::RunCommand(int command, int item, int bank, int number, int flags,
+                                  const std::vector<uint32_t>& posted) {
     IRemoteMIDI* link = m_link;
     switch (command) {
         case kCmdSendAll:
@@ -123,13 +129,12 @@ bool CRemoteSynthImpl::RunCommand(int command, int item, int bank, int number, i
             // The user asks for the instrument's data: it replaces what the editor shows, owed or not,
             // once it has come whole, with the sounds and the mode the instrument has now (switched off
             // and on unheard, it plays others). What was edited or loaded while it came is newer: it
-            // stays, owed.
-            const std::vector<uint32_t> changes = OwedChanges();
+            // stays, owed, from the moment the user asked.
             auto scratch = std::make_unique<CHUNK_REMOTESYNTH>();
             CopyImage(scratch.get());
             if (!ReadState(scratch.get())) return false;
             if (!ReceiveInto(scratch.get(), true, "Receiving...")) return false;
-            TakeAsked(*scratch, AllDumpRecords(m_model) | SoundsAndMode(), changes);
+            TakeAsked(*scratch, AllDumpRecords(m_model) | SoundsAndMode(), posted);
             OnApplyAll();
             return true;
         }
@@ -139,13 +144,15 @@ bool CRemoteSynthImpl::RunCommand(int command, int item, int bank, int number, i
             if (item < kModeCombiPlay || item > kModeMulti) return true;
             if (command == kCmdSendSounds) return SendSounds(item, bank, number, flags);
             if (command == kCmdRequestSounds)
-                return ReceiveAsked(SoundRecords(item, bank, number, flags),
-                                    [&] { return RequestSounds(item, bank, number, flags); });
+                return ReceiveAsked(
+                    SoundRecords(item, bank, number, flags),
+                    [&] { return RequestSounds(item, bank, number, flags); }, &posted);
             return WriteSound(item, bank, number);
         case kCmdSendGlobal:
             return SendCommanded(AreaRecords(RecArea::Global), "Transmitting...");
         case kCmdRequestGlobal:
-            return ReceiveAsked(AreaRecords(RecArea::Global), [&] { return Ok(link->SendGlobalDumpReq()); });
+            return ReceiveAsked(
+                AreaRecords(RecArea::Global), [&] { return Ok(link->SendGlobalDumpReq()); }, &posted);
         case kCmdCopyScale: {
             if (item < 0 || item >= kScaleCount || bank < 0 || bank >= kScaleCount) return false;
             {
@@ -162,10 +169,13 @@ bool CRemoteSynthImpl::RunCommand(int command, int item, int bank, int number, i
             return SendCommanded(ItemRecords(RecArea::DrumKit, item), "Transmitting...");
         case kCmdRequestDrumKit:
             if (item >= static_cast<int>(kAreaDrumKits.count)) return false;
-            return ReceiveAsked(ItemRecords(RecArea::DrumKit, item), [&] {
-                return item >= 0 ? Ok(link->SendDrumkitDumpReq(item))
-                                 : RequestAllOf(&IRemoteMIDI::SendDrumkitDumpReq);
-            });
+            return ReceiveAsked(
+                ItemRecords(RecArea::DrumKit, item),
+                [&] {
+                    return item >= 0 ? Ok(link->SendDrumkitDumpReq(item))
+                                     : RequestAllOf(&IRemoteMIDI::SendDrumkitDumpReq);
+                },
+                &posted);
         case kCmdSendArpPattern:
             // Items before the user patterns are the instrument's presets.
             if (item >= 0 && (item < static_cast<int>(kArpPresetCount) ||
@@ -180,18 +190,22 @@ bool CRemoteSynthImpl::RunCommand(int command, int item, int bank, int number, i
                 return false;
             // Items before the user patterns are the instrument's presets.
             const int pattern = item < 0 ? -1 : item - static_cast<int>(kArpPresetCount);
-            return ReceiveAsked(ItemRecords(RecArea::ArpPattern, pattern), [&] {
-                return pattern >= 0 ? Ok(link->SendArpPatternDumpReq(pattern))
-                                    : RequestAllOf(&IRemoteMIDI::SendArpPatternDumpReq);
-            });
+            return ReceiveAsked(
+                ItemRecords(RecArea::ArpPattern, pattern),
+                [&] {
+                    return pattern >= 0 ? Ok(link->SendArpPatternDumpReq(pattern))
+                                        : RequestAllOf(&IRemoteMIDI::SendArpPatternDumpReq);
+                },
+                &posted);
         }
         case kCmdSendExtControl:
             if (item >= static_cast<int>(kAreaExtControls.count)) return false;
             return SendCommanded(ItemRecords(RecArea::ExtControl, item), "Transmitting...");
         case kCmdRequestExtControl:
             if (item >= static_cast<int>(kAreaExtControls.count)) return false;
-            return ReceiveAsked(ItemRecords(RecArea::ExtControl, item),
-                                [&] { return Ok(link->SendExtControlDumpReq(item < 0 ? -1 : item)); });
+            return ReceiveAsked(
+                ItemRecords(RecArea::ExtControl, item),
+                [&] { return Ok(link->SendExtControlDumpReq(item < 0 ? -1 : item)); }, &posted);
         case kCmdInitExtControl:
             if (item < 0 || item >= static_cast<int>(kAreaExtControls.count)) return false;
             CopyIn(kAreaExtControls.At(static_cast<unsigned>(item)), INITCHUNK_EXTCONTROL, kSizeExtControl);
@@ -403,8 +417,9 @@ bool CRemoteSynthImpl::ReadState(CHUNK_REMOTESYNTH* scratch) {
     return true;
 }
 
-bool CRemoteSynthImpl::ReceiveAsked(const RecordSet& asked, const std::function<bool()>& request) {
-    const std::vector<uint32_t> changes = OwedChanges();
+bool CRemoteSynthImpl::ReceiveAsked(const RecordSet& asked, const std::function<bool()>& request,
+                                    const std::vector<uint32_t>* since) {
+    const std::vector<uint32_t> changes = since != nullptr ? *since : OwedChanges();
     auto scratch = m_scratchImages.Take();
     CopyImage(scratch.get());
     // A current sound comes under the number the instrument has it under.
@@ -522,15 +537,34 @@ bool CRemoteSynthImpl::SendOwed(const char* text, const RecordSet* only) {
         CImageGuard g(this);
         m_sending.reset();
         m_ledger.Refuse(outcome.refused & ~refusedBefore, changes);
+        bool toldBefore = false;  // a command's box told of what gave up now
         for (size_t i = failedBefore; i < outcome.failedParts.size(); ++i) {
             const FailedPart& part = outcome.failedParts[i];
-            if (m_ledger.Fail(part.set, changes, part.bytes, now).any()) outcome.gaveUp.push_back(part.name);
+            const RecordSet last = m_ledger.Fail(part.set, changes, part.bytes, now);
+            if ((last & ~m_ledger.ToldOf(last)).any())
+                outcome.gaveUp.push_back(part.name);
+            else if (last.any())
+                toldBefore = true;
         }
         // Told once: what else is still being tried gives up with it, named as "more".
-        // Those that gave up at their own last try are named already; none of them is failing.
-        if (!outcome.gaveUp.empty()) outcome.gaveUpWith += m_ledger.GiveUpFailing().count();
-        // What the user cancelled waits, owed, for the next load, connection, connect or edit.
-        if (outcome.cancelled) m_ledger.Cancel(owed & m_owed.Owed() & ~outcome.refused, changes);
+        // Those that gave up at their own last try are named already; none of them is failing. What
+        // the user's command told in its box is not told again.
+        if (!outcome.gaveUp.empty() || toldBefore) {
+            const RecordSet with = m_ledger.GiveUpFailing();
+            const RecordSet untold = with & ~m_ledger.ToldOf(with);
+            if (!outcome.gaveUp.empty())
+                outcome.gaveUpWith += untold.count();
+            else
+                for (std::string& name : RecordNames(untold, m_model))
+                    outcome.gaveUp.push_back(std::move(name));
+        }
+        // What the user cancelled waits, owed, for the next load, connection, connect or edit; a mode
+        // the send moved the instrument off goes back by itself: the user never asked for it.
+        if (outcome.cancelled) {
+            RecordSet held = owed & m_owed.Owed() & ~outcome.refused;
+            if (outcome.modeMoved) held.reset(RecordNumber({RecArea::Mode, 0}));
+            m_ledger.Cancel(held, changes);
+        }
     }
     if (outcome.failed) TRACE("RemoteSynth: the owed records were not all taken\n");
     if (outcome.silent && m_online.load()) {
@@ -539,7 +573,37 @@ bool CRemoteSynthImpl::SendOwed(const char* text, const RecordSet* only) {
         Post(kEvConnection, m_connected.load() ? 1 : 0);
     }
     if (outcome.refused.any() || !outcome.gaveUp.empty()) TellRefused(outcome);
+    TellFailing(outcome, only);
     return !outcome.failed;
+}
+
+void CRemoteSynthImpl::TellFailing(const SendOutcome& outcome, const RecordSet* only) {
+    std::vector<std::string> names;
+    RecordSet failing;
+    {
+        CImageGuard g(this);
+        for (const FailedPart& part : outcome.failedParts) {
+            const RecordSet still = part.set & m_owed.Owed();
+            bool tried = false;
+            for (unsigned n = 0; n < kRecordCount && !tried; ++n)
+                tried = still.test(n) && m_ledger.HoldOf(RecordOf(n)) == CSendLedger::Hold::Failing;
+            if (!tried) continue;
+            failing |= still;
+            if (std::find(names.begin(), names.end(), part.name) == names.end()) names.push_back(part.name);
+        }
+    }
+    if (names.empty()) return;
+    // Only the user's command says it, in its own box, with what happens next; a send that started
+    // by itself tells nothing until the last try.
+    const std::string text = "The instrument did not answer the send of " + JoinNames(names, 4) +
+                             ".\nWhat was not sent stays in the editor and is tried again while the "
+                             "instrument answers; what still gets no answer is sent again at the next "
+                             "connection or load.";
+    if (!KeepTransferNotice(text)) return;
+    // Its give-up, and that of the rest of what the command names, is not told again.
+    CImageGuard g(this);
+    if (only != nullptr) failing |= *only & m_owed.Owed() & ~outcome.refused;
+    m_ledger.Told(failing);
 }
 
 bool CRemoteSynthImpl::SendCommanded(const RecordSet& set, const char* text) {
@@ -675,11 +739,12 @@ std::string RefusalText(QNRESULT r) {
 }
 }  // namespace
 
-bool CRemoteSynthImpl::RunToldCommand(int command, int item, int bank, int number, int flags, bool boxed) {
+bool CRemoteSynthImpl::RunToldCommand(int command, int item, int bank, int number, int flags, bool boxed,
+                                      const std::vector<uint32_t>& posted) {
     const bool connected = m_connected.load();
     const bool online = m_online.load();
     TransferFaultScope scope(boxed);
-    const bool done = RunCommand(command, item, bank, number, flags);
+    const bool done = RunCommand(command, item, bank, number, flags, posted);
     const TransferFaults& f = scope.faults;
     // What the link has to say goes into the command's error box; with none to come (the command
     // done, or cancelled by the user), the link tells it itself.
@@ -947,12 +1012,19 @@ void CRemoteSynthImpl::SendCurrentSounds(SendRun& run) {
         if (!HasRecord(run.mine, {c.area, 0})) continue;
         if (run.activated) link->UIProgress(100, 100, c.label);
         if (!TakesSoundOf(link->GetMode(), c.soundMode)) {
+            // The instrument leaves the editor's mode: the mode is owed until it is back, so that a
+            // round cut from here on (a suspend, the user's Cancel, a hold) leaves it to the next.
+            if (!switched) {
+                CImageGuard g(this);
+                m_owed.Reopen(OneRecord(RecArea::Mode, 0));
+            }
+            switched = true;
+            run.outcome->modeMoved = true;
             const QNRESULT r = link->SendModeChange(c.soundMode);
             if (!Ok(r)) {
                 if (!TakePart(run, r, OneRecord(c.area, 0), 0)) return;
                 continue;
             }
-            switched = true;
         }
         link->SendProgramChange(c.slot.bank, c.slot.number);
         const QNRESULT r = (link->*c.dump)(bytes + c.buffer.offset, c.buffer.Size());
@@ -969,6 +1041,7 @@ void CRemoteSynthImpl::SendCurrentSounds(SendRun& run) {
             link->UIWait(200);
         }
         if (!TakePart(run, r, OneRecord(RecArea::Mode, 0), 0)) return;
+        run.outcome->modeMoved = false;
     }
     if (HasRecord(run.mine, {RecArea::Realtime, 0})) {
         // The knobs where the editor has them (a multi keeps its own per track).

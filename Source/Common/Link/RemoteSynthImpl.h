@@ -283,6 +283,10 @@ public:
     // Tests: moves the clock that paces the retries (the quiet tries on listed ports, the sends tried
     // again) forward by ms, so a test waits for the tries it counts rather than for their pauses.
     void AdvanceRetryClockForTest(uint32_t ms) { m_retryClockAhead.fetch_add(ms); }
+    // Tests: called on the jobs' thread as each job starts (see CLinkJobs::SetStartHookForTest).
+    void SetJobStartHookForTest(std::function<void(int kind)> hook) {
+        m_jobs.SetStartHookForTest(std::move(hook));
+    }
 
 private:
     // The sections' way to the instrument: every change goes through here, and one the instrument
@@ -524,7 +528,8 @@ private:
         bool failed = false;
         bool stopped = false;
         bool cancelled = false;
-        bool silent = false;  // three parts in a row had no answer
+        bool silent = false;     // three parts in a row had no answer
+        bool modeMoved = false;  // the instrument was switched off the editor's mode and not yet back
     };
     // Jobs' thread. Sends the owed records of im (owed as changes counted them) the largest parts
     // first, or smaller ones after failed tries (smaller 1: no all-data dump nor a dump of every
@@ -550,11 +555,14 @@ private:
     // The current sounds, each in a mode that takes it, chosen on its slot and sent as the editor
     // shows it; then the editor's mode and the knobs.
     void SendCurrentSounds(SendRun& run);
-    // A transfer command, run by ExecCommand (a job, unless it transfers nothing).
-    bool RunCommand(int command, int item, int bank, int number, int flags);
+    // A transfer command, run by ExecCommand (a job, unless it transfers nothing); posted: the change
+    // counts when the user asked for it (what changed since is newer than a receive).
+    bool RunCommand(int command, int item, int bank, int number, int flags,
+                    const std::vector<uint32_t>& posted);
     // RunCommand as the user's command: a failure keeps why (LastCommandOutcome), and with boxed what
     // the link would tell of it.
-    bool RunToldCommand(int command, int item, int bank, int number, int flags, bool boxed);
+    bool RunToldCommand(int command, int item, int bank, int number, int flags, bool boxed,
+                        const std::vector<uint32_t>& posted);
     bool ExecCommandAs(int command, int item, int bank, int number, int flags, bool boxed);
     void SetCommandOutcome(CommandOutcome outcome);
     static RecordSet SoundsAndMode();
@@ -571,8 +579,9 @@ private:
     bool ReceiveThrough(CHUNK_REMOTESYNTH* scratch, const std::function<bool()>& request);
     // Jobs' thread. A receive the user asked for: the records of asked, once request was answered
     // whole, replace the editor's and are no longer owed (the user's latest word), except those
-    // changed while it ran, which are newer.
-    bool ReceiveAsked(const RecordSet& asked, const std::function<bool()>& request);
+    // changed while it ran (since the change counts given, else since it began), which are newer.
+    bool ReceiveAsked(const RecordSet& asked, const std::function<bool()>& request,
+                      const std::vector<uint32_t>* since = nullptr);
     // Takes the records of asked from scratch into the working image and clears them from the owed
     // set, leaving those changed since changes was taken; gives the records taken.
     RecordSet TakeAsked(const CHUNK_REMOTESYNTH& scratch, RecordSet asked,
@@ -782,6 +791,9 @@ private:
     // Jobs' thread: tells the user once what the instrument refused, and what failed its last try,
     // on the main thread.
     void TellRefused(const SendOutcome& outcome);
+    // Jobs' thread, at the end of the user's command's send: the parts still being tried are told in
+    // the command's box (with the rest of only, they are not told again when they give up).
+    void TellFailing(const SendOutcome& outcome, const RecordSet* only);
     // Main thread: shows what waits, when a window can.
     void ShowNotices();
     CUserNotices m_notices;
