@@ -241,7 +241,9 @@ void CHfcCtrlCharEditText::OnHfcEditTextEngineNeedRedrawn(CHfcEditTextEngine*) {
 }
 
 void CHfcCtrlCharEditText::OnHfcEditTextEngineReturn(CHfcEditTextEngine*) {
-    if (m_pListener) m_pListener->OnHfcCtrlPtrValueChanged(this, const_cast<char*>(m_engine->GetText()));
+    // As in CommitEdit: the listener may set the field's text, which must not be the engine's buffer.
+    const std::string typed = m_engine->GetText();
+    if (m_pListener) m_pListener->OnHfcCtrlPtrValueChanged(this, const_cast<char*>(typed.c_str()));
     LeaveEdit();
 }
 
