@@ -2,9 +2,9 @@
 // the kernel's sequencer behind a DIN interface: a new session (no state of the plug-in's yet) and one
 // saved before (the plug-in's bank chunk in it). Qtractor makes its own calls in its own order (the
 // plug-in loaded on its main thread while it builds its window), and the effect's connection reads
-// the instrument's whole memory meanwhile, for minutes. Qtractor's main window comes up while that
-// read runs: no call of Qtractor's waits for the transfer. If it does not, the test prints where
-// Qtractor's threads stand. Both models.
+// the instrument's whole memory meanwhile, for minutes. Qtractor's main window comes up with the
+// session loaded while that read runs: no call of Qtractor's waits for the transfer. If it does not, the test
+// prints where Qtractor's threads stand. Both models.
 //
 // Qtractor, a dummy JACK server and Xvfb are this test's own processes. Qtractor not installed is a
 // failure (the test command installs it), as is a missing sequencer (the real-ALSA stage runs this).
@@ -266,13 +266,15 @@ protected:
         }
         return false;
     }
-    // Qtractor's window once it is viewable while the instrument still sends its memory; empty when
-    // the read ended first, Qtractor ended or the limit passed.
-    std::string WaitWindowDuringRead(int seconds) {
+    // Qtractor's main window once it is up with the session while the instrument still sends its
+    // memory: viewable and named after the session, which Qtractor does once its load (every call it
+    // makes into the plug-in as it opens the session) is over; a window whose load waits is named
+    // as an untitled one. Empty when the read ended first, Qtractor ended or the limit passed.
+    std::string WaitWindowDuringRead(const fs::path& session, int seconds) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
         while (std::chrono::steady_clock::now() < until && m_qtractor->Running() && !m_sim->WaitIdle(0)) {
             const std::string shown = m_windows->Shown("qtractor");
-            if (!shown.empty()) return shown;
+            if (shown.find(session.filename().string()) != std::string::npos) return shown;
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
         return "";
@@ -304,17 +306,19 @@ TEST_P(QtractorSession, TheMainWindowComesUpWhileTheConnectionReadsTheInstrument
     while (m_sim->WaitIdle(0) && std::chrono::steady_clock::now() - asked < std::chrono::seconds(10))
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     ASSERT_FALSE(m_sim->WaitIdle(0)) << "the instrument did not send its memory";
-    const std::string shown = WaitWindowDuringRead(100);
+    const std::string shown = WaitWindowDuringRead(session, 100);
     const double shownAfter =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     const bool reading = !m_sim->WaitIdle(0);
     const std::string stacks = shown.empty() && m_qtractor->Running() ? StacksOf(m_qtractor->Pid()) : "";
-    EXPECT_FALSE(shown.empty()) << "Qtractor's window did not come up while the effect read the instrument"
-                                << (m_qtractor->Running() ? "" : " (Qtractor ended)")
-                                << (reading ? "" : " (the read ended first)") << "; Qtractor said:\n"
-                                << ReadAll(m_dir / "qtractor.log") << "\nthe windows:\n"
-                                << m_windows->Describe() << "its threads:\n"
-                                << stacks;
+    EXPECT_FALSE(shown.empty())
+        << "Qtractor's window did not come up with the session while the effect read the "
+           "instrument"
+        << (m_qtractor->Running() ? "" : " (Qtractor ended)") << (reading ? "" : " (the read ended first)")
+        << "; Qtractor said:\n"
+        << ReadAll(m_dir / "qtractor.log") << "\nthe windows:\n"
+        << m_windows->Describe() << "its threads:\n"
+        << stacks;
     if (!shown.empty())
         std::printf("Qtractor's window \"%s\" up %.1f s after its start, the read still running\n",
                     shown.c_str(), shownAfter);
