@@ -1,17 +1,24 @@
 // MIDI link figures, printed, never asserted:
 // - unpack throughput of a whole all-data dump, against the time the dump takes on the wire;
 // - lateness of timed output on the loopback backend (median, 99th percentile and the earliest send
-//   against its time), with the machine idle and with every other core busy.
+//   against its time), with the machine idle and with every other core busy;
+// - on the kernel's sequencer (run it in Tools/alsa-vm.sh), what closing the link's output costs
+//   during a send paced at a DIN interface's speed, as a host's close cuts it, against a close with
+//   no send (the goal: within 16 ms of it).
 #include <benchmark/benchmark.h>
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <thread>
 #include <vector>
 
 #include "Common/Link/DumpPacking.h"
 #include "Common/Link/MidiOutQueue.h"
 #include "Common/Link/SysexMessages.h"
+#include "Alsa/SeqReceiver.h"
 #include "Linux/MidiIO/Loopback/LoopbackBackend.h"
 #include "Link/DumpBytes.h"
 #include "Linux/SysTick.h"
@@ -135,6 +142,61 @@ void BM_TimedOutputLateness(benchmark::State& state) {
     state.counters["earliest_us"] = lateUs.front();
 }
 BENCHMARK(BM_TimedOutputLateness)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A close of the link's output on the kernel's sequencer: range(0) 0 = with no send, 1 = while a 16 kB
+// dump goes at a DIN interface's pace, cut first as a host's close cuts it. close_ms: the cut and the
+// close, until the sending thread is back. Made only where a sequencer is (the real-ALSA stage runs it
+// in the throwaway machine).
+void BM_AlsaCloseDuringPacedSend(benchmark::State& state) {
+    const bool sending = state.range(0) != 0;
+    MidiBackendSet(nullptr);
+    AlsaTest::SeqReceiver receiver;
+    if (!receiver.Ok()) {
+        state.SkipWithError("no receiving client");
+        return;
+    }
+    std::vector<uint8_t> dump(16 * 1024, 0x55);
+    dump.front() = 0xF0;
+    dump.back() = 0xF7;
+    const MIDIDevKey key("Paced InterfacePaced Interface In", receiver.Handle());
+    std::vector<double> ms;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QorX0::CMIDIOut out;
+        if (!out.Open(&key, 4, 1024, 64)) {
+            state.SkipWithError("cannot open the output");
+            break;
+        }
+        std::thread sender;
+        if (sending) {
+            const size_t before = receiver.Count();
+            sender = std::thread([&] { out.SendLong(dump.data(), static_cast<unsigned>(dump.size())); });
+            // Past the first burst: the send waits for the wire before each piece.
+            receiver.WaitFor(before + 4096);
+        }
+        state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
+        out.CutPause(true);
+        out.Close();
+        if (sender.joinable()) sender.join();
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    MidiBackendSet(nullptr);
+    if (ms.empty()) return;
+    std::sort(ms.begin(), ms.end());
+    state.counters["close_ms"] = ms[ms.size() / 2];
+    state.counters["close_max_ms"] = ms.back();
+}
+const bool g_alsaCloseRegistered = [] {
+    if (access("/dev/snd/seq", R_OK | W_OK) == 0)
+        benchmark::RegisterBenchmark("BM_AlsaCloseDuringPacedSend", BM_AlsaCloseDuringPacedSend)
+            ->Arg(0)
+            ->Arg(1)
+            ->Iterations(5)
+            ->Unit(benchmark::kMillisecond);
+    return true;
+}();
 
 }  // namespace
 

@@ -64,40 +64,90 @@ build_beside() {
   nice -n 15 cmake --build --preset "$1" -j "$2"
 }
 
-# The soak's lists that run for minutes (label SoakLong) run here only, started first.
+# ctest counts a skipped test as passed: every test stage fails on a skip, naming it. What does not run
+# here by design is left out by name or label instead, and listed (not_run_here), never skipped.
+# - The tests labelled Alsa need the kernel's sequencer and sound cards: the real-ALSA stage runs them
+#   in the throwaway machine.
+# - The soak's developer runs (a replay of one list, more seeds) run only when asked (TOLVA_SOAK_*).
+# (A parameterised test's name ends with a comment on its parameter: names end at a space too.)
+by_design='^(SoakThreadedLong\.)'
+# - The AddressSanitizer build counts no allocations of its own: the allocation tests run in the normal one.
+by_design_asan="${by_design%)}|EngineTest\\.RenderPathAllocatesNothing( |\$))"
+# What a stage of build folder $1 leaves out, the by-design names being those $2 matches.
+not_run_here() {
+  echo "-- left out here: $(ctest --test-dir "$1" -N -L '^Alsa$' | sed -n 's/^Total Tests: //p') tests" \
+    "labelled Alsa (the real-ALSA stage runs them); not run by design:"
+  ctest --test-dir "$1" -N -R "$2" | sed -n 's/^ *Test *#[0-9]*: /   /p'
+}
+# Fails when the ctest output ($1) shows a test skipped or not run.
+no_skips() {
+  local seen
+  seen=$(grep -E '\*\*\*Skipped|Not Run' "$1" || true)
+  [ -z "$seen" ] && return 0
+  echo "$seen"
+  echo "tests skipped or not run (above): a test that cannot run here must be left out by design, not skip" >&2
+  return 1
+}
+# A host check ends with "SKIPPED" where its host is missing: that fails too.
+no_skipped_check() {
+  local out=$logs/$1.out
+  shift
+  "$@" 2>&1 | tee "$out" || return
+  if grep -q 'SKIPPED' "$out"; then
+    echo "a host check was skipped (above): its host must be installed (Tools/setup.sh --tests)" >&2
+    return 1
+  fi
+}
+
+# The soak's lists that run for minutes (label SoakLong) run in this stage only, started first.
 normal_tests() {
+  local out=$logs/normal-tests.out
+  not_run_here build/default "$by_design"
   TOLVA_SOAK_STEPS=$soak_steps_short \
-    ctest --test-dir build/default -j "$(share 4)" --output-on-failure --no-tests=error
+    ctest --test-dir build/default -j "$(share 4)" --output-on-failure --no-tests=error \
+    -LE '^Alsa$' -E "$by_design" 2>&1 | tee "$out" || return
+  no_skips "$out"
 }
 
 # The leak checker's tracer reads a loaded module's thread-local blocks wrongly in this compiler's
 # runtime when a block happens to start at one offset in a page, and dies at exit ("Tracer caught
 # signal 11"): its lookup of those blocks is turned off (leaks are still found).
 asan_tests() {
+  local out=$logs/asan-tests.out
+  not_run_here build/asan "$by_design_asan"
   TOLVA_SOAK_STEPS=$soak_steps_short \
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir build/asan -j "$(share 4)" -LE '^SoakLong$' --output-on-failure --no-tests=error
+    ctest --test-dir build/asan -j "$(share 4)" --output-on-failure --no-tests=error \
+    -LE '^(Alsa|SoakLong)$' -E "$by_design_asan" 2>&1 | tee "$out" || return
+  no_skips "$out"
 }
 
 # The platform, link and simulated-instrument suites whole, the other threaded tests.
 tsan_tests() {
   # ThreadSanitizer needs a narrower address-space layout than recent kernels give by default.
   # The mutex-kinds test unlocks an unheld mutex on purpose; ThreadSanitizer would stop it there.
+  local out=$logs/tsan-tests.out
   tsan_ctest() {
     TOLVA_SOAK_STEPS=$soak_steps_full TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
-      setarch "$(uname -m)" -R ctest --test-dir build/tsan -j "$(share 4)" --output-on-failure "$@"
+      setarch "$(uname -m)" -R ctest --test-dir build/tsan -j "$(share 4)" --output-on-failure "$@" 2>&1 |
+      tee -a "$out"
   }
-  tsan_ctest -L '^(Linux|Link|Sim)$' -E '^ZbrMutex\.KindsBehaveAsTheirType$' --no-tests=error || return
-  tsan_ctest -R Threaded -LE '^(Linux|Link|Sim|SoakLong)$' --no-tests=ignore
+  : >"$out"
+  not_run_here build/tsan "$by_design"
+  tsan_ctest -L '^(Linux|Link|Sim)$' -LE '^Alsa$' -E '^ZbrMutex\.KindsBehaveAsTheirType$' --no-tests=error || return
+  tsan_ctest -R Threaded -LE '^(Linux|Link|Sim|Alsa|SoakLong)$' -E "$by_design" --no-tests=ignore || return
+  no_skips "$out"
 }
 
 # Every test labelled Alsa, on the kernel's sequencer, virtual MIDI cables and the Dummy and
 # Loopback cards. A machine that cannot start fails the stage; so does any test that skips there.
+# Then the benchmarks that need the sequencer (a close during a send at a DIN interface's pace).
 alsa_in_machine() {
   local log=$logs/alsa-machine.out
   bash Tools/alsa-vm.sh --build build/default --timeout 900 -- \
     sh -c 'test -c /dev/snd/seq || { echo "no /dev/snd/seq in the machine"; exit 1; }
-           exec ctest --test-dir build/default -L "^Alsa$" -j 4 --output-on-failure --no-tests=error' \
+           ctest --test-dir build/default -L "^Alsa$" -j 4 --output-on-failure --no-tests=error || exit
+           exec build/default/Bench/bench_MidiLink --benchmark_filter=Alsa' \
     2>&1 | tee "$log" || return
   if grep -qE '\*\*\*Skipped|Not Run' "$log"; then
     echo "real ALSA: tests skipped inside the machine (see above); they must run there" >&2
@@ -174,15 +224,15 @@ lane_main() {
 }
 lane_hosts() {
   after "normal build" &&
-    stage "the plug-in in Ardour, headless" bash Tools/ardour-check.sh build/default &&
+    stage "the plug-in in Ardour, headless" no_skipped_check ardour bash Tools/ardour-check.sh build/default &&
     stage "install: layout, desktop entry, installed program and host, Debian package" \
-      bash Tools/install-check.sh build/default
+      no_skipped_check install bash Tools/install-check.sh build/default
 }
 lane_alsa() {
   after "normal build" &&
     stage "real ALSA: sequencer and sound-card tests in a throwaway machine" alsa_in_machine &&
     stage "the plug-in in Qtractor, headless: a project opened and saved twice keeps its chunk" \
-      bash Tools/qtractor-check.sh build/default
+      no_skipped_check qtractor bash Tools/qtractor-check.sh build/default
 }
 lane_asan() {
   after "normal build" &&
@@ -271,6 +321,8 @@ done < <(ls -1tr "$logs"/*.rc)
 total=$(($(date +%s) - started))
 printf '  total: %d s (%d min %d s)\n' "$total" $((total / 60)) $((total % 60))
 # The last line is the summary of the whole run.
-count=$(ctest --test-dir build/default -N | sed -n 's/^Total Tests: //p')
+# Only what ran counts as passed: a skip fails its stage, and what no stage runs is counted apart.
+count=$(ctest --test-dir build/default -N -E "$by_design" | sed -n 's/^Total Tests: //p')
+left_out=$(ctest --test-dir build/default -N -R "$by_design" | sed -n 's/^Total Tests: //p')
 echo
-echo "tests: ${count} passed, 0 failed"
+echo "tests: ${count} passed, 0 failed, 0 skipped; ${left_out} not run by design (named in the normal tests' log)"

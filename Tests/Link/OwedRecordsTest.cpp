@@ -229,8 +229,6 @@ class KindRecordsRows : public ::testing::TestWithParam<std::tuple<unsigned char
 TEST_P(KindRecordsRows, AreTheRecordsItsLoadWrites) {
     const unsigned char pmid = std::get<0>(GetParam());
     const KindRow& row = kKindRows[std::get<1>(GetParam())];
-    if (pmid == kPmidTolva && (row.kind == FTYPE_ALLEXTC || row.kind == FTYPE_EXTC))
-        GTEST_SKIP() << "the Tolva has no external-control sets";
     SCOPED_TRACE(::testing::Message() << "kind " << row.kind << " index " << row.index);
     auto file = SynthTest::KnownImage(40 + static_cast<uint32_t>(std::get<1>(GetParam())));
     auto base = Inverse(*file);
@@ -246,9 +244,16 @@ TEST_P(KindRecordsRows, AreTheRecordsItsLoadWrites) {
     EXPECT_TRUE(named.any());
 }
 
-INSTANTIATE_TEST_SUITE_P(BothModels, KindRecordsRows,
-                         ::testing::Combine(::testing::Values(kPmidTolva, kPmidNerimo),
-                                            ::testing::Range<size_t>(0, std::size(kKindRows))));
+// Every row on both models, but the external-control sets on the Nerimo alone: the Tolva has none.
+std::vector<std::tuple<unsigned char, size_t>> KindCases() {
+    std::vector<std::tuple<unsigned char, size_t>> cases;
+    for (const unsigned char pmid : {kPmidTolva, kPmidNerimo})
+        for (size_t i = 0; i < std::size(kKindRows); ++i)
+            if (pmid != kPmidTolva || (kKindRows[i].kind != FTYPE_ALLEXTC && kKindRows[i].kind != FTYPE_EXTC))
+                cases.emplace_back(pmid, i);
+    return cases;
+}
+INSTANTIATE_TEST_SUITE_P(BothModels, KindRecordsRows, ::testing::ValuesIn(KindCases()));
 
 // A host's bank chunk brings what its filter selects, and always the current sounds, the mode and
 // the knobs; the records it names are those its load writes.

@@ -463,8 +463,6 @@ TEST_P(LoadedWhileDisconnected, LandsWhereItWasPut) {
         {FTYPE_EXTC, 10, Sim::Area::ExtControl, 10, 1},
     };
     const auto& row = rows[Row()];
-    if (pmid == kPmidTolva && row.kind == FTYPE_EXTC)
-        GTEST_SKIP() << "the Tolva has no external-control sets";
     Make(pmid, false);
     auto file = KnownImage(70 + static_cast<uint32_t>(Row()));
     const Sim::AreaInfo& info = Sim::GetAreaInfo(row.area);
@@ -486,9 +484,11 @@ TEST_P(LoadedWhileDisconnected, LandsWhereItWasPut) {
     auto diffs = Relevant(false);
     EXPECT_TRUE(diffs.empty()) << Sim::FormatDiffs(diffs);
 }
-INSTANTIATE_TEST_SUITE_P(BothModels, LoadedWhileDisconnected,
-                         ::testing::Combine(::testing::Values(kPmidTolva, kPmidNerimo),
-                                            ::testing::Range(0, 5)));
+// The last row, an external-control set, on the Nerimo alone: the Tolva has none.
+INSTANTIATE_TEST_SUITE_P(Tolva, LoadedWhileDisconnected,
+                         ::testing::Combine(::testing::Values(kPmidTolva), ::testing::Range(0, 4)));
+INSTANTIATE_TEST_SUITE_P(Nerimo, LoadedWhileDisconnected,
+                         ::testing::Combine(::testing::Values(kPmidNerimo), ::testing::Range(0, 5)));
 
 TEST_P(SynthConnect, TheHostsStateAndAFileOpenedOnTopAreBothMergedOnce) {
     const unsigned char pmid = Model();

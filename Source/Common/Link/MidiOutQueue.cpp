@@ -220,9 +220,14 @@ QNRESULT CMIDIOut::SendLong(const void* data, unsigned length) {
 }
 
 void CMIDIOut::CutPause(bool cut) {
-    std::lock_guard<std::mutex> lock(m_pauseLock);
-    m_pauseCut = cut;
-    if (cut) m_pauseWake.notify_all();
+    {
+        std::lock_guard<std::mutex> lock(m_pauseLock);
+        m_pauseCut = cut;
+        if (cut) m_pauseWake.notify_all();
+    }
+    // The backend's own pacing of the block on its way ends too (the real sequencer's, at a DIN
+    // interface's pace, would otherwise hold a close for the rest of the block).
+    if (m_port) m_port->CutPacing(cut);
 }
 
 void CMIDIOut::WirePause(unsigned length) {

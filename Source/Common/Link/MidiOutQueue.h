@@ -74,8 +74,9 @@ public:
     // bytes or more is then given the time a slow interface behind the backend needs to pass it on
     // (the backend's pause per byte), so that the next one does not overrun it.
     QNRESULT SendLong(const void* data, unsigned length);
-    // Any thread. While cut, that pause ends at once and none is taken (a send cut for good leaves
-    // nothing on the wire worth waiting for: a host's close returns at once); false lets it run again.
+    // Any thread. While cut, that pause ends at once and none is taken, nor does the port's own
+    // pacing of a block wait (a send cut for good leaves nothing on the wire worth waiting for: a
+    // host's close returns at once); false lets them run again.
     void CutPause(bool cut);
     // Drops every queued message not yet sent; false when closed.
     bool ClearPendings();

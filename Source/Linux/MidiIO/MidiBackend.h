@@ -70,6 +70,11 @@ public:
     // A whole exclusive message (or a piece of one); returns when the bytes have gone out, or with
     // Timeout when timeoutMs passed first (kNoTimeLimit: never).
     virtual MidiSendResult SendExclusive(const uint8_t* bytes, size_t length, unsigned timeoutMs) = 0;
+    // Any thread. While cut, an exclusive send waits for nothing: one waiting for the wire's pace or
+    // for room ends at once with Refused (the rest of its bytes stay unsent), and one begun while cut
+    // goes at once if it fits one piece (the end byte that closes a cut message), otherwise not at
+    // all. False: sends are paced again. Backends that never wait ignore it.
+    virtual void CutPacing(bool cut) { (void)cut; }
 
     static constexpr unsigned kNoTimeLimit = 0xFFFFFFFFu;
 };

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 
 #include "Linux/MidiIO/Alsa/AlsaBackend.h"
 #include "Linux/Sync.h"
@@ -236,12 +237,29 @@ public:
         Close();
         IMidiBackend* backend = MidiBackendGet();
         if (!backend || !key || key->Handle() == 0) return false;
-        m_output = backend->OpenOutput(key->Handle(), kOutputPortName);
-        return m_output != nullptr;
+        std::unique_ptr<IMidiBackendOutput> output = backend->OpenOutput(key->Handle(), kOutputPortName);
+        if (!output) return false;
+        std::lock_guard<std::mutex> lock(m_cutLock);
+        if (m_cut) output->CutPacing(true);
+        m_output = std::move(output);
+        return true;
     }
 
-    void Close() override { m_output.reset(); }
+    // Sends are over by now (their caller closes); a cut from another thread may still come.
+    void Close() override {
+        std::unique_ptr<IMidiBackendOutput> closing;
+        {
+            std::lock_guard<std::mutex> lock(m_cutLock);
+            closing = std::move(m_output);
+        }
+    }
     bool IsOpen() override { return m_output != nullptr; }
+
+    void CutPacing(bool cut) override {
+        std::lock_guard<std::mutex> lock(m_cutLock);
+        m_cut = cut;
+        if (m_output) m_output->CutPacing(cut);
+    }
 
     bool SendShort(const void* data, unsigned int length) override {
         if (!m_output || !data || length == 0 || length > kMaxShortLength) return false;
@@ -262,6 +280,8 @@ public:
 
 private:
     std::unique_ptr<IMidiBackendOutput> m_output;
+    std::mutex m_cutLock;  // a cut against the output's open and close
+    bool m_cut = false;
 };
 
 }  // namespace

@@ -63,6 +63,9 @@ public:
     virtual bool SendShort(const void* data, unsigned int length) = 0;
     // Blocks until the exclusive bytes are out or timeoutMs passed (0xFFFFFFFF: no limit).
     virtual bool SendLong(const void* data, unsigned int length, unsigned int timeoutMs) = 0;
+    // Any thread, also during SendLong: passed to the opened output (IMidiBackendOutput::CutPacing)
+    // and to each one opened while it holds.
+    virtual void CutPacing(bool cut) = 0;
 
     static constexpr unsigned kMaxShortLength = 256;
 };

@@ -3,6 +3,7 @@
 #include <alsa/asoundlib.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -84,18 +85,27 @@ private:
 class AlsaOutput final : public IMidiBackendOutput {
 public:
     AlsaOutput(CAlsaBackend* owner, int port, snd_midi_event_t* encoder)
-        : m_owner(owner), m_port(port), m_encoder(encoder) {}
+        : m_owner(owner),
+          m_port(port),
+          m_encoder(encoder),
+          m_cutWake(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
     ~AlsaOutput() override;
 
     bool SendShort(const uint8_t* bytes, size_t length) override;
     MidiSendResult SendExclusive(const uint8_t* bytes, size_t length, unsigned timeoutMs) override;
+    void CutPacing(bool cut) override;
 
 private:
+    // Waits until untilUs for the wire's pace; false when a cut ended the wait.
+    bool PaceUntil(uint64_t untilUs);
+
     CAlsaBackend* m_owner;
     int m_port;
     snd_midi_event_t* m_encoder;
     CHfcCriticalSection m_lock;  // one send at a time through the encoder and the pacing
     uint64_t m_wireFreeUs = 0;
+    std::atomic<bool> m_cut{false};
+    int m_cutWake;  // readable while cut: wakes a send's waits
 };
 
 class CAlsaBackend final : public IMidiBackend, private IXThreadProc {
@@ -129,8 +139,9 @@ public:
     bool ConnectFrom(int port, uint32_t source);
     void DisconnectFrom(int port, uint32_t source);
     void ClosePort(int port, bool isInput);
-    // Sends one event directly, waiting for room in the output until deadlineUs.
-    bool Output(snd_seq_event_t* ev, uint64_t deadlineUs);
+    // Sends one event directly, waiting for room in the output until deadlineUs, or until wakeFd
+    // (when not -1) becomes readable.
+    bool Output(snd_seq_event_t* ev, uint64_t deadlineUs, int wakeFd = -1);
 
 private:
     void OpenSequencer();
@@ -393,20 +404,22 @@ void CAlsaBackend::DetachInput(AlsaInput* input) {
     ClosePort(input->port, true);
 }
 
-bool CAlsaBackend::Output(snd_seq_event_t* ev, uint64_t deadlineUs) {
+bool CAlsaBackend::Output(snd_seq_event_t* ev, uint64_t deadlineUs, int wakeFd) {
     for (;;) {
         m_seqLock.Lock();
         const int r = m_seq ? snd_seq_event_output_direct(m_seq, ev) : -ENODEV;
         int nfds = 0;
-        pollfd fds[4];
+        pollfd fds[5];
         if (r == -EAGAIN) nfds = snd_seq_poll_descriptors(m_seq, fds, 4, POLLOUT);
         m_seqLock.Unlock();
         if (r >= 0) return true;
         if (r != -EAGAIN) return false;
         const uint64_t now = MonotonicMicroseconds();
         if (now >= deadlineUs) return false;
+        if (wakeFd >= 0) fds[nfds++] = pollfd{wakeFd, POLLIN, 0};
         poll(fds, static_cast<nfds_t>(nfds),
              static_cast<int>(std::min<uint64_t>((deadlineUs - now) / 1000 + 1, 50)));
+        if (wakeFd >= 0 && (fds[nfds - 1].revents & POLLIN)) return false;
     }
 }
 
@@ -545,6 +558,34 @@ void AlsaInputPort::DisconnectSource(uint32_t source) {
 AlsaOutput::~AlsaOutput() {
     m_owner->ClosePort(m_port, false);
     snd_midi_event_free(m_encoder);
+    if (m_cutWake >= 0) close(m_cutWake);
+}
+
+void AlsaOutput::CutPacing(bool cut) {
+    m_cut.store(cut);
+    if (m_cutWake < 0) return;
+    uint64_t count = 1;
+    if (cut) {
+        (void)!write(m_cutWake, &count, sizeof count);
+    } else {
+        (void)!read(m_cutWake, &count, sizeof count);
+    }
+}
+
+bool AlsaOutput::PaceUntil(uint64_t untilUs) {
+    for (;;) {
+        if (m_cut.load()) return false;
+        const uint64_t now = MonotonicMicroseconds();
+        if (now >= untilUs) return true;
+        const int ms = static_cast<int>((untilUs - now + 999) / 1000);
+        if (m_cutWake < 0) {
+            // No way to be woken: short sleeps, each followed by a look at the cut.
+            QorX0::SleepCurrentThread(static_cast<unsigned>(std::min(ms, 5)));
+            continue;
+        }
+        pollfd fd{m_cutWake, POLLIN, 0};
+        poll(&fd, 1, ms);
+    }
 }
 
 bool AlsaOutput::SendShort(const uint8_t* bytes, size_t length) {
@@ -578,19 +619,30 @@ MidiSendResult AlsaOutput::SendExclusive(const uint8_t* bytes, size_t length, un
     const uint64_t start = MonotonicMicroseconds();
     const uint64_t deadline = timeoutMs == kNoTimeLimit ? UINT64_MAX : start + uint64_t{timeoutMs} * 1000;
     m_lock.Lock();
-    MidiSendResult result = MidiSendResult::Ok;
+    // A send begun while cut waits for nothing: the end byte that closes a cut message goes at once,
+    // and nothing longer goes at all.
+    const bool cutAtStart = m_cut.load();
+    MidiSendResult result =
+        cutAtStart && length > kExclusiveChunk ? MidiSendResult::Refused : MidiSendResult::Ok;
     for (size_t at = 0; at < length && result == MidiSendResult::Ok; at += kExclusiveChunk) {
         const size_t n = std::min(kExclusiveChunk, length - at);
-        // Wait until the interface has room for this chunk.
+        if (!cutAtStart && m_cut.load()) {
+            result = MidiSendResult::Refused;
+            break;
+        }
+        // Wait until the interface has room for this chunk; a cut ends the wait and the send.
         const uint64_t now = MonotonicMicroseconds();
         const uint64_t ahead = kBurstBytes * kWireMicrosPerByte;
-        if (m_wireFreeUs > now + ahead) {
+        if (!cutAtStart && m_wireFreeUs > now + ahead) {
             const uint64_t until = m_wireFreeUs - ahead;
             if (until > deadline) {
                 result = MidiSendResult::Timeout;
                 break;
             }
-            QorX0::SleepCurrentThread(static_cast<unsigned>((until - now + 999) / 1000));
+            if (!PaceUntil(until)) {
+                result = MidiSendResult::Refused;
+                break;
+            }
         }
         snd_seq_event_t ev;
         snd_seq_ev_clear(&ev);
@@ -598,7 +650,9 @@ MidiSendResult AlsaOutput::SendExclusive(const uint8_t* bytes, size_t length, un
         snd_seq_ev_set_source(&ev, m_port);
         snd_seq_ev_set_subs(&ev);
         snd_seq_ev_set_direct(&ev);
-        if (!m_owner->Output(&ev, deadline)) {
+        // While cut, no waiting for room either: what does not fit now is not sent.
+        const uint64_t roomUntil = cutAtStart ? MonotonicMicroseconds() : deadline;
+        if (!m_owner->Output(&ev, roomUntil, cutAtStart ? -1 : m_cutWake)) {
             result = MonotonicMicroseconds() >= deadline ? MidiSendResult::Timeout : MidiSendResult::Refused;
             break;
         }
