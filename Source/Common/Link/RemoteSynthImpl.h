@@ -412,6 +412,8 @@ private:
     // A program change (bank select, program change or song select) for the sound mode: chosen on the
     // instrument (onPanel: it plays its own slot, which the editor may still owe it) or by the editor.
     int TakeProgramChange(unsigned bank, unsigned number, bool onPanel);
+    // The current sounds as the editor shows them (edit buffers, their records, the mode).
+    std::vector<uint8_t> CurrentSoundsBytes();
     // Under the image lock: the current sounds that followed a slot the instrument has just taken
     // take it again and are owed; gives them.
     RecordSet CurrentsTakeSlots(const std::vector<std::pair<RecordId, RecordId>>& followers);
