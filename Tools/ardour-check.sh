@@ -114,6 +114,14 @@ session_without_instrument() {
   # No instrument answered and nothing was handed over: the empty state, 4 zero bytes.
   [ "$(chunk_of "$xml")" = "AAAAAA==" ] ||
     { grep -o '<chunk[^>]*>[^<]\{0,80\}' "$xml" || true; fail "the new session's chunk is not the empty state"; }
+  # Reopened and saved by fresh processes (the host chooses program 0 before it hands the empty state
+  # back): still the empty state, never the editor's initial memory, which a later reopen with the
+  # instrument on would send over the instrument's own.
+  for pass in 1 2; do
+    lua reload.lua "reload-empty-$pass"
+    [ "$(chunk_of "$xml")" = "AAAAAA==" ] ||
+      { grep -o '<chunk[^>]*>[^<]\{0,80\}' "$xml" || true; fail "the empty session's chunk changed on reload $pass"; }
+  done
 
   # The project's state replaced by a known bank chunk, then reloaded and saved by fresh processes.
   "$fixture_tool" "$T/fixture.bin" "$pmid"

@@ -5,7 +5,9 @@
 
 #include <memory>
 #include <string>
+#include <functional>
 #include <thread>
+#include <vector>
 
 #include "Plugin/PluginOnSimulator.h"
 
@@ -76,6 +78,68 @@ TEST_P(HostChunkOnSimulator, AOneByteChunkLeavesANewProjectsSaveAsItWas) {
                 << "the editor read nothing yet saves more than the empty state";
         }
         ExpectOneByteChunksRefused(effect, before);
+        effect->dispatcher(effect, effClose, 0, 0, nullptr, 0.0f);
+    }
+}
+
+// A session made while the instrument is off, saved, opened again and saved again, as a host does it:
+// the effect opened and switched on, a program chosen (program 0, the one already current), the
+// saved state handed back, then saved. Nobody read, loaded or edited anything, so every save is the
+// empty state; the instrument switched on and the session opened once more, its memory is as it was.
+// The host's calls come from its own thread (the choice is made on the main thread later) or from
+// the main thread itself.
+TEST_P(HostChunkOnSimulator, ASessionSavedWhileTheInstrumentWasOffLeavesItsMemoryAlone) {
+    HfcSetMessageBoxHook([](const HfcMessageBoxRequest&) { return static_cast<int>(HFC_MB_RESULT_CANCEL); });
+    m_sim->With([](Sim::SimCore& c) { c.Image().FillFactory(7); });
+    const std::vector<uint8_t> memory = m_sim->With([](Sim::SimCore& c) {
+        return std::vector<uint8_t>(c.Image().Data(), c.Image().Data() + Sim::SimImage::kImageSize);
+    });
+    for (const bool hostThread : {true, false}) {
+        SCOPED_TRACE(hostThread ? "the host's calls on its own thread"
+                                : "the host's calls on the main thread");
+        auto host = [&](const std::function<void()>& call) {
+            if (hostThread)
+                std::thread(call).join();
+            else
+                call();
+        };
+        // The host's order at every restore; the main thread runs between its calls.
+        auto open = [&](const std::string& saved) {
+            AEffect* effect = Create();
+            EXPECT_NE(effect, nullptr);
+            if (effect == nullptr) return effect;
+            effect->dispatcher(effect, effOpen, 0, 0, nullptr, 0.0f);
+            effect->dispatcher(effect, effMainsChanged, 0, 1, nullptr, 0.0f);
+            host([&] { effect->dispatcher(effect, effSetProgram, 0, 0, nullptr, 0.0f); });
+            if (!saved.empty()) host([&] { EXPECT_EQ(SetChunk(effect, false, saved), 1); });
+            Pump(200);
+            EXPECT_TRUE(m_loop.RunUntil([&] { return SynthOf(effect)->IsIdle(); }, 60000));
+            return effect;
+        };
+        const std::string empty(4, '\0');
+        m_port.reset();  // switched off: its ports are gone
+        std::string saved;
+        for (int session = 0; session < 3; ++session) {
+            SCOPED_TRACE("saved " + std::to_string(session) + " times");
+            AEffect* effect = open(saved);
+            ASSERT_NE(effect, nullptr);
+            host([&] { saved = GetChunk(effect, false); });
+            EXPECT_TRUE(saved == empty) << "a save of nothing anybody made is " << saved.size() << " bytes";
+            effect->dispatcher(effect, effClose, 0, 0, nullptr, 0.0f);
+        }
+        // Switched on, and the session opened again.
+        m_port = std::make_unique<Sim::SimLoopbackPort>(m_loopback, *m_sim);
+        AEffect* effect = open(saved);
+        ASSERT_NE(effect, nullptr);
+        ASSERT_TRUE(WaitConnected(effect));
+        EXPECT_EQ(SynthOf(effect)->OwedCount(), 0u);
+        m_sim->WaitIdle();
+        const std::vector<uint8_t> now = m_sim->With([](Sim::SimCore& c) {
+            return std::vector<uint8_t>(c.Image().Data(), c.Image().Data() + Sim::SimImage::kImageSize);
+        });
+        const auto written =
+            m_sim->With([&](Sim::SimCore& c) { return c.Image().Compare(memory.data(), memory.size()); });
+        EXPECT_TRUE(now == memory) << "the instrument's memory was written: " << Sim::FormatDiffs(written);
         effect->dispatcher(effect, effClose, 0, 0, nullptr, 0.0f);
     }
 }

@@ -86,6 +86,14 @@ protected:
         std::filesystem::remove_all(m_dir);
     }
 
+    // Every message box is answered Cancel (No), and counted in asked.
+    static void AnswerCancelCounting(int* asked) {
+        HfcSetMessageBoxHook([asked](const HfcMessageBoxRequest&) {
+            ++*asked;
+            return static_cast<int>(HFC_MB_RESULT_CANCEL);
+        });
+    }
+
     AEffect* Create() {
         return static_cast<AEffect*>(QorVst::CreateInstance(GetParam(), TestHost::QuietCallback));
     }

@@ -177,10 +177,7 @@ TEST_P(PluginOnSimulator, AnInstrumentThatAnsweredBadlyIsFoundLater) {
     cut.offset = 6;
     m_sim->With([&](Sim::SimCore& c) { c.AddFault(cut); });
     int asked = 0;
-    HfcSetMessageBoxHook([&](const HfcMessageBoxRequest&) {
-        ++asked;
-        return static_cast<int>(HFC_MB_RESULT_CANCEL);
-    });
+    AnswerCancelCounting(&asked);
     m_effect = CreateStarted();
     ASSERT_NE(m_effect, nullptr);
     QorX0::CRemoteSynthImpl* synth = SynthOf(m_effect);
@@ -228,6 +225,62 @@ TEST_P(PluginOnSimulator, AnInstrumentThatAnsweredBadlyIsFoundLater) {
     EXPECT_EQ(SetChunk(fresh, false, online), 1);
     EXPECT_EQ(fresh->getParameter(fresh, index), shown);
     fresh->dispatcher(fresh, effClose, 0, 0, nullptr, 0.0f);
+}
+
+// An effect switched on with its editor closed, on a busy machine or behind a slow interface: the
+// instrument answers its first inquiries 300 ms late. The effect goes on looking by itself while the
+// ports are listed, waits long enough for such an answer, and finds the instrument while its answers
+// still come late: a new project's effect (no ports saved yet: its first look searches every port),
+// and one whose ports are saved. Its save then holds the instrument's data.
+TEST_P(PluginOnSimulator, AnInstrumentThatAnswersLateIsFound) {
+    for (const bool saved : {false, true}) {
+        SCOPED_TRACE(saved ? "its ports saved" : "a new project: no ports saved");
+        // The effect's own synthesizer, which knows the ports the setup saved: none at first, then
+        // those its first connection found.
+        QorVst::SetSynthFactory(nullptr);
+        constexpr int kLate = 8;
+        m_sim->With([](Sim::SimCore& c) {
+            c.ClearFaults();
+            Sim::Fault late = Sim::Fault::Make(Sim::FaultAction::Delay, Sim::kInquiryCode).Times(kLate);
+            late.delayMs = 300;
+            c.AddFault(late);
+        });
+        const auto Inquiries = [&] {
+            return m_sim->With(
+                [](Sim::SimCore& c) { return static_cast<int>(c.ReceivedOf(Sim::kInquiryCode)); });
+        };
+        const int before = Inquiries();
+        // A saved port that does not answer in time is the user's question ("not found, rescan?"),
+        // answered No; a new project's search asks nothing.
+        int asked = 0;
+        AnswerCancelCounting(&asked);
+        m_effect = CreateStarted();
+        ASSERT_NE(m_effect, nullptr);
+        QorX0::CRemoteSynthImpl* synth = SynthOf(m_effect);
+        // The tries' pauses are cut short: the next try comes once the link has been idle for half a
+        // second, after the late answer to the last try's inquiry (none waits for it then).
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        const auto found = [&] { return synth->IsConnected() && synth->IsSynced() && synth->IsIdle(); };
+        auto idleSince = std::chrono::steady_clock::now();
+        while (!found() && std::chrono::steady_clock::now() < until) {
+            const auto now = std::chrono::steady_clock::now();
+            if (!synth->IsIdle() || synth->IsConnected())
+                idleSince = now;
+            else if (now - idleSince >= std::chrono::milliseconds(500))
+                synth->AdvanceRetryClockForTest(QorX0::CRemoteSynthImpl::kConnectRetryMs);
+            m_loop.RunUntil(found, 100);
+        }
+        ASSERT_TRUE(found()) << Inquiries() - before << " inquiries, none answered in time";
+        EXPECT_LE(Inquiries() - before, kLate) << "found only once it answered at once";
+        if (!saved) {
+            EXPECT_EQ(asked, 0);
+        }
+        ASSERT_TRUE(WaitConnected(m_effect));
+        EXPECT_GT(GetChunk(m_effect, false).size(), 4u) << "the instrument's data is not in the save";
+        m_effect->dispatcher(m_effect, effClose, 0, 0, nullptr, 0.0f);
+        m_effect = nullptr;
+        HfcSetMessageBoxHook(nullptr);
+    }
 }
 
 namespace {

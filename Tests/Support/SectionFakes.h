@@ -38,7 +38,7 @@ public:
     bool UIConfigure(const char*, unsigned, unsigned, unsigned) override { return true; }
     void UIProgress(unsigned, unsigned, const char*) override {}
     int UIWait(unsigned) override { return 0; }
-    bool Connect(IRemoteMIDICallback*, bool) override { return false; }
+    bool Connect(IRemoteMIDICallback*, bool, bool) override { return false; }
     bool Connect(IRemoteMIDICallback*, bool, std::string, std::string, bool) override { return false; }
     void Disconnect() override {}
     bool GetConnectionState(MIDIDevKey*, MIDIDevKey*, DEVICEINQUIRYDATA*, MODEANDSTATE*) const override {

@@ -32,8 +32,9 @@ public:
     // Connect by scanning every port pair with a device inquiry, or through the saved port names
     // (false at once, touching nothing, when either name is empty). Without withWindow no progress
     // window shows: a try of the link's own, which must neither cover the editor nor end a gesture,
-    // and asks the named ports once (a connect with its window asks a silent instrument thrice).
-    virtual bool Connect(IRemoteMIDICallback* callback, bool captionFlag) = 0;
+    // and asks each pair once (a connect with its window asks the named ports of a silent instrument
+    // thrice), waiting for the answer as long as a slow interface may take.
+    virtual bool Connect(IRemoteMIDICallback* callback, bool captionFlag, bool withWindow = true) = 0;
     virtual bool Connect(IRemoteMIDICallback* callback, bool captionFlag, std::string inputName,
                          std::string outputName, bool withWindow = true) = 0;
     virtual void Disconnect() = 0;

@@ -27,6 +27,10 @@ constexpr unsigned kSearchPauseMs = 50;
 // missing instrument, and the answer to an earlier ask counts for a later one. The link's own
 // unseen tries ask once; they come again by themselves.
 constexpr int kSavedInquiryTries = 3;
+// The link's own unseen tries ask once and come again by themselves: each waits for the answer as the
+// poll does, as long as a slow interface (or a busy machine) may take, where the short wait of a search
+// the user watches would miss it every time.
+constexpr unsigned kUnseenInquiryWaitMs = 1000;
 // More exclusive bytes than this during an inquiry's wait are a dump arriving, not an echo of the
 // inquiry (a MIDI Through port); the dump has ended once none came for kDrainQuietMs; the inquiry
 // waits for dumps for kDrainMostMs at most (the whole memory at the wire's pace takes minutes).
@@ -452,17 +456,19 @@ bool CRemoteMIDIImpl::BeginConnect(IRemoteMIDICallback* callback, bool captionFl
     return activated;
 }
 
-bool CRemoteMIDIImpl::Inquire(int tries) {
+bool CRemoteMIDIImpl::Inquire(int tries, unsigned waitMs) {
     // Each pair of ports asked is another candidate: a silent one asked before (a MIDI Through port,
     // a cable, a port whose cut name is the instrument's) says nothing of whether this one answers.
     // An instrument still sending a dump (asked for by an editor that went away meanwhile) answers
     // only once the dump is out: while its bytes keep coming the inquiry waits for them to end and
     // asks again, up to kDrainMostMs in all; that is not silence.
     const uint32_t start = GetSysTick();
+    SXMessage inquiry = SXDeviceInquiry();
+    if (waitMs != 0) inquiry.timeoutMs = waitMs;
     auto ask = [&] {
         m_answering.store(true);
         const uint64_t before = m_inputBytes.load();
-        QNRESULT r = DoMessage(SXDeviceInquiry());
+        QNRESULT r = DoMessage(inquiry);
         while (r == QN_TIMEOUT && m_inputBytes.load() - before > kDrainMinBytes && !UIIsAborted() &&
                !LinkJobCancelled() && GetSysTick() - start < kDrainMostMs) {
             TRACE("RemoteMIDI: a dump is arriving; the inquiry waits for its end\n");
@@ -476,7 +482,7 @@ bool CRemoteMIDIImpl::Inquire(int tries) {
             }
             m_answering.store(true);
             const uint64_t again = m_inputBytes.load();
-            r = DoMessage(SXDeviceInquiry());
+            r = DoMessage(inquiry);
             if (r == QN_TIMEOUT && m_inputBytes.load() - again <= kDrainMinBytes) break;
         }
         return r;
@@ -521,11 +527,11 @@ bool CRemoteMIDIImpl::FinishConnect(bool found) {
     return true;
 }
 
-bool CRemoteMIDIImpl::Connect(IRemoteMIDICallback* callback, bool captionFlag) {
+bool CRemoteMIDIImpl::Connect(IRemoteMIDICallback* callback, bool captionFlag, bool withWindow) {
     bool found = false;
     std::vector<OpenedInput> inputs;
     try {
-        const bool activated = BeginConnect(callback, captionFlag);
+        const bool activated = BeginConnect(callback, captionFlag, withWindow);
         const std::vector<MIDIDevKey> outs = GetMIDIOutKeyDevArray();
         for (const MIDIDevKey& key : GetMIDIInKeyDevArray()) {
             IMIDIIn* port = MIDIInCreate();
@@ -546,7 +552,7 @@ bool CRemoteMIDIImpl::Connect(IRemoteMIDICallback* callback, bool captionFlag) {
                     UIProgress(total, count++, PairText(outKey, inputs[i].key).c_str());
                     UIWait(kSearchPauseMs);
                     m_in.store(inputs[i].port);
-                    if (Inquire()) {
+                    if (Inquire(1, withWindow ? 0 : kUnseenInquiryWaitMs)) {
                         StoreIdentity(outKey, inputs[i].key);
                         inputs.erase(inputs.begin() + static_cast<long>(i));
                         found = true;
@@ -613,7 +619,7 @@ bool CRemoteMIDIImpl::Connect(IRemoteMIDICallback* callback, bool captionFlag, s
                 TRACE("%s\n", text.c_str());
                 UIWait(kSearchPauseMs);
                 m_in.store(in);
-                if (Inquire(withWindow ? kSavedInquiryTries : 1)) {
+                if (withWindow ? Inquire(kSavedInquiryTries) : Inquire(1, kUnseenInquiryWaitMs)) {
                     StoreIdentity(outKey, inKey);
                     found = true;
                     break;

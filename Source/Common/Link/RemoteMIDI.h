@@ -47,7 +47,7 @@ public:
     void UIProgress(unsigned total, unsigned position, const char* text) override;
     int UIWait(unsigned ms) override;
 
-    bool Connect(IRemoteMIDICallback* callback, bool captionFlag) override;
+    bool Connect(IRemoteMIDICallback* callback, bool captionFlag, bool withWindow = true) override;
     bool Connect(IRemoteMIDICallback* callback, bool captionFlag, std::string inputName,
                  std::string outputName, bool withWindow = true) override;
     void Disconnect() override;
@@ -175,8 +175,9 @@ private:
     bool BeginConnect(IRemoteMIDICallback* callback, bool captionFlag, bool withWindow = true);
     bool FinishConnect(bool found);
     // Device inquiry on the link's ports; true when our model answered. Silence is asked again
-    // until tries asks have gone unanswered.
-    bool Inquire(int tries = 1);
+    // until tries asks have gone unanswered; each ask waits waitMs for the answer (0: the inquiry's
+    // own short wait).
+    bool Inquire(int tries = 1, unsigned waitMs = 0);
     void StoreIdentity(const MIDIDevKey& out, const MIDIDevKey& in);
     void ResetState();
     void HandleDump(const SXParsed& parsed, bool complete);

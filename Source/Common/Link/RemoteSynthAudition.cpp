@@ -1,5 +1,6 @@
 // Mode, current sound, master volume and audition (main thread).
 #include <cstring>
+#include <vector>
 
 #include "Common/Link/RemoteSynthImpl.h"
 #include "Linux/SysTick.h"
@@ -58,6 +59,13 @@ SOUNDINDEX CRemoteSynthImpl::GetCurSound() {
     }
 }
 
+std::vector<uint8_t> CRemoteSynthImpl::CurrentSoundsBytes() {
+    // The current sounds' edit buffers and the records that name them and the mode.
+    CImageGuard g(this);
+    const uint8_t* bytes = m_image->Bytes();
+    return std::vector<uint8_t>(bytes + kAreaCurProgram.offset, bytes + kAreaTail.End());
+}
+
 SOUNDINDEX CRemoteSynthImpl::PutCurSound(const SOUNDINDEX& sound) {
     IRemoteMIDI* link = m_link;
     if (!link) return GetCurSound();
@@ -87,8 +95,13 @@ SOUNDINDEX CRemoteSynthImpl::PutCurSound(const SOUNDINDEX& sound) {
     // The instrument cannot take it now (it does not answer, or a transfer runs): the editor shows the
     // sound, and the instrument owes the choice, which is made there (the sound sent as the editor has
     // it, in a mode that takes it) once it can.
+    // A choice that changes nothing the editor shows (the sound already current, as its slot holds
+    // it: a host choosing program 0 at every restore) owes nothing: marked, an editor that read,
+    // loaded and edited nothing would save, and later send, its whole initial memory.
     auto keep = [&] {
+        const std::vector<uint8_t> before = CurrentSoundsBytes();
         TakeProgramChange(sound.bank, sound.number, false);
+        if (CurrentSoundsBytes() == before) return GetCurSound();
         if (soundMode == kModeProgPlay) Owe(RecordId{RecArea::CurProgram, 0});
         if (soundMode == kModeCombiPlay) Owe(RecordId{RecArea::CurCombi, 0});
         if (soundMode == kModeMulti) Owe(RecordId{RecArea::CurMulti, 0});

@@ -162,9 +162,13 @@ bool CRemoteSynthImpl::Establish(bool standalone, bool synchronise, bool quiet, 
         const std::string savedIn = multiszlong(m_setupSection.GetParamS(CSetupSectionImpl::kPidMidiInName));
         const std::string savedOut =
             multiszlong(m_setupSection.GetParamS(CSetupSectionImpl::kPidMidiOutName));
+        const bool saved = !savedIn.empty() && !savedOut.empty();
         bool found = false;
-        if (!savedIn.empty() && !savedOut.empty())
-            found = link->Connect(this, standalone, savedIn, savedOut, !savedOnly);
+        if (saved) found = link->Connect(this, standalone, savedIn, savedOut, !savedOnly);
+        // A try of the link's own with no ports saved yet (a new editor whose first look met an
+        // answer too late) searches every port, unseen.
+        if (!saved && savedOnly && !m_closing.load() && !LinkJobCancelled())
+            found = link->Connect(this, standalone, false);
         if (!found && !savedOnly && !m_closing.load() && !LinkJobCancelled()) {
             // Found by itself (ports that appeared), the instrument is looked for without asking.
             const bool scan = quiet || savedIn.empty() || savedOut.empty() ||
@@ -533,19 +537,20 @@ void CRemoteSynthImpl::RetryConnect() {
     // stays off, seldom.
     const uint32_t pause = m_connectRetries < kConnectRetriesSoon ? kConnectRetryMs : kConnectRetryLateMs;
     if (RetryTick() - m_lastTryEnd.load() < pause) return;
-    // Its ports are there but it did not come up: its answer was damaged or refused (a fault of the
-    // instrument, over now or not). Only the saved ports (where it was last found, or the user's
-    // choice) are tried, without asking.
+    // Its ports are there but it did not come up: its answer was damaged, refused or late (a fault of
+    // the instrument or a slow interface, over now or not). Only the saved ports (where it was last
+    // found, or the user's choice) are tried, without asking; with none saved yet (a new editor),
+    // every port, while any is listed.
     const std::string savedIn =
         Name32Kept(multiszlong(m_setupSection.GetParamS(CSetupSectionImpl::kPidMidiInName)));
     const std::string savedOut =
         Name32Kept(multiszlong(m_setupSection.GetParamS(CSetupSectionImpl::kPidMidiOutName)));
-    if (savedIn.empty() || savedOut.empty()) return;
+    const bool saved = !savedIn.empty() && !savedOut.empty();
     std::vector<MIDIDevKey> ins, outs;
     ListedPorts(&ins, &outs);
-    auto listed = [](const std::vector<MIDIDevKey>& keys, const std::string& name) {
+    auto listed = [saved](const std::vector<MIDIDevKey>& keys, const std::string& name) {
         return std::any_of(keys.begin(), keys.end(),
-                           [&](const MIDIDevKey& k) { return Name32Kept(k.name) == name; });
+                           [&](const MIDIDevKey& k) { return !saved || Name32Kept(k.name) == name; });
     };
     if (!listed(ins, savedIn) || !listed(outs, savedOut)) {
         m_lastTryEnd.store(RetryTick());

@@ -307,7 +307,7 @@ private:
         }
         void UIProgress(unsigned a, unsigned b, const char* t) override { Link().UIProgress(a, b, t); }
         int UIWait(unsigned ms) override { return Link().UIWait(ms); }
-        bool Connect(IRemoteMIDICallback*, bool) override { return false; }
+        bool Connect(IRemoteMIDICallback*, bool, bool) override { return false; }
         bool Connect(IRemoteMIDICallback*, bool, std::string, std::string, bool) override { return false; }
         void Disconnect() override {}
         bool GetConnectionState(MIDIDevKey* o, MIDIDevKey* i, DEVICEINQUIRYDATA* q,
@@ -421,6 +421,8 @@ private:
     // A program change (bank select, program change or song select) for the sound mode: chosen on the
     // instrument (onPanel: it plays its own slot, which the editor may still owe it) or by the editor.
     int TakeProgramChange(unsigned bank, unsigned number, bool onPanel);
+    // The current sounds as the editor shows them (edit buffers, their records, the mode).
+    std::vector<uint8_t> CurrentSoundsBytes();
     // Under the image lock: the current sounds that followed a slot the instrument has just taken
     // take it again and are owed; gives them.
     RecordSet CurrentsTakeSlots(const std::vector<std::pair<RecordId, RecordId>>& followers);
@@ -471,7 +473,8 @@ private:
     void Owe(const RecordSet& set);
     void Owe(RecordId id);
     // Queues a connection: the saved ports first, then (asking first unless quiet) every port; with
-    // savedOnly, the saved ports alone; with dropFirst, the link goes down first (the instrument's
+    // savedOnly, a try of the link's own, unseen: the saved ports alone (every port while none is
+    // saved); with dropFirst, the link goes down first (the instrument's
     // ports came back). Waits for it on the main thread when wait is set.
     bool QueueConnect(bool standalone, bool synchronise, bool quiet, bool savedOnly, bool dropFirst,
                       bool wait);
@@ -600,8 +603,9 @@ private:
     // Jobs' thread: asks the user on the main thread (OK and Cancel); false when cancelled or
     // closing, or nobody can answer.
     bool AskOnMain(const char* text);
-    // Wanted but not connected, with the saved ports listed: one more quiet try on them, paced by
-    // kConnectRetryMs from the end of the last try (ports timer, main thread).
+    // Wanted but not connected, with the saved ports listed (any port, while none is saved): one
+    // more quiet try on them, paced by kConnectRetryMs from the end of the last try (ports timer,
+    // main thread).
     void RetryConnect();
     // The system's MIDI ports changed: the instrument's ports vanished, came back or appeared.
     void OnPortsChanged();
