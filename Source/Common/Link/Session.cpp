@@ -429,8 +429,10 @@ void SXSessionCtx::NotifyPosRX(const void* bytes, size_t length, unsigned receiv
     {
         CSLock lock(m_lock);
         if (!m_active || !(m_flags & SXF_WAITREPLY)) return;
-        if (!m_reply.Match(bytes, length) && !m_error.Match(bytes, length)) return;
+        // A dump of another record (the instrument's own, from its panel) comes first: the answer
+        // follows it, so the wait goes on while it arrives. Only the answer shows as progress.
         m_lastActivity = QorX0::GetSysTick();
+        if (!m_reply.Match(bytes, length) && !m_error.Match(bytes, length)) return;
         if (!(m_flags & SXF_RXPROGRESS)) return;
         replySize = m_replySize;
     }
