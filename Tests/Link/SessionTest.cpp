@@ -413,6 +413,54 @@ TEST_F(SessionThreaded, DialogInactivityTimeOutRestartsWithProgress) {
     EXPECT_GE(ticks, 12);
 }
 
+// A request for drum kit 5 waits for kit 5's dump alone. Kit 7's dump, arriving first (the
+// instrument's own), keeps the wait going while it arrives and ends nothing; kit 5's ends it. Pieces
+// of another kind's dump are no sign of the answer: the wait runs out.
+TEST_F(SessionThreaded, ADumpOfAnotherRecordKeepsTheWaitButIsNoAnswer) {
+    const SXMessage request = SXDrumkitDumpReq(0, 5);
+    constexpr int kPieces = 40;  // one each 40 ms
+    const Bytes kit7{0xF0, 0x42, 0x30, 0x7A, 0x52, 0x01, 0x07, 0x00};
+    const Bytes program{0xF0, 0x42, 0x30, 0x7A, 0x4C, 0x00, 0x21, 0x05};
+    struct Row {
+        const char* name;
+        const Bytes& arriving;
+        QNRESULT result;
+    };
+    for (const Row& row : {Row{"kit 7, then kit 5", kit7, QS_OK}, Row{"a program", program, QN_TIMEOUT}}) {
+        SCOPED_TRACE(row.name);
+        ASSERT_EQ(session.Begin(request.flags, request.txSize, request.bytes, request.length, nullptr, 0,
+                                request.replySize, request.reply, request.error),
+                  QS_OK);
+        const size_t before = output.Count();
+        worker.Wake();
+        while (output.Count() == before) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::atomic<int> ticks{0};
+        std::atomic<bool> done{false};
+        std::thread instrument([&] {
+            for (int t = 1; t <= kPieces + 1 && !done.load(); ++t) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(40));
+                ticks.store(t);
+                if (t < kPieces)
+                    session.NotifyPosRX(row.arriving.data(), row.arriving.size(),
+                                        static_cast<unsigned>(t) * 100);
+                else if (t == kPieces)
+                    session.NotifyEndRX(row.arriving.data(), row.arriving.size(), QS_OK);
+                else
+                    session.NotifyEndRX(kHeader.data(), kHeader.size(), QS_OK);
+            }
+        });
+        // The dump arriving first takes far longer than the wait, but never that long without a piece.
+        EXPECT_EQ(session.Wait(1000, false), row.result);
+        const int seen = ticks.load();  // the piece that ended it
+        done.store(true);
+        instrument.join();
+        session.End();
+        if (row.result == QS_OK) {
+            EXPECT_GT(seen, kPieces) << "kit 7's dump ended the request";
+        }
+    }
+}
+
 // ---- Races
 
 TEST_F(SessionThreaded, AbortRacingCompletionGivesOneOfTheTwo) {

@@ -480,7 +480,13 @@ void CheckCase(const Case& c) {
     if (c.replyCode < 0) {
         EXPECT_TRUE(c.message.reply.empty());
     } else {
-        EXPECT_EQ(c.message.reply, SXFrameSig(kCh, static_cast<uint8_t>(c.replyCode)));
+        // A dump request's reply goes on with the address of its record (below).
+        const SXSig& r = c.message.reply;
+        ASSERT_GE(r.size(), 5u);
+        EXPECT_EQ(SXSig(r.data(), 5), SXFrameSig(kCh, static_cast<uint8_t>(c.replyCode)));
+        if (!SXSigIsDump(SXSig(r.data(), 5))) {
+            EXPECT_EQ(r.size(), 5u);
+        }
     }
     if (c.errorCode < 0) {
         EXPECT_TRUE(c.message.error.empty());
@@ -506,6 +512,64 @@ TEST_P(SysexMessagesByModel, DumpHeadersModeAndParameterChanges) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, SysexMessagesByModel, ::testing::Values(kPmidTolva, kPmidNerimo));
+
+// A dump request waits for the dump of its record: the header the link sends for that record
+// answers it, and the same kind's dump of any other record does not (another index, a program of
+// the bank asked for, a bank of all asked for). A current sound, the global data and all data carry
+// no address: any dump of their kind answers.
+TEST_P(SysexMessagesByModel, ADumpRequestIsAnsweredByItsRecordAlone) {
+    const unsigned char m = GetParam();
+    struct Row {
+        const char* name;
+        SXMessage request;
+        SXMessage answer;
+        std::vector<SXMessage> others;
+    };
+    const Row rows[] = {
+        {"drum kit 5",
+         SXDrumkitDumpReq(kCh, 5),
+         SXDrumkitDump(kCh, 5),
+         {SXDrumkitDump(kCh, 7), SXDrumkitDump(kCh, -1)}},
+        {"all drum kits", SXDrumkitDumpReq(kCh, -1), SXDrumkitDump(kCh, -1), {SXDrumkitDump(kCh, 0)}},
+        {"program B005",
+         SXProgDumpReq(kCh, m, 1, 5),
+         SXProgDump(kCh, m, 1, 5),
+         {SXProgDump(kCh, m, 1, 9), SXProgDump(kCh, m, 2, 5), SXProgDump(kCh, m, 1, -1),
+          SXProgDump(kCh, m, -1, 0)}},
+        {"program bank B",
+         SXProgDumpReq(kCh, m, 1, -1),
+         SXProgDump(kCh, m, 1, -1),
+         {SXProgDump(kCh, m, 1, 9), SXProgDump(kCh, m, 2, -1), SXProgDump(kCh, m, -1, 0)}},
+        {"all programs",
+         SXProgDumpReq(kCh, m, -1, 0),
+         SXProgDump(kCh, m, -1, 0),
+         {SXProgDump(kCh, m, 0, -1), SXProgDump(kCh, m, 0, 0)}},
+        {"combination C010",
+         SXCombiDumpReq(kCh, 2, 10),
+         SXCombiDump(kCh, 2, 10),
+         {SXCombiDump(kCh, 2, 11), SXCombiDump(kCh, 2, -1)}},
+        {"multi 3", SXMultiDumpReq(kCh, 3), SXMultiDump(kCh, 3), {SXMultiDump(kCh, 4), SXMultiDump(kCh, -1)}},
+        {"arpeggio pattern 200",
+         SXArpPatternDumpReq(kCh, 200),
+         SXArpPatternDump(kCh, 200),
+         {SXArpPatternDump(kCh, 201), SXArpPatternDump(kCh, 72), SXArpPatternDump(kCh, -1)}},
+        {"external-control set 3",
+         SXExtControlDumpReq(kCh, 3),
+         SXExtControlDump(kCh, 3),
+         {SXExtControlDump(kCh, 4), SXExtControlDump(kCh, -1)}},
+        {"current program", SXCurProgDumpReq(kCh), SXCurProgDump(kCh), {SXCurCombiDump(kCh)}},
+        {"global", SXGlobalDumpReq(kCh), SXGlobalDump(kCh), {SXDrumkitDump(kCh, 0)}},
+        {"all data", SXAllDumpReq(kCh, m), SXAllDump(kCh, m), {SXGlobalDump(kCh)}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(row.request.valid());
+        EXPECT_TRUE(row.request.reply.Match(row.answer.bytes, row.answer.length));
+        for (const SXMessage& other : row.others)
+            EXPECT_FALSE(row.request.reply.Match(other.bytes, other.length))
+                << BytesOf(other).size() << "-byte header " << static_cast<int>(other.bytes[4]);
+    }
+}
 
 TEST(SysexMessages, UniversalMessages) {
     const SXMessage inquiry = SXDeviceInquiry();

@@ -66,6 +66,15 @@ protected:
     std::vector<std::string> told;
 };
 
+// A test's name from its model and its row's.
+struct ModelAndRowName {
+    template <class Row>
+    std::string operator()(const ::testing::TestParamInfo<std::tuple<unsigned char, Row>>& info) const {
+        return std::string(std::get<0>(info.param) == kPmidTolva ? "Tolva" : "Nerimo") + "_" +
+               std::get<1>(info.param).name;
+    }
+};
+
 class SynthLateAnswerThreaded : public LateAnswerFixture,
                                 public ::testing::WithParamInterface<unsigned char> {};
 
@@ -321,9 +330,112 @@ TEST_P(SynthPanelAfterFailedReceiveThreaded, APanelDumpAfterAFailedReceiveIsTheI
 INSTANTIATE_TEST_SUITE_P(Models, SynthPanelAfterFailedReceiveThreaded,
                          ::testing::Combine(::testing::Values(kPmidTolva, kPmidNerimo),
                                             ::testing::ValuesIn(kPanelAfterFailedReceive)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param) == kPmidTolva ? "Tolva" : "Nerimo") +
-                                    "_" + std::get<1>(info.param).name;
-                         });
+                         ModelAndRowName());
+
+// A receive of one record waits for the dump of that record alone. A dump of another record that the
+// instrument sends first (edited on its panel and dumped as the request arrives) is the instrument's
+// own word: it is taken as such, and the receive goes on waiting for its own answer, which the
+// instrument sends after it.
+constexpr int kCmdRequestSounds = 4;
+constexpr unsigned kBankB = 1;
+
+struct PanelFirst {
+    const char* name;
+    // The user's receive.
+    int command, item, bank, number, flags;
+    int requestCode;  // its request's function code, as the instrument gets it
+    // The record asked for, in the instrument's image and in the editor's.
+    Sim::Area askedArea;
+    int askedIndex;
+    unsigned askedOffset, askedSize;
+    // The record the panel dumps first, edited there.
+    Sim::Area panelArea;
+    int panelIndex;
+    unsigned panelOffset, panelSize;
+    bool panelOwed;  // the editor owes that record (the instrument refused it) before
+};
+
+// A MIDI cable's: a drum kit's dump takes longer than the wait of a request for one record (a
+// second), so the request waits on while the panel's dump arrives.
+constexpr unsigned kCable = 3125;
+
+const PanelFirst kPanelFirst[] = {
+    {"DrumKit5PanelKit7", kCmdRequestDrumKit, 5, 0, 0, 0, Sim::Rx::DrumKitReq, Sim::Area::DrumKit, 5,
+     kAreaDrumKits.At(5), kSizeDrumKit, Sim::Area::DrumKit, 7, kAreaDrumKits.At(7), kSizeDrumKit, false},
+    {"DrumKit5PanelOwedKit7", kCmdRequestDrumKit, 5, 0, 0, 0, Sim::Rx::DrumKitReq, Sim::Area::DrumKit, 5,
+     kAreaDrumKits.At(5), kSizeDrumKit, Sim::Area::DrumKit, 7, kAreaDrumKits.At(7), kSizeDrumKit, true},
+    {"DrumKit5PanelCurrentProgram", kCmdRequestDrumKit, 5, 0, 0, 0, Sim::Rx::DrumKitReq, Sim::Area::DrumKit,
+     5, kAreaDrumKits.At(5), kSizeDrumKit, Sim::Area::CurProgram, 0, kAreaCurProgram.offset, kSizeProgram,
+     false},
+    {"ProgramB005PanelB009", kCmdRequestSounds, kModeProgPlay, kBankB, 5, 2, Sim::Rx::ProgReq,
+     Sim::Area::Program, kBankB * 128 + 5, kAreaPrograms.At(kBankB, 5), kSizeProgram, Sim::Area::Program,
+     kBankB * 128 + 9, kAreaPrograms.At(kBankB, 9), kSizeProgram, false},
+};
+
+class SynthAskedAnswerThreaded : public LateAnswerFixture,
+                                 public ::testing::WithParamInterface<std::tuple<unsigned char, PanelFirst>> {
+protected:
+    unsigned char Model() const { return std::get<0>(GetParam()); }
+    const PanelFirst& Row() const { return std::get<1>(GetParam()); }
+    // Bytes that differ from anything the editor or the instrument holds.
+    static std::vector<uint8_t> Edited(unsigned size, uint8_t seed) {
+        std::vector<uint8_t> bytes(size);
+        for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>((i * 3 + seed) & 0x7F);
+        return bytes;
+    }
+    bool EditorHas(unsigned offset, const std::vector<uint8_t>& bytes) {
+        return std::memcmp(Image()->Bytes() + offset, bytes.data(), bytes.size()) == 0;
+    }
+};
+
+TEST_P(SynthAskedAnswerThreaded, AnotherRecordsDumpFirstIsTheInstrumentsWordAndTheReceiveWaitsOn) {
+    const unsigned char pmid = Model();
+    const PanelFirst& row = Row();
+    Make(pmid, true, true);
+    const RecordId panelRecord{RecArea::DrumKit, static_cast<unsigned>(row.panelIndex)};
+    if (row.panelOwed) {
+        sim->With([](Sim::SimCore& c) { c.State().protect = true; });
+        ASSERT_TRUE(Load(StreamOf(pmid, *KnownImage(851), FTYPE_DKIT, row.panelIndex), row.panelIndex));
+        ASSERT_TRUE(WaitIdle());
+        ASSERT_TRUE(HasRecord(impl->OwedRecords(), panelRecord));
+        sim->With([](Sim::SimCore& c) { c.State().protect = false; });
+    }
+    sim->SetPacing(Sim::Pacing::Rate(kCable, 256));
+    const std::vector<uint8_t> asked = Edited(row.askedSize, 13);
+    const std::vector<uint8_t> panel = Edited(row.panelSize, 61);
+    sim->With([&](Sim::SimCore& c) {
+        std::memcpy(c.Image().Record(row.askedArea, row.askedIndex), asked.data(), asked.size());
+        c.PanelBeforeTaking(row.requestCode, [&](Sim::SimCore& core) {
+            EXPECT_TRUE(core.PanelDump(row.panelArea, row.panelIndex, [&](uint8_t* record) {
+                std::memcpy(record, panel.data(), panel.size());
+            }));
+        });
+    });
+    told.clear();
+
+    EXPECT_TRUE(synth->ExecCommand(row.command, row.item, row.bank, row.number, row.flags))
+        << "the receive failed";
+    EXPECT_TRUE(told.empty()) << told.front();
+    // The receive took its own answer, not the other record's dump.
+    EXPECT_TRUE(EditorHas(row.askedOffset, asked)) << "the record asked for is not the instrument's";
+    ASSERT_TRUE(WaitIdle());
+    Settle();
+    EXPECT_TRUE(EditorHas(row.panelOffset, panel)) << "the panel's dump was lost";
+    EXPECT_TRUE(EditorHas(row.askedOffset, asked)) << "the record asked for is not the instrument's";
+    if (row.panelOwed) {
+        EXPECT_FALSE(HasRecord(impl->OwedRecords(), panelRecord))
+            << "the panel's dump of an owed record was not taken as the instrument's own";
+    }
+    const std::vector<Sim::ImageDiff> diffs = Diffs(false);
+    for (const Sim::ImageDiff& d : diffs)
+        EXPECT_FALSE((d.area == row.askedArea && d.index == row.askedIndex) ||
+                     (d.area == row.panelArea && d.index == row.panelIndex))
+            << Sim::FormatDiffs({d});
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, SynthAskedAnswerThreaded,
+                         ::testing::Combine(::testing::Values(kPmidTolva, kPmidNerimo),
+                                            ::testing::ValuesIn(kPanelFirst)),
+                         ModelAndRowName());
 
 }  // namespace

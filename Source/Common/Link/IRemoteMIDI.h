@@ -49,6 +49,9 @@ public:
     // or the link's own read of a record again), or it may be the late answer to one that gave up on
     // that record. Any other dump is the instrument's own, sent from its panel.
     virtual bool DumpAsked() const { return true; }
+    // The same: whether it is the answer the running request waits for (a late answer or the
+    // instrument's own dump is not, whatever its kind).
+    virtual bool DumpAnswers() const { return true; }
 
     // State. Each pointer may be null; out receives the output port's key, in the input port's.
     virtual bool GetConnectionState(MIDIDevKey* out, MIDIDevKey* in, DEVICEINQUIRYDATA* inquiry,

@@ -891,8 +891,11 @@ void CRemoteMIDIImpl::HandleDump(const SXParsed& p, bool complete) {
     // A dump of the record a request gave up on may be that request's late answer: it is not the
     // instrument's own word, and leaves what the editor owes as the editor has it (the owner's rule
     // for an asked dump); whatever else it brings is the instrument's.
+    // The running request waits for the dump of its record alone (kind and address): one of another
+    // record is no answer to it.
     const bool asked = m_session.Awaits(m_rcv.Raw(), m_rcv.RawSize());
     const bool late = TakeLateDump(p);
+    m_dumpAnswers.store(asked);
     m_dumpAsked.store(asked || late);
     const char* trace = SXDumpRcvTrace(p.dump);
     const void* d = body.data();

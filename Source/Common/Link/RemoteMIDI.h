@@ -53,6 +53,7 @@ public:
     void Disconnect() override;
     void SetAnswering(bool answering) override;
     bool DumpAsked() const override { return m_dumpAsked.load(); }
+    bool DumpAnswers() const override { return m_dumpAnswers.load(); }
 
     bool GetConnectionState(MIDIDevKey* out, MIDIDevKey* in, DEVICEINQUIRYDATA* inquiry,
                             MODEANDSTATE* state) const override;
@@ -201,7 +202,8 @@ private:
     std::atomic<bool> m_connected{false};
     bool m_captionFlag = false;
     std::atomic<bool> m_eventPosted{false};
-    std::atomic<bool> m_dumpAsked{true};  // of the dump being handed over (read thread)
+    std::atomic<bool> m_dumpAsked{true};    // of the dump being handed over (read thread)
+    std::atomic<bool> m_dumpAnswers{true};  // the same
     // The last piece parsed completed its message (the framing ends it right after).
     std::atomic<bool> m_pieceComplete{true};
     // The instrument answers, as far as the link knows (SetAnswering).

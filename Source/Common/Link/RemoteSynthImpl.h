@@ -405,8 +405,9 @@ private:
     bool CheckSize(const char* what, unsigned expected, unsigned length);
     // Copies count bytes to an image offset under the image lock.
     void CopyIn(unsigned offset, const void* data, unsigned count);
-    // The same for a dump a receive may have asked for: into the receive's scratch while one runs
-    // (true), else into the working image (false), where an owed record keeps the editor's bytes
+    // The same for a dump a receive may have asked for: the running request's answer into the
+    // receive's scratch while one runs (true), else into the working image (false; while a receive
+    // runs, into its scratch too), where an owed record keeps the editor's bytes
     // unless the dump is the instrument's own word (sent from its panel): then the records it brings
     // whole replace the editor's and are owed no more (a current sound: its edit buffer), or owed
     // again where the running send may still carry the editor's older bytes over them.

@@ -55,11 +55,16 @@ void CRemoteSynthImpl::CopyIn(unsigned offset, const void* data, unsigned count)
 
 bool CRemoteSynthImpl::CopyReceived(unsigned offset, const void* data, unsigned count, bool ownWord) {
     if (offset > kSizeImage || count > kSizeImage - offset) return true;
+    IRemoteMIDI* link = m_link;
+    const bool answer = link == nullptr || link->DumpAnswers();
     CImageGuard g(this);
-    // A receive under way fills its scratch image: the editor shows it only once it is whole.
+    // A receive under way fills its scratch image with its answer: the editor shows it only once it is
+    // whole. Any other dump (the instrument's own, or a late answer of a request given up on) is taken
+    // now, by its own rule below, and goes into the scratch as well, so that the receive, taken later,
+    // brings nothing older over it.
     if (m_receiveTarget != nullptr) {
         std::memcpy(m_receiveTarget->Bytes() + offset, data, count);
-        return true;
+        if (answer) return true;
     }
     // What waits for the instrument is newer than what it sends when the editor asked for it: an owed
     // record keeps the editor's. A dump nobody asked for was written or edited on the instrument's

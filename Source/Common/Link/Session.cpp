@@ -305,6 +305,7 @@ QNRESULT SXSessionCtx::Begin(unsigned flags, unsigned txTotal, const void* heade
         m_bodyLength = body != nullptr ? bodyLength : 0;
         m_replySize = replySize;
         m_reply = reply;
+        m_replyKind = SXSig(reply.data(), std::min(reply.size(), kReplyKindLength));
         m_error = error;
         m_dialogActivated = false;
         m_sent = Sent::Nothing;
@@ -429,9 +430,13 @@ void SXSessionCtx::NotifyPosRX(const void* bytes, size_t length, unsigned receiv
     {
         CSLock lock(m_lock);
         if (!m_active || !(m_flags & SXF_WAITREPLY)) return;
-        if (!m_reply.Match(bytes, length) && !m_error.Match(bytes, length)) return;
+        // A dump of another record of the kind asked for (the instrument's own, from its panel) may
+        // come first: the answer follows it, so the wait goes on while it arrives. Only the answer
+        // shows as progress.
+        const bool answer = m_reply.Match(bytes, length);
+        if (!answer && !m_replyKind.Match(bytes, length) && !m_error.Match(bytes, length)) return;
         m_lastActivity = QorX0::GetSysTick();
-        if (!(m_flags & SXF_RXPROGRESS)) return;
+        if (!answer || !(m_flags & SXF_RXPROGRESS)) return;
         replySize = m_replySize;
     }
     NotifyPos(replySize, received, nullptr);

@@ -211,6 +211,10 @@ private:
     unsigned m_bodyLength = 0;
     unsigned m_replySize = 0;
     SXSig m_reply;
+    // The start of the reply that names its kind (the frame and the function code): a message of that
+    // kind that is not the reply is arriving before it.
+    static constexpr size_t kReplyKindLength = 5;
+    SXSig m_replyKind;
     SXSig m_error;
     QNRESULT m_refusal = 0;         // under m_lock
     bool m_answered = false;        // under m_lock: a reply or error reply ended the running session

@@ -41,11 +41,44 @@ SXMessage Request(unsigned channel, std::initializer_list<uint8_t> rest, uint8_t
     return m;
 }
 
-SXMessage DumpRequest(unsigned channel, std::initializer_list<uint8_t> rest, uint8_t replyCode, SXDump dump,
-                      SXScope scope, unsigned char model) {
+// The start of the one dump that answers a request: its header as far as it names the record (the
+// bytes the parser reads for the address, ParseDumpAddress); a byte the parser does not read is left
+// open. A current sound, the global data and all data name no record beyond their kind: any dump of
+// that kind is that record.
+SXSig AnswerSig(const SXMessage& header, SXDump dump, SXScope scope) {
+    uint8_t b[SXMessage::kMaxLength];
+    std::copy(header.bytes, header.bytes + header.length, b);
+    size_t length = 5;
+    switch (dump) {
+        case SXDump::Prog:
+        case SXDump::Combi:
+            b[5] = SXSig::kAny;  // the model flag
+            length = scope == SXScope::One ? 8 : 7;
+            break;
+        case SXDump::Multi:
+        case SXDump::Drumkit:
+        case SXDump::ExtControl:
+            length = scope == SXScope::One ? 7 : 6;
+            break;
+        case SXDump::ArpPattern:
+            length = scope == SXScope::One ? 8 : 6;
+            break;
+        default:
+            break;
+    }
+    return SXSig(b, std::min<size_t>(length, header.length));
+}
+
+// A request answered by the dump whose header is given.
+SXMessage DumpRequest(unsigned channel, std::initializer_list<uint8_t> rest, const SXMessage& answer,
+                      SXDump dump, SXScope scope, unsigned char model) {
+    if (!answer.valid()) return {};
     const unsigned flags = scope == SXScope::One ? (SXF_TRANSMIT | SXF_WAITREPLY)
                                                  : (SXF_TRANSMIT | SXF_WAITREPLY | SXF_RXPROGRESS);
-    return Request(channel, rest, replyCode, SXDumpMessageSize(dump, scope, model), flags);
+    SXMessage m = Request(channel, rest, answer.bytes[4], SXDumpMessageSize(dump, scope, model), flags);
+    // A dump of another record (a panel dump of the same kind) is no answer to it.
+    m.reply = AnswerSig(answer, dump, scope);
+    return m;
 }
 
 SXMessage WriteRequest(unsigned channel, std::initializer_list<uint8_t> rest) {
@@ -163,69 +196,71 @@ SXMessage SXModeAndStateReq(unsigned channel) {
 }
 
 SXMessage SXCurProgDumpReq(unsigned channel) {
-    return DumpRequest(channel, {SX_REQ_CURPROG, 0x00, 0xF7}, SX_DUMP_CURPROG, SXDump::CurProg, SXScope::One,
-                       0);
+    return DumpRequest(channel, {SX_REQ_CURPROG, 0x00, 0xF7}, SXCurProgDump(channel), SXDump::CurProg,
+                       SXScope::One, 0);
 }
 
 SXMessage SXProgDumpReq(unsigned channel, unsigned char model, int bank, int number) {
     uint8_t kb = 0, nb = 0;
     if (!SoundAddress(bank, number, &kb, &nb)) return {};
-    return DumpRequest(channel, {SX_REQ_PROG, kb, nb, 0x00, 0xF7}, SX_DUMP_PROG, SXDump::Prog,
-                       SXScopeOf(bank, number), model);
+    return DumpRequest(channel, {SX_REQ_PROG, kb, nb, 0x00, 0xF7}, SXProgDump(channel, model, bank, number),
+                       SXDump::Prog, SXScopeOf(bank, number), model);
 }
 
 SXMessage SXCurCombiDumpReq(unsigned channel) {
-    return DumpRequest(channel, {SX_REQ_CURCOMBI, 0x00, 0xF7}, SX_DUMP_CURCOMBI, SXDump::CurCombi,
+    return DumpRequest(channel, {SX_REQ_CURCOMBI, 0x00, 0xF7}, SXCurCombiDump(channel), SXDump::CurCombi,
                        SXScope::One, 0);
 }
 
 SXMessage SXCombiDumpReq(unsigned channel, int bank, int number) {
     uint8_t kb = 0, nb = 0;
     if (!SoundAddress(bank, number, &kb, &nb)) return {};
-    return DumpRequest(channel, {SX_REQ_COMBI, kb, nb, 0x00, 0xF7}, SX_DUMP_COMBI, SXDump::Combi,
-                       SXScopeOf(bank, number), 0);
+    return DumpRequest(channel, {SX_REQ_COMBI, kb, nb, 0x00, 0xF7}, SXCombiDump(channel, bank, number),
+                       SXDump::Combi, SXScopeOf(bank, number), 0);
 }
 
 SXMessage SXCurMultiDumpReq(unsigned channel) {
-    return DumpRequest(channel, {SX_REQ_CURMULTI, 0x00, 0xF7}, SX_DUMP_CURMULTI, SXDump::CurMulti,
+    return DumpRequest(channel, {SX_REQ_CURMULTI, 0x00, 0xF7}, SXCurMultiDump(channel), SXDump::CurMulti,
                        SXScope::One, 0);
 }
 
 SXMessage SXMultiDumpReq(unsigned channel, int index) {
     uint8_t one = 0, ib = 0;
     if (!ItemAddress(index, &one, &ib)) return {};
-    return DumpRequest(channel, {SX_REQ_MULTI, one, ib, 0x00, 0xF7}, SX_DUMP_MULTI, SXDump::Multi,
-                       SXScopeOf(index), 0);
+    return DumpRequest(channel, {SX_REQ_MULTI, one, ib, 0x00, 0xF7}, SXMultiDump(channel, index),
+                       SXDump::Multi, SXScopeOf(index), 0);
 }
 
 SXMessage SXGlobalDumpReq(unsigned channel) {
-    return DumpRequest(channel, {SX_REQ_GLOBAL, 0x00, 0xF7}, SX_DUMP_GLOBAL, SXDump::Global, SXScope::One, 0);
+    return DumpRequest(channel, {SX_REQ_GLOBAL, 0x00, 0xF7}, SXGlobalDump(channel), SXDump::Global,
+                       SXScope::One, 0);
 }
 
 SXMessage SXDrumkitDumpReq(unsigned channel, int index) {
     uint8_t one = 0, ib = 0;
     if (!ItemAddress(index, &one, &ib)) return {};
-    return DumpRequest(channel, {SX_REQ_DRUMKIT, one, ib, 0x00, 0xF7}, SX_DUMP_DRUMKIT, SXDump::Drumkit,
-                       SXScopeOf(index), 0);
+    return DumpRequest(channel, {SX_REQ_DRUMKIT, one, ib, 0x00, 0xF7}, SXDrumkitDump(channel, index),
+                       SXDump::Drumkit, SXScopeOf(index), 0);
 }
 
 SXMessage SXArpPatternDumpReq(unsigned channel, int index) {
     ArpAddress a{};
     if (!ArpAddressOf(index, &a)) return {};
-    return DumpRequest(channel, {SX_REQ_ARPPATTERN, a.one, a.hi, a.lo, 0xF7}, SX_DUMP_ARPPATTERN,
-                       SXDump::ArpPattern, SXScopeOf(index), 0);
+    return DumpRequest(channel, {SX_REQ_ARPPATTERN, a.one, a.hi, a.lo, 0xF7},
+                       SXArpPatternDump(channel, index), SXDump::ArpPattern, SXScopeOf(index), 0);
 }
 
 SXMessage SXExtControlDumpReq(unsigned channel, int index) {
     uint8_t one = 0, ib = 0;
     if (!ItemAddress(index, &one, &ib)) return {};
     // Unlike the other indexed requests, this one carries its index in byte 7.
-    return DumpRequest(channel, {SX_REQ_EXTCONTROL, one, 0x00, ib, 0xF7}, SX_DUMP_EXTCONTROL,
+    return DumpRequest(channel, {SX_REQ_EXTCONTROL, one, 0x00, ib, 0xF7}, SXExtControlDump(channel, index),
                        SXDump::ExtControl, SXScopeOf(index), 0);
 }
 
 SXMessage SXAllDumpReq(unsigned channel, unsigned char model) {
-    return DumpRequest(channel, {SX_REQ_ALL, 0x00, 0xF7}, SX_DUMP_ALL, SXDump::All, SXScope::All, model);
+    return DumpRequest(channel, {SX_REQ_ALL, 0x00, 0xF7}, SXAllDump(channel, model), SXDump::All,
+                       SXScope::All, model);
 }
 
 // ---- Write commands
