@@ -3,6 +3,7 @@
 // looked for and with the simulated instrument connected, driven as a host does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <functional>
@@ -83,64 +84,93 @@ TEST_P(HostChunkOnSimulator, AOneByteChunkLeavesANewProjectsSaveAsItWas) {
 }
 
 // A session made while the instrument is off, saved, opened again and saved again, as a host does it:
-// the effect opened and switched on, a program chosen (program 0, the one already current), the
-// saved state handed back, then saved. Nobody read, loaded or edited anything, so every save is the
-// empty state; the instrument switched on and the session opened once more, its memory is as it was.
-// The host's calls come from its own thread (the choice is made on the main thread later) or from
-// the main thread itself.
+// the effect opened and switched on, a program chosen, the saved state handed back, then saved. The
+// program is either the one already current (program 0, chosen before the state is handed back) or
+// another (program 3, chosen after it), which changes the sound shown but is no data of the editor's
+// own: nobody read, loaded or edited anything, so every save is the empty state. The instrument
+// switched on and the session opened once more, it is sent no data and its memory is as it was (a
+// choice made once it answers plays its own sound). The host's calls come from its own thread (the
+// choice is made on the main thread later) or from the main thread itself.
 TEST_P(HostChunkOnSimulator, ASessionSavedWhileTheInstrumentWasOffLeavesItsMemoryAlone) {
     HfcSetMessageBoxHook([](const HfcMessageBoxRequest&) { return static_cast<int>(HFC_MB_RESULT_CANCEL); });
     m_sim->With([](Sim::SimCore& c) { c.Image().FillFactory(7); });
     const std::vector<uint8_t> memory = m_sim->With([](Sim::SimCore& c) {
         return std::vector<uint8_t>(c.Image().Data(), c.Image().Data() + Sim::SimImage::kImageSize);
     });
-    for (const bool hostThread : {true, false}) {
-        SCOPED_TRACE(hostThread ? "the host's calls on its own thread"
-                                : "the host's calls on the main thread");
-        auto host = [&](const std::function<void()>& call) {
-            if (hostThread)
-                std::thread(call).join();
-            else
-                call();
-        };
-        // The host's order at every restore; the main thread runs between its calls.
-        auto open = [&](const std::string& saved) {
-            AEffect* effect = Create();
-            EXPECT_NE(effect, nullptr);
-            if (effect == nullptr) return effect;
-            effect->dispatcher(effect, effOpen, 0, 0, nullptr, 0.0f);
-            effect->dispatcher(effect, effMainsChanged, 0, 1, nullptr, 0.0f);
-            host([&] { effect->dispatcher(effect, effSetProgram, 0, 0, nullptr, 0.0f); });
-            if (!saved.empty()) host([&] { EXPECT_EQ(SetChunk(effect, false, saved), 1); });
-            Pump(200);
-            EXPECT_TRUE(m_loop.RunUntil([&] { return SynthOf(effect)->IsIdle(); }, 60000));
-            return effect;
-        };
-        const std::string empty(4, '\0');
-        m_port.reset();  // switched off: its ports are gone
-        std::string saved;
-        for (int session = 0; session < 3; ++session) {
-            SCOPED_TRACE("saved " + std::to_string(session) + " times");
+    struct Choice {
+        int program;
+        bool afterChunk;
+    };
+    for (const Choice choice : {Choice{0, false}, Choice{3, true}}) {
+        for (const bool hostThread : {true, false}) {
+            SCOPED_TRACE("program " + std::to_string(choice.program) +
+                         (hostThread ? ", the host's calls on its own thread"
+                                     : ", the host's calls on the main thread"));
+            auto host = [&](const std::function<void()>& call) {
+                if (hostThread)
+                    std::thread(call).join();
+                else
+                    call();
+            };
+            // The host's order at every restore; the main thread runs between its calls.
+            auto open = [&](const std::string& saved) {
+                AEffect* effect = Create();
+                EXPECT_NE(effect, nullptr);
+                if (effect == nullptr) return effect;
+                effect->dispatcher(effect, effOpen, 0, 0, nullptr, 0.0f);
+                effect->dispatcher(effect, effMainsChanged, 0, 1, nullptr, 0.0f);
+                auto choose = [&] {
+                    host(
+                        [&] { effect->dispatcher(effect, effSetProgram, 0, choice.program, nullptr, 0.0f); });
+                };
+                if (!choice.afterChunk) choose();
+                if (!saved.empty()) host([&] { EXPECT_EQ(SetChunk(effect, false, saved), 1); });
+                if (choice.afterChunk) choose();
+                Pump(200);
+                EXPECT_TRUE(m_loop.RunUntil([&] { return SynthOf(effect)->IsIdle(); }, 60000));
+                return effect;
+            };
+            const std::string empty(4, '\0');
+            m_port.reset();  // switched off: its ports are gone
+            std::string saved;
+            for (int session = 0; session < 3; ++session) {
+                SCOPED_TRACE("saved " + std::to_string(session) + " times");
+                AEffect* effect = open(saved);
+                ASSERT_NE(effect, nullptr);
+                host([&] { saved = GetChunk(effect, false); });
+                EXPECT_TRUE(saved == empty)
+                    << "a save of nothing anybody made is " << saved.size() << " bytes";
+                effect->dispatcher(effect, effClose, 0, 0, nullptr, 0.0f);
+            }
+            // Switched on, and the session opened again.
+            m_sim->With([](Sim::SimCore& c) { c.ClearLogs(); });
+            m_port = std::make_unique<Sim::SimLoopbackPort>(m_loopback, *m_sim);
             AEffect* effect = open(saved);
             ASSERT_NE(effect, nullptr);
-            host([&] { saved = GetChunk(effect, false); });
-            EXPECT_TRUE(saved == empty) << "a save of nothing anybody made is " << saved.size() << " bytes";
+            ASSERT_TRUE(WaitConnected(effect));
+            EXPECT_EQ(SynthOf(effect)->OwedCount(), 0u);
+            m_sim->WaitIdle();
+            const size_t dumps = m_sim->With([](Sim::SimCore& c) {
+                size_t n = 0;
+                for (int code = 0; code < 0x100; ++code)
+                    if (Sim::IsDumpCode(code)) n += c.ReceivedOf(code);
+                return n;
+            });
+            EXPECT_EQ(dumps, 0u) << "the instrument was sent data nobody made";
+            std::vector<uint8_t> now = m_sim->With([](Sim::SimCore& c) {
+                return std::vector<uint8_t>(c.Image().Data(), c.Image().Data() + Sim::SimImage::kImageSize);
+            });
+            // A program chosen once it answers puts its own slot into its edit buffers.
+            std::vector<uint8_t> expected = memory;
+            if (choice.program != 0)
+                std::copy(now.begin() + QorX0::kAreaCurProgram.offset, now.begin() + QorX0::kAreaTail.offset,
+                          expected.begin() + QorX0::kAreaCurProgram.offset);
+            const auto written = m_sim->With(
+                [&](Sim::SimCore& c) { return c.Image().Compare(expected.data(), expected.size()); });
+            EXPECT_TRUE(now == expected)
+                << "the instrument's memory was written: " << Sim::FormatDiffs(written);
             effect->dispatcher(effect, effClose, 0, 0, nullptr, 0.0f);
         }
-        // Switched on, and the session opened again.
-        m_port = std::make_unique<Sim::SimLoopbackPort>(m_loopback, *m_sim);
-        AEffect* effect = open(saved);
-        ASSERT_NE(effect, nullptr);
-        ASSERT_TRUE(WaitConnected(effect));
-        EXPECT_EQ(SynthOf(effect)->OwedCount(), 0u);
-        m_sim->WaitIdle();
-        const std::vector<uint8_t> now = m_sim->With([](Sim::SimCore& c) {
-            return std::vector<uint8_t>(c.Image().Data(), c.Image().Data() + Sim::SimImage::kImageSize);
-        });
-        const auto written =
-            m_sim->With([&](Sim::SimCore& c) { return c.Image().Compare(memory.data(), memory.size()); });
-        EXPECT_TRUE(now == memory) << "the instrument's memory was written: " << Sim::FormatDiffs(written);
-        effect->dispatcher(effect, effClose, 0, 0, nullptr, 0.0f);
     }
 }
 

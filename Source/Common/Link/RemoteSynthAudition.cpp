@@ -97,11 +97,18 @@ SOUNDINDEX CRemoteSynthImpl::PutCurSound(const SOUNDINDEX& sound) {
     // it, in a mode that takes it) once it can.
     // A choice that changes nothing the editor shows (the sound already current, as its slot holds
     // it: a host choosing program 0 at every restore) owes nothing: marked, an editor that read,
-    // loaded and edited nothing would save, and later send, its whole initial memory.
+    // loaded and edited nothing would save, and later send, its whole initial memory. Nor does a
+    // choice on such an editor: its sound is made-up initial data, which the instrument's own, read
+    // at the connection, replaces.
     auto keep = [&] {
         const std::vector<uint8_t> before = CurrentSoundsBytes();
+        bool nothingOwn = false;
+        {
+            CImageGuard g(this);
+            nothingOwn = HoldsNothingOfItsOwn();
+        }
         TakeProgramChange(sound.bank, sound.number, false);
-        if (CurrentSoundsBytes() == before) return GetCurSound();
+        if (nothingOwn || CurrentSoundsBytes() == before) return GetCurSound();
         if (soundMode == kModeProgPlay) Owe(RecordId{RecArea::CurProgram, 0});
         if (soundMode == kModeCombiPlay) Owe(RecordId{RecArea::CurCombi, 0});
         if (soundMode == kModeMulti) Owe(RecordId{RecArea::CurMulti, 0});

@@ -84,12 +84,46 @@ public:
     std::string saved;
 };
 
-void CRemoteSynthImpl::TakeSaveInputs(SaveInputs* in) {
+bool CRemoteSynthImpl::HoldsNothingOfItsOwn() {
+    if (m_loaded || m_owed.Any()) return false;
     const CHUNK_REMOTESYNTH& initial = InitialImage();
+    const CHUNK_REMOTESYNTH& im = *m_image;
+    if (std::memcmp(&initial, &im, kAreaCurProgram.offset) != 0 || im.mode != initial.mode) return false;
+    // A host choosing a program before any instrument was read copies an initial slot into the
+    // current sound: that is still nothing of the editor's own.
+    auto chosen = [&](const uint8_t* record, const uint8_t* initialRecord, const uint8_t* buffer,
+                      const uint8_t* initialBuffer, const uint8_t* slot, size_t size) {
+        if (std::memcmp(record + 2, initialRecord + 2, kSizeCurSoundRecord - 2) != 0) return false;
+        if (std::memcmp(record, initialRecord, 2) == 0 && std::memcmp(buffer, initialBuffer, size) == 0)
+            return true;
+        return slot != nullptr && std::memcmp(buffer, slot, size) == 0;
+    };
+    const unsigned banks = ProgramBankCount(m_model);
+    const unsigned progBank = im.curprogramrec[0], progNumber = im.curprogramrec[1];
+    const uint8_t* program =
+        progNumber >= kSoundsPerBank ? nullptr
+        : progBank < banks           ? initial.program[progBank][progNumber]
+        : progBank < banks + kPresetProgBankCount && m_preset
+            ? m_preset.get() + ((progBank - banks) * kSoundsPerBank + progNumber) * kSizeProgram
+            : nullptr;
+    const unsigned combiBank = im.curcombirec[0], combiNumber = im.curcombirec[1];
+    const uint8_t* combi = combiBank < kCombiBankCount && combiNumber < kSoundsPerBank
+                               ? initial.combi[combiBank][combiNumber]
+                               : nullptr;
+    const unsigned multiNumber = im.curmultirec[1];
+    const uint8_t* multi =
+        im.curmultirec[0] == 0 && multiNumber < kSoundsPerBank ? initial.multi[multiNumber] : nullptr;
+    return chosen(im.curprogramrec, initial.curprogramrec, im.curprogram, initial.curprogram, program,
+                  kSizeProgram) &&
+           chosen(im.curcombirec, initial.curcombirec, im.curcombi, initial.curcombi, combi, kSizeCombi) &&
+           chosen(im.curmultirec, initial.curmultirec, im.curmulti, initial.curmulti, multi, kSizeMulti);
+}
+
+void CRemoteSynthImpl::TakeSaveInputs(SaveInputs* in) {
     {
         CImageGuard g(this);
         std::memcpy(in->image, m_image.get(), sizeof *in->image);
-        in->initial = !m_loaded && !m_owed.Any() && std::memcmp(&initial, m_image.get(), sizeof initial) == 0;
+        in->initial = HoldsNothingOfItsOwn();
     }
     in->image->mode = m_virtualMode.load();
     in->filter = FXBFILTERINFO{};

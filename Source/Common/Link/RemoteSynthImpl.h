@@ -646,6 +646,9 @@ private:
     uint64_t ChangesSoFar();
     // The sound an audition leaves, which the instrument could not be given now, is owed to it.
     void OweAuditionEnd(unsigned char soundMode);
+    // Nothing read, loaded or edited: the image is the initial one, but for current sounds chosen
+    // from its slots (or the preset banks). Under the image lock.
+    bool HoldsNothingOfItsOwn();
     // What a save is made from, taken into in (whose image the caller gives).
     void TakeSaveInputs(SaveInputs* in);
     // The same into a scratch image of the pool, held by what it returns.
