@@ -658,10 +658,11 @@ const std::vector<Regression>& LongLists() {
           {Act::UserArrows, 0x5f5e94a},
           {Act::HostRestoreParams, 0x3e4d816d}},
          false},
-        // After bank C's send gave up (its acknowledgements lost), the host's program change in
-        // combination mode sends the current combination whole, and its acknowledgement is lost too:
-        // it goes a second time, a new chain of tries (seed 2136, 27 steps, about 4 minutes; the short
-        // lists of the same steps pass). Pending until its mend is in.
+        // After bank C's send gave up (its acknowledgements lost), a drag among the edits that follow
+        // starts a browser's audition in combination mode, whose discard puts the current combination
+        // back whole, and the host's program change sends its current combination whole: each once,
+        // its acknowledgement lost too. The rig took the two for a new chain of tries (seed 2136, 27
+        // steps, about 4 minutes; the short lists of the same steps pass): its own false alarm.
         {"current combination sent again after a give-up",
          1,
          {{Act::UserArrows, 0x43ebb954},
@@ -691,7 +692,7 @@ const std::vector<Regression>& LongLists() {
           {Act::UserOpenTwoSlots, 0x8d588417},
           {Act::InstPanel, 0xfa2224f0},
           {Act::InstLoseAck, 0x8d42ee87}},
-         true},
+         false},
     };
     return list;
 }
