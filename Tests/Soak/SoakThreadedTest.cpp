@@ -658,40 +658,24 @@ const std::vector<Regression>& LongLists() {
           {Act::UserArrows, 0x5f5e94a},
           {Act::HostRestoreParams, 0x3e4d816d}},
          false},
-        // After bank C's send gave up (its acknowledgements lost), the host's program change in
-        // combination mode sends the current combination whole, and its acknowledgement is lost too:
-        // it goes a second time, a new chain of tries (seed 2136, 27 steps, about 4 minutes; the short
-        // lists of the same steps pass). Pending until its mend is in.
+        // After bank C's send gave up (its acknowledgements lost), a drag among the edits that follow
+        // starts a browser's audition in combination mode, whose discard puts the current combination
+        // back whole, and the host's program change sends its current combination whole: each once,
+        // its acknowledgement lost too. The rig took the two for a new chain of tries (seed 2136, 27
+        // steps shrunk by hand to 20, about 3 minutes): its own false alarm.
         {"current combination sent again after a give-up",
          1,
-         {{Act::UserArrows, 0x43ebb954},
-          {Act::UserSound, 0xaff50b1e},
-          {Act::UserDrag, 0x89240be1},
-          {Act::InstSyncFails, 0x49af2954},
-          {Act::UserType, 0x9664a5e},
-          {Act::InstPanel, 0xb3aa924c},
-          {Act::UserKeyPress, 0xfb02bf7},
-          {Act::HostRestoreParams, 0x5b72cecf},
-          {Act::InstPanel, 0xb57cb6ff},
-          {Act::InstOffInRead, 0xf3401e89},
-          {Act::HostRestore, 0xceac53f9},
-          {Act::HostEditor, 0x7a4762e8},
-          {Act::HostParameter, 0x880ca6a6},
-          {Act::UserReceiveItem, 0x4f763f6e},
-          {Act::InstFault, 0xc5091cf},
-          {Act::UserSaveFile, 0x9060595e},
-          {Act::HostPostThenChunk, 0xe1d24fd7},
-          {Act::UserArrows, 0x8893109b},
-          {Act::HostSaveWhileReading, 0xb2f82260},
-          {Act::UserSaveFile, 0x394aa605},
-          {Act::InstOffInRead, 0x5e4fb0d8},
-          {Act::HostTwoThreads, 0x582baa78},
-          {Act::HostRestore, 0x171dfda5},
-          {Act::HostRestore, 0x6e5d187a},
-          {Act::UserOpenTwoSlots, 0x8d588417},
-          {Act::InstPanel, 0xfa2224f0},
-          {Act::InstLoseAck, 0x8d42ee87}},
-         true},
+         {{Act::UserDrag, 0x89240be1},       {Act::InstSyncFails, 0x49af2954},
+          {Act::UserType, 0x9664a5e},        {Act::InstPanel, 0xb3aa924c},
+          {Act::InstPanel, 0xb57cb6ff},      {Act::InstOffInRead, 0xf3401e89},
+          {Act::HostRestore, 0xceac53f9},    {Act::HostEditor, 0x7a4762e8},
+          {Act::HostParameter, 0x880ca6a6},  {Act::HostPostThenChunk, 0xe1d24fd7},
+          {Act::UserArrows, 0x8893109b},     {Act::HostSaveWhileReading, 0xb2f82260},
+          {Act::UserSaveFile, 0x394aa605},   {Act::InstOffInRead, 0x5e4fb0d8},
+          {Act::HostTwoThreads, 0x582baa78}, {Act::HostRestore, 0x171dfda5},
+          {Act::HostRestore, 0x6e5d187a},    {Act::UserOpenTwoSlots, 0x8d588417},
+          {Act::InstPanel, 0xfa2224f0},      {Act::InstLoseAck, 0x8d42ee87}},
+         false},
     };
     return list;
 }

@@ -48,6 +48,7 @@
 #include "Support/SimInstrument.h"
 #include "Support/SimLoopback.h"
 #include "Support/SimTableLocator.h"
+#include "Support/SynthHarness.h"
 #include "Support/TempConfigHome.h"
 #include "Support/TestHost.h"
 
@@ -3080,6 +3081,24 @@ void Rig::GiveUpThenEdits(uint32_t arg, size_t firstBox) {
     };
     const long told = gaveUp();
     const size_t sent = LongMessages();
+    // A press or drag may start a browser's audition, which its release or the host's calls end: the
+    // sound it replaced goes back whole, once (given up in silence if its answer is lost too), as
+    // after any audition.
+    SynthTest::EventLog heard;
+    struct Advised {
+        QorX0::IRemoteSynth* const& current;
+        QorX0::IRemoteSynth* const synth;
+        QorX0::IRemoteSynthSink* sink;
+        ~Advised() {
+            if (synth != nullptr && current == synth) synth->UnadviseSink(sink);
+        }
+    } advised{m_synth, m_synth, &heard};
+    if (m_synth != nullptr) m_synth->AdviseSink(&heard);
+    bool auditioned = false;
+    auto seeAudition = [&] {
+        auditioned = auditioned || heard.Has("aud 1") || (m_synth != nullptr && m_synth->GetAuditionState());
+    };
+    seeAudition();
     // The user's drags and arrows on the page shown, the host's automation and its program change.
     for (int i = 0; i < kGiveUpEdits && m_effect != nullptr; ++i) {
         const uint32_t a = (arg * 2654435761u + static_cast<uint32_t>(i) * 40503u) & 0x7FFFFFFFu;
@@ -3090,17 +3109,22 @@ void Rig::GiveUpThenEdits(uint32_t arg, size_t firstBox) {
         else
             SetParam(static_cast<VstInt32>(a % static_cast<uint32_t>(std::max(1, m_effect->numParams))),
                      static_cast<float>((a >> 8) % 101) / 100.0f);
+        seeAudition();
         Pump(kWhileMs / 2);
+        seeAudition();
         Block();
     }
     if (m_effect == nullptr) return;
     PumpUntil([&] { return LongMessages() != sent; }, kWhileMs);
     if (LongMessages() == sent) return;
     // The host's program change brings its current sound, whole, once: that change going on as it
-    // does, which gives up silently if its answer is lost too. A second whole record or a box is a
-    // new chain of tries.
+    // does, which gives up silently if its answer is lost too; so does the end of an audition. One
+    // more whole record or a box is a new chain of tries.
+    seeAudition();
+    if (m_options.trace && auditioned) std::fprintf(stderr, "  . an audition ran among the edits\n");
+    const size_t once = sent + 1 + (auditioned ? 1 : 0);
     const auto first = std::chrono::steady_clock::now() + std::chrono::milliseconds(kRetryPatienceMs);
-    auto chain = [&] { return gaveUp() > told || LongMessages() > sent + 1; };
+    auto chain = [&] { return gaveUp() > told || LongMessages() > once; };
     while (m_effect != nullptr && !chain() && std::chrono::steady_clock::now() < first) {
         Pump(200);
         Block();

@@ -6,6 +6,7 @@
 // Write and the sends of the Utility menu go the same way.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <string>
 #include <thread>
@@ -366,6 +367,54 @@ TEST_P(SynthSendOwedThreaded, AGiveUpIsToldOnceWhateverEditsFollow) {
             ASSERT_TRUE(PollAfterPauses());
         EXPECT_EQ(Told("did not answer"), 3);
         EXPECT_EQ(Received(Sim::Code::DrumKitDump), CSendLedger::kTries);
+        Drop();
+    }
+}
+
+// A current sound of another mode goes with a switch of the instrument's mode and one back. The
+// switch's answer lost, the instrument may have switched all the same: whenever a job of the link
+// starts, the instrument is in the editor's mode or the mode is owed, and once the instrument answers
+// it is back in the editor's mode with the sound, nothing owed.
+TEST_P(SynthSendOwedThreaded, AModeSwitchWhoseAnswerIsLostLeavesTheModeOwed) {
+    const unsigned char pmid = GetParam();
+    const struct {
+        const char* name;
+        FTYPE kind;
+        uint8_t switchedTo;
+    } cases[] = {{"a combination", FTYPE_VSTCOMBI, Sim::Mode::CombiPlay},
+                 {"a multi", FTYPE_VSTMULTI, Sim::Mode::Multi}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Make(pmid);
+        ASSERT_EQ(synth->GetSoundMode(), kModeProgPlay);
+        ASSERT_EQ(sim->With([](Sim::SimCore& core) { return core.State().mode; }), Sim::Mode::ProgPlay);
+        sim->With([](Sim::SimCore& core) {
+            core.AddFault(Sim::Fault::Make(Sim::FaultAction::NoReply, Sim::Rx::ModeChange).Times(1));
+        });
+        std::atomic<int> apart{0};
+        impl->SetJobStartHookForTest([&](int) {
+            const uint8_t mode = sim->With([](Sim::SimCore& core) { return core.State().mode; });
+            if (mode != Sim::Mode::ProgPlay && !HasRecord(impl->OwedRecords(), {RecArea::Mode, 0})) ++apart;
+        });
+        ClearSim();
+        const auto preset = KnownImage(c.kind == FTYPE_VSTCOMBI ? 391 : 392);
+        ASSERT_TRUE(Load(StreamOf(pmid, *preset, c.kind)));
+        ASSERT_TRUE(RetryUntil([&] { return impl->OwedCount() == 0 && impl->IsIdle(); }))
+            << impl->OwedCount() << " record(s) still owed";
+        Settle();
+        impl->SetJobStartHookForTest(nullptr);
+        EXPECT_EQ(apart.load(), 0) << "a job started with the instrument switched off the editor's mode, "
+                                      "the mode not owed";
+        EXPECT_EQ(sim->With([](Sim::SimCore& core) { return core.State().mode; }), Sim::Mode::ProgPlay)
+            << "the instrument was left in the mode the send switched it to";
+        EXPECT_EQ(synth->GetSoundMode(), kModeProgPlay);
+        if (c.kind == FTYPE_VSTCOMBI)
+            EXPECT_TRUE(SimRecordIs(Sim::Area::CurCombination, 0, preset->curcombi, kSizeCombi));
+        else
+            EXPECT_TRUE(SimRecordIs(Sim::Area::CurMulti, 0, preset->curmulti, kSizeMulti));
+        const std::vector<int> codes = Codes();
+        EXPECT_NE(std::find(codes.begin(), codes.end(), 0x4E00 | c.switchedTo), codes.end());
+        EXPECT_TRUE(told.empty()) << told.front();
         Drop();
     }
 }

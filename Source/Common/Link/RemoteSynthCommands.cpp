@@ -971,6 +971,17 @@ bool CRemoteSynthImpl::SendBanks(SendRun& run, const RecordSet& memory, RecArea 
     return true;
 }
 
+QNRESULT CRemoteSynthImpl::SwitchMode(unsigned char mode) {
+    const QNRESULT r = m_link->SendModeChange(mode);
+    // Unanswered, the switch may have reached the instrument all the same: until a switch is
+    // answered, the link's mode says nothing of the instrument's, and the mode stays owed.
+    if (Ok(r))
+        m_modeUnknown.store(false);
+    else if (!QN_IS_REFUSED(LinkLastRefusal()) && !LastRequestNotMade())
+        m_modeUnknown.store(true);
+    return r;
+}
+
 void CRemoteSynthImpl::SendCurrentSounds(SendRun& run) {
     IRemoteMIDI* link = m_link;
     const CHUNK_REMOTESYNTH& im = run.im;
@@ -1011,7 +1022,7 @@ void CRemoteSynthImpl::SendCurrentSounds(SendRun& run) {
     for (const Current& c : currents) {
         if (!HasRecord(run.mine, {c.area, 0})) continue;
         if (run.activated) link->UIProgress(100, 100, c.label);
-        if (!TakesSoundOf(link->GetMode(), c.soundMode)) {
+        if (m_modeUnknown.load() || !TakesSoundOf(link->GetMode(), c.soundMode)) {
             // The instrument leaves the editor's mode: the mode is owed until it is back, so that a
             // round cut from here on (a suspend, the user's Cancel, a hold) leaves it to the next.
             if (!switched) {
@@ -1020,7 +1031,7 @@ void CRemoteSynthImpl::SendCurrentSounds(SendRun& run) {
             }
             switched = true;
             run.outcome->modeMoved = true;
-            const QNRESULT r = link->SendModeChange(c.soundMode);
+            const QNRESULT r = SwitchMode(c.soundMode);
             if (!Ok(r)) {
                 if (!TakePart(run, r, OneRecord(c.area, 0), 0)) return;
                 continue;
@@ -1036,8 +1047,8 @@ void CRemoteSynthImpl::SendCurrentSounds(SendRun& run) {
                                        ? im.mode
                                        : static_cast<unsigned char>(kModeCombiPlay);
         QNRESULT r = QS_OK;
-        if (link->GetMode() != mode) {
-            r = link->SendModeChange(mode);
+        if (m_modeUnknown.load() || link->GetMode() != mode) {
+            r = SwitchMode(mode);
             link->UIWait(200);
         }
         if (!TakePart(run, r, OneRecord(RecArea::Mode, 0), 0)) return;

@@ -559,6 +559,8 @@ private:
     // The current sounds, each in a mode that takes it, chosen on its slot and sent as the editor
     // shows it; then the editor's mode and the knobs.
     void SendCurrentSounds(SendRun& run);
+    // The send's switch of the instrument's mode; one not answered leaves its mode unknown.
+    QNRESULT SwitchMode(unsigned char mode);
     // A transfer command, run by ExecCommand (a job, unless it transfers nothing); posted: the change
     // counts when the user asked for it (what changed since is newer than a receive).
     bool RunCommand(int command, int item, int bank, int number, int flags,
@@ -738,6 +740,9 @@ private:
     // The records of the running send's round that may still reach the instrument as the editor had
     // them when the round began (not yet accepted, refused or cut); under the image lock.
     RecordSet m_sending;
+    // A mode change the send made went unanswered: the instrument may have taken it though the link
+    // still names the mode it had, so the next switch is sent whatever the link names.
+    std::atomic<bool> m_modeUnknown{false};
     // Where the dumps a receive job asked for go, or null: the working image (under the image lock).
     CHUNK_REMOTESYNTH* m_receiveTarget = nullptr;
     CLinkJobs m_jobs;
