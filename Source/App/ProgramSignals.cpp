@@ -1,11 +1,15 @@
 #include "App/ProgramSignals.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
 
 namespace {
 
@@ -24,7 +28,8 @@ void OnSignal(int signal) {
 
 }  // namespace
 
-CProgramSignals::CProgramSignals(std::function<void(int)> onSignal) : m_onSignal(std::move(onSignal)) {
+CProgramSignals::CProgramSignals(std::function<void(int)> onSignal, unsigned exitGraceMs)
+    : m_onSignal(std::move(onSignal)), m_exitGraceMs(exitGraceMs) {
     if (::pipe2(m_pipe, O_CLOEXEC) != 0) return;
     ::fcntl(m_pipe[1], F_SETFL, O_NONBLOCK);
     g_writeEnd.store(m_pipe[1]);
@@ -54,11 +59,31 @@ CProgramSignals::~CProgramSignals() {
 }
 
 void CProgramSignals::Watch() {
+    int first = 0;  // the first signal handed over
+    std::chrono::steady_clock::time_point deadline;
     for (;;) {
+        if (first != 0) {
+            // The program is ending: the destructor's stop comes within the grace, or the signal
+            // ends the program as if no handler were installed.
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            pollfd p{m_pipe[0], POLLIN, 0};
+            const int ready = ::poll(&p, 1, static_cast<int>(std::max<int64_t>(0, left.count())));
+            if (ready < 0 && errno == EINTR) continue;
+            if (ready == 0) {
+                ::signal(first, SIG_DFL);
+                ::raise(first);
+                _exit(128 + first);
+            }
+        }
         unsigned char number = 0;
         const ssize_t n = ::read(m_pipe[0], &number, 1);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0 || number == 0) return;
+        if (first == 0) {
+            first = number;
+            deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(m_exitGraceMs);
+        }
         if (m_onSignal) m_onSignal(number);
     }
 }

@@ -31,17 +31,20 @@ RunLoop::RunLoop(Clock clock) : m_clock(std::move(clock)), m_thread(std::this_th
 RunLoop::~RunLoop() {
     if (t_current == this) t_current = nullptr;
     RingQueue<Posted> dropped(1);
+    RingQueue<Posted> droppedOutermost(1);
     std::map<TimerId, Timer> timers;
     {
         // Under the lock: a Quit or Post from another thread may still be writing to the descriptor.
         std::lock_guard<std::mutex> lock(m_lock);
         dropped.swap(m_posted);
+        droppedOutermost.swap(m_outermost);
         timers.swap(m_timers);
         if (m_wakeFd >= 0) close(m_wakeFd);
         m_wakeFd = -1;
     }
     // Dropped work is destroyed here, outside the lock: its captures may signal waiters.
     dropped.clear();
+    droppedOutermost.clear();
 }
 
 RunLoop* RunLoop::Current() {
@@ -68,6 +71,13 @@ void RunLoop::Post(const void* owner, Work work) {
     if (!work) return;
     std::lock_guard<std::mutex> lock(m_lock);
     m_posted.push_back(Posted{owner, std::move(work)});
+    Wake();
+}
+
+void RunLoop::PostAtOutermost(const void* owner, Work work) {
+    if (!work) return;
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_outermost.push_back(Posted{owner, std::move(work)});
     Wake();
 }
 
@@ -133,6 +143,7 @@ void RunLoop::CancelOwner(const void* owner) {
     {
         std::unique_lock<std::mutex> lock(m_lock);
         m_posted.remove_if([owner](const Posted& p) { return p.owner == owner; }, &dropped);
+        m_outermost.remove_if([owner](const Posted& p) { return p.owner == owner; }, &dropped);
         for (auto it = m_timers.begin(); it != m_timers.end();) {
             if (it->second.owner == owner) {
                 droppedTimers.push_back(std::move(it->second.callback));
@@ -247,6 +258,36 @@ int RunLoop::RunPostedBatch() {
     return ran;
 }
 
+int RunLoop::RunOutermostBatch() {
+    if (m_depth > 1) return 0;
+    size_t batch;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        batch = m_outermost.size();
+    }
+    int ran = 0;
+    for (; batch > 0; --batch) {
+        Posted item;
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            if (m_outermost.empty()) break;
+            item = std::move(m_outermost.front());
+            m_outermost.pop_front();
+            BeginCallback(item.owner);
+        }
+        item.work();
+        item.work = nullptr;
+        ++ran;
+        std::lock_guard<std::mutex> lock(m_lock);
+        EndCallback(item.owner);
+    }
+    return ran;
+}
+
+void RunLoop::ServeSource() {
+    if (m_sourceDispatch) m_sourceDispatch();
+}
+
 int RunLoop::RunDueTimers() {
     const uint64_t now = NowMs();
     int ran = 0;
@@ -291,7 +332,7 @@ void RunLoop::WaitForInput(uint64_t maxWaitMs) {
     uint64_t wait = maxWaitMs;
     {
         std::lock_guard<std::mutex> lock(m_lock);
-        if (!m_posted.empty() || m_quit) return;
+        if (!m_posted.empty() || m_quit || (m_depth <= 1 && !m_outermost.empty())) return;
         const uint64_t now = NowMs();
         for (const auto& [id, timer] : m_timers) {
             if (timer.stopPending) return;
@@ -310,7 +351,7 @@ void RunLoop::WaitForInput(uint64_t maxWaitMs) {
 }
 
 int RunLoop::RunPending() {
-    return RunPostedBatch() + RunDueTimers();
+    return RunPostedBatch() + RunOutermostBatch() + RunDueTimers();
 }
 
 namespace {
@@ -324,7 +365,10 @@ struct DepthGuard {
 void RunLoop::Run() {
     DepthGuard nested(m_depth);
     while (!IsQuitting()) {
-        if (RunPending() == 0) WaitForInput(UINT64_MAX);
+        if (RunPending() == 0)
+            WaitForInput(UINT64_MAX);
+        else
+            ServeSource();
     }
 }
 
@@ -358,7 +402,10 @@ bool RunLoop::RunUntil(const std::function<bool()>& condition, uint32_t timeoutM
             remaining = timeoutMs - elapsed;
         }
         // Conditions may be changed by other threads, which do not wake the loop: look again soon.
-        if (ran == 0) WaitForInput(std::min<uint64_t>(remaining, kConditionRecheckMs));
+        if (ran == 0)
+            WaitForInput(std::min<uint64_t>(remaining, kConditionRecheckMs));
+        else
+            ServeSource();
     }
 }
 

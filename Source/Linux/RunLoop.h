@@ -42,8 +42,12 @@ public:
     bool IsLoopThread() const;
     uint64_t NowMs() const;
 
-    // Any thread. Work tagged with an owner is dropped by CancelOwner(owner).
+    // Any thread. Work tagged with an owner is dropped by CancelOwner(owner). Never blocks.
     void Post(const void* owner, Work work);
+    // Any thread. Work that runs once, when the loop is next at its outermost level (no nested loop
+    // on the stack): what must wait until the handlers under a nested loop have returned waits here,
+    // without going round the loop again and again.
+    void PostAtOutermost(const void* owner, Work work);
 
     // Any thread. Runs work on the loop's thread and waits until it has run (true), or until it was
     // dropped, or giveUp() said to stop waiting before the loop took it (false; tested every 10 ms):
@@ -113,6 +117,10 @@ private:
     TimerId AddTimerLocked(const void* owner, uint32_t firstMs, uint32_t periodMs, TimerCallback callback,
                            bool idle);
     int RunPostedBatch();
+    int RunOutermostBatch();
+    // After a pass that ran callbacks: what the descriptor brought is read too, so that work which
+    // keeps coming cannot shut out the window's input.
+    void ServeSource();
     int RunDueTimers();
     void WaitForInput(uint64_t maxWaitMs);
     void Wake();
@@ -128,6 +136,7 @@ private:
     mutable std::mutex m_lock;
     std::condition_variable m_callbackDone;
     RingQueue<Posted> m_posted;
+    RingQueue<Posted> m_outermost;  // PostAtOutermost's, in order
     std::map<TimerId, Timer> m_timers;
     std::unordered_map<const void*, int> m_busy;  // owners with a callback running now
     TimerId m_nextTimerId = 1;

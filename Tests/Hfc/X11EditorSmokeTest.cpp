@@ -398,6 +398,43 @@ TEST_F(X11Editor, TheHostClosesTheEditorWhileAMessageBoxIsOpen) {
     EXPECT_EQ(m_x11.ErrorCount(), 0);
 }
 
+// The host closes the editor while a handler's box is up, and the handler, told its wait was cut
+// short, opens another box: that one ends at once with its cancel answer, so the handler unwinds and
+// the editor is torn down; nothing keeps going round the loop meanwhile.
+TEST_F(X11Editor, ABoxAHandlerOpensAfterTheHostClosedTheEditorEndsAtOnce) {
+    ASSERT_TRUE(m_editor->open(HostId()));
+    Pump([] { return false; }, 200);
+    int second = -1;
+    m_editor->layer->onClick = [&] {
+        m_loop.Post(nullptr, [&] {
+            m_x11.Sync();
+            m_editor->close();
+        });
+        const int first =
+            HfcMessageBoxForWindow("Really?", "Write?", m_editor.get(), HFC_MB_OKCANCEL, HFC_MB_ICONCAUTION);
+        second = HfcMessageBoxForWindow("It was cut short.", "Write Error!", m_editor.get(), HFC_MB_OKCANCEL,
+                                        HFC_MB_ICONSTOP);
+        return std::to_string(first) + "," + std::to_string(second);
+    };
+    // A box nobody can answer is ended after a while, so that the test ends.
+    bool boxLeftUp = false;
+    const RunLoop::TimerId stop = m_loop.AddTimer(this, 8000, [&](RunLoop::TimerMessage) {
+        if (HfcModalCount() == 0) return;
+        boxLeftUp = true;
+        HfcModalAbortAll();
+    });
+    Click(kLeft + 20, kTop + 20);
+    EXPECT_TRUE(Pump([&] { return m_editor->layer == nullptr; }, 12000)) << "never torn down";
+    m_loop.RemoveTimer(stop);
+    EXPECT_FALSE(boxLeftUp) << "the box the handler opened after the close stayed up";
+    EXPECT_EQ(second, 2);
+    EXPECT_EQ(HfcModalCount(), 0);
+    EXPECT_FALSE(HfcModalRefusing()) << "boxes are still refused after the teardown";
+    // The loop rests again: no work goes round it.
+    EXPECT_EQ(m_loop.RunPending(), 0);
+    EXPECT_EQ(m_x11.ErrorCount(), 0);
+}
+
 TEST_F(X11Editor, AnArgbParentGetsOpaquePixels) {
     XVisualInfo info{};
     if (!XMatchVisualInfo(m_host, DefaultScreen(m_host), 32, TrueColor, &info)) {

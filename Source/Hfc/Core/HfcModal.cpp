@@ -12,6 +12,7 @@ struct Entry {
 };
 CHfcWindow* g_lastInput = nullptr;
 unsigned g_opened = 0;
+int g_refusals = 0;
 std::map<const CHfcWindow*, int>& Handlers() {
     static std::map<const CHfcWindow*, int> handlers;
     return handlers;
@@ -23,8 +24,9 @@ std::vector<Entry>& Stack() {
 }  // namespace
 
 void HfcModalPush(CHfcWindow* window, std::function<void()> abort) {
-    Stack().push_back(Entry{window, std::move(abort)});
+    Stack().push_back(Entry{window, abort});
     ++g_opened;
+    if (g_refusals > 0 && abort) abort();
 }
 
 void HfcModalPop(CHfcWindow* window) {
@@ -56,6 +58,18 @@ void HfcModalAbortAll() {
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
         if (it->abort) it->abort();
     }
+}
+
+void HfcModalBeginRefusal() {
+    ++g_refusals;
+}
+
+void HfcModalEndRefusal() {
+    if (g_refusals > 0) --g_refusals;
+}
+
+bool HfcModalRefusing() {
+    return g_refusals > 0;
 }
 
 void HfcNoteInputWindow(CHfcWindow* window) {

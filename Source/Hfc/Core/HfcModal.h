@@ -20,6 +20,13 @@ bool HfcModalBlocksInput(const CHfcWindow* window);
 // Ends every modal window on the stack, the top one first. Their loops return once the caller's
 // work is done.
 void HfcModalAbortAll();
+// While a window of ours is closed under handlers still on the stack, what those handlers open
+// next (a box saying the wait was cut short, a menu, a progress window) ends as soon as it is put on
+// the stack, with its cancel answer: the handlers unwind instead of waiting for an answer nobody
+// can give. Counted: each Begin has its End.
+void HfcModalBeginRefusal();
+void HfcModalEndRefusal();
+bool HfcModalRefusing();
 
 // The window of ours that had pointer or key input last, not counting modal ones: the window a new
 // dialog stands for (null: none). The editor bridge sets it when it opens.

@@ -107,6 +107,7 @@ bool CHfcVstEditor::open(void* window) {
 
 void CHfcVstEditor::close() {
     if (GetFrame() == nullptr && systemWindow == nullptr) return;
+    if (HfcHandlersRunning(this) > 0) OnCloseUnderHandlers();
     // Every nested loop of ours ends (menus cancelled, boxes answered with their cancel, file dialogs
     // cancelled and ended, the progress loop broken); they return once this call is done.
     HfcModalAbortAll();
@@ -132,15 +133,24 @@ void CHfcVstEditor::ScheduleTeardown() {
         FinishClose();
         return;
     }
-    // Handlers of our layers are still on the stack under the nested loop: wait until it is gone.
-    loop->Post(this, [this] {
-        if (!m_bTeardownPending) return;
-        ScheduleTeardown();
+    // Handlers of our layers are still on the stack under the nested loop: they unwind (what they
+    // open meanwhile ends at once), and the teardown runs once the loop is back at its outermost
+    // level.
+    if (!m_bRefusing) {
+        m_bRefusing = true;
+        HfcModalBeginRefusal();
+    }
+    loop->PostAtOutermost(this, [this] {
+        if (m_bTeardownPending) FinishClose();
     });
 }
 
 void CHfcVstEditor::FinishClose() {
     m_bTeardownPending = false;
+    if (m_bRefusing) {
+        m_bRefusing = false;
+        HfcModalEndRefusal();
+    }
     OnDestroy();
     ReleaseHeld();
 }

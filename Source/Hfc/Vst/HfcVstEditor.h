@@ -10,7 +10,8 @@
 //
 // Closing while one of our nested loops runs (a menu, a message box, a file dialog, a transfer's
 // progress): every such loop is ended, our window is taken down and the server synced before close
-// returns, and the layers are torn down only once the loop is back at its outermost level.
+// returns, and the layers are torn down only once the loop is back at its outermost level. Until
+// then, what the handlers still on the stack open (a box, a menu) ends at once, so that they unwind.
 #include <cstdint>
 
 #include "Common/Plugin/AEffEditor.h"
@@ -80,6 +81,10 @@ public:
     void OnPlatformEvent(const HfcPlatformEvent& event) override;
 
 protected:
+    // Close found handlers of this window still on the stack, in a nested loop (a wait on the
+    // instrument, a box): what they wait for is to end now, so that they unwind.
+    virtual void OnCloseUnderHandlers() {}
+
     tagHfcRect m_rcClient{};
 
 private:
@@ -108,6 +113,7 @@ private:
     bool m_bSingletons = false;  // mouse and key singletons held by this editor
     bool m_bOwnsPlatform = false;
     bool m_bTeardownPending = false;
+    bool m_bRefusing = false;                         // new modal windows end at once until the teardown
     const HfcPlatformEvent* m_pDelivering = nullptr;  // the event our frame is delivering now
     int m_iTicks = 0;
     int m_iSkippedTicks = 0;
