@@ -404,7 +404,8 @@ TEST_F(X11Editor, TheHostClosesTheEditorWhileAMessageBoxIsOpen) {
 TEST_F(X11Editor, ABoxAHandlerOpensAfterTheHostClosedTheEditorEndsAtOnce) {
     ASSERT_TRUE(m_editor->open(HostId()));
     Pump([] { return false; }, 200);
-    int second = -1;
+    int second = -1, busyPasses = 0;
+    bool tornDownInHandler = true;
     m_editor->layer->onClick = [&] {
         m_loop.Post(nullptr, [&] {
             m_x11.Sync();
@@ -414,6 +415,16 @@ TEST_F(X11Editor, ABoxAHandlerOpensAfterTheHostClosedTheEditorEndsAtOnce) {
             HfcMessageBoxForWindow("Really?", "Write?", m_editor.get(), HFC_MB_OKCANCEL, HFC_MB_ICONCAUTION);
         second = HfcMessageBoxForWindow("It was cut short.", "Write Error!", m_editor.get(), HFC_MB_OKCANCEL,
                                         HFC_MB_ICONSTOP);
+        // Then a while in a nested loop of its own (as a wait on the instrument runs), the loop looked
+        // at meanwhile: the teardown waiting for the outermost level gives it nothing to run.
+        int looks = 0;
+        m_loop.AddTimer(&looks, 20, [&](RunLoop::TimerMessage) {
+            ++looks;
+            busyPasses += m_loop.RunPending();
+        });
+        m_loop.RunUntil([&] { return looks >= 10; }, 5000);
+        m_loop.CancelOwner(&looks);
+        tornDownInHandler = m_editor->layer == nullptr;
         return std::to_string(first) + "," + std::to_string(second);
     };
     // A box nobody can answer is ended after a while, so that the test ends.
@@ -428,9 +439,10 @@ TEST_F(X11Editor, ABoxAHandlerOpensAfterTheHostClosedTheEditorEndsAtOnce) {
     m_loop.RemoveTimer(stop);
     EXPECT_FALSE(boxLeftUp) << "the box the handler opened after the close stayed up";
     EXPECT_EQ(second, 2);
+    EXPECT_EQ(busyPasses, 0) << "work went round the loop while the handler waited";
+    EXPECT_FALSE(tornDownInHandler) << "torn down under the handler";
     EXPECT_EQ(HfcModalCount(), 0);
     EXPECT_FALSE(HfcModalRefusing()) << "boxes are still refused after the teardown";
-    // The loop rests again: no work goes round it.
     EXPECT_EQ(m_loop.RunPending(), 0);
     EXPECT_EQ(m_x11.ErrorCount(), 0);
 }

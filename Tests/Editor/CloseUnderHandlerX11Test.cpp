@@ -1,0 +1,238 @@
+// The window closed while a handler waits on a silent instrument: the host's close (from the effect's
+// main thread in the middle of the wait, or from the host's own thread, effEditClose then effClose)
+// ends the wait and any box the handler then opens, the handler unwinds, the window goes and the
+// effect closes. Each handler that waits (the Write page, the Rename page, a Utility menu command,
+// the global page's dump switch) is started with real keys and clicks on a private X server (XTest).
+// Meant to run under AddressSanitizer too.
+#include <atomic>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "Common/Editor/RenameBrowser.h"
+#include "Common/Layers/QnLayerBase.h"
+#include "Common/Pages/GlobalPageLayerBase.h"
+#include "Editor/WindowX11Fixture.h"
+
+using namespace WindowTest;
+
+namespace {
+
+// The effect's main thread (as the standalone program's window does), or the host's thread with
+// effEditClose then effClose, or effClose alone (a host that never closes the window itself).
+enum class CloseBy { MainThread, HostThread, HostThreadCloseOnly };
+
+enum class Kind { Write, Rename, ReceiveAll, Dump };
+struct Handler {
+    const char* name;
+    Kind kind;
+    bool asks;  // the handler asks a question first (answered with Return)
+};
+
+class CloseUnderHandlerOnX : public EditorWindowOnX, public ::testing::WithParamInterface<CloseBy> {
+protected:
+    void SetUp() override {
+        EditorWindowOnX::SetUp();
+        UseRealDialogs();
+    }
+    void TearDown() override {
+        if (m_host_thread.joinable()) m_host_thread.join();
+        EditorWindowOnX::TearDown();
+    }
+
+    void Silence() {
+        m_sim->With([](Sim::SimCore& c) {
+            c.AddFault(Sim::Fault::Make(Sim::FaultAction::NoReply, Sim::kAnyCode).Times(0));
+        });
+    }
+    // Clicks the middle of a control of the page on the modal layer or of the active page.
+    void PressControlOf(QnLayerBase* page, int id) {
+        ASSERT_NE(page, nullptr);
+        CHfcControl* control = page->GetControlById(id, 0);
+        ASSERT_NE(control, nullptr) << id;
+        const tagHfcRect& l = page->GetRect();
+        const tagHfcRect& c = control->GetRect();
+        Press(l.left + (c.left + c.right) / 2, l.top + (c.top + c.bottom) / 2);
+    }
+
+    // The scenario: the handler started, the instrument silent, the close in the middle of the wait.
+    void CloseInTheMiddle(const Handler& handler, CloseBy how) {
+        SCOPED_TRACE(handler.name);
+        StartOnFirstMemory();
+        if (HasFatalFailure()) return;
+        Open();
+        Prepare(handler.kind);
+        if (HasFatalFailure()) return;
+        auto* impl = dynamic_cast<QorX0::CRemoteSynthImpl*>(synth);
+        ASSERT_NE(impl, nullptr);
+        boxes.clear();
+        m_askPerson = true;
+        bool answered = !handler.asks;
+        if (handler.asks) {
+            WhenReady(&DialogUp, [&] {
+                Silence();
+                RawRelease();
+                RawKey(XK_Return);
+                answered = true;
+            });
+        } else {
+            Silence();
+        }
+        std::atomic<bool> hostDone{false};
+        bool closed = false;
+        uint64_t closedAt = 0;
+        size_t boxesAtClose = 0;
+        // While the handler waits on the instrument: the host closes the window (and the effect).
+        WhenReady([&] { return answered && !DialogUp() && !impl->IsIdle(); },
+                  [&] {
+                      closed = true;
+                      closedAt = m_loop.NowMs();
+                      if (how == CloseBy::MainThread) {
+                          boxesAtClose = boxes.size();
+                          effect->dispatcher(effect, effEditClose, 0, 0, nullptr, 0);
+                          return;
+                      }
+                      AEffect* e = effect;
+                      boxesAtClose = boxes.size();
+                      const bool editClose = how == CloseBy::HostThread;
+                      m_host_thread = std::thread([e, editClose, &hostDone] {
+                          if (editClose) e->dispatcher(e, effEditClose, 0, 0, nullptr, 0);
+                          e->dispatcher(e, effClose, 0, 0, nullptr, 0);
+                          hostDone.store(true);
+                      });
+                  });
+        // A box still up a while after the close is one nobody can answer: it is ended, so the test
+        // ends, and counted.
+        bool boxLeftUp = false;
+        const RunLoop::TimerId guard = m_loop.AddTimer(this, 100, [&](RunLoop::TimerMessage) {
+            if (!closed || HfcModalCount() == 0 || m_loop.NowMs() - closedAt < 8000) return;
+            boxLeftUp = true;
+            HfcModalAbortAll();
+        });
+        StartHandler(handler.kind);
+        EXPECT_TRUE(closed) << "the handler never waited on the instrument";
+        // Closing the window is the user's cancel of what the handler waited for: nothing to tell.
+        // (effClose alone ends the effect's transfers first: what it cut short may be told, as the
+        // window goes.)
+        if (how != CloseBy::HostThreadCloseOnly) {
+            EXPECT_EQ(boxes.size(), boxesAtClose)
+                << "a box about a wait the close ended: " << ::testing::PrintToString(boxes);
+        }
+        if (how != CloseBy::MainThread) {
+            EXPECT_TRUE(PumpUntil([&] { return hostDone.load(); }, 30000)) << "effClose did not return";
+            if (!hostDone.load()) {
+                m_host_thread.detach();
+            } else {
+                m_host_thread.join();
+            }
+            effect = nullptr;
+            vst = nullptr;
+            synth = nullptr;
+        }
+        m_loop.RemoveTimer(guard);
+        DropScheduled();
+        m_askPerson = false;
+        EXPECT_FALSE(boxLeftUp) << "a box stayed up after the close: " << ::testing::PrintToString(boxes);
+        EXPECT_EQ(HfcModalCount(), 0);
+        EXPECT_FALSE(HfcModalRefusing()) << "boxes are still refused after the window went";
+        EXPECT_EQ(m_loop.RunPending(), 0) << "work goes round the loop";
+        m_sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
+        if (how == CloseBy::MainThread) {
+            // The window went; the effect stays and opens it again as the host asks.
+            EXPECT_EQ(Root(), nullptr);
+            Open();
+            EXPECT_NE(Root(), nullptr);
+            CloseEffect();
+        }
+    }
+
+    // Brings the window to where the handler starts (no wait yet).
+    void Prepare(Kind kind) {
+        Shots shots;
+        switch (kind) {
+            case Kind::Write:
+                ChooseFromUtility("Write Program", shots, "close-write-menu");
+                ASSERT_TRUE(PumpUntil([&] { return WritePage() != nullptr; }, 5000));
+                Pump(100);
+                TypeText("Kept Lead");
+                Key(XK_Tab);
+                TypeText("4");
+                return;
+            case Kind::Rename:
+                ToGlobalPage(4);
+                ChooseFromUtility("Rename Drum Kit", shots, "close-rename-menu");
+                ASSERT_TRUE(PumpUntil([&] { return Root()->GetModalTab() != nullptr; }, 5000));
+                Pump(100);
+                TypeText("Kept Kit");
+                return;
+            case Kind::ReceiveAll:
+                return;
+            case Kind::Dump:
+                ToGlobalPage(1);
+                return;
+        }
+    }
+    // The key or click that runs the handler; returns once the handler has returned.
+    void StartHandler(Kind kind) {
+        Shots shots;
+        switch (kind) {
+            case Kind::Write:
+                // Return in the number field is the page's OK.
+                Key(XK_Return);
+                return;
+            case Kind::Rename:
+                PressControlOf(dynamic_cast<RenameBrowser*>(Root()->GetModalTab()->GetTabPageLayer(0)),
+                               RenameBrowser::kIdOK);
+                Release();
+                return;
+            case Kind::ReceiveAll:
+                ChooseFromUtility("Receive All", shots, "close-receive-menu");
+                return;
+            case Kind::Dump:
+                PressControlOf(dynamic_cast<QnLayerBase*>(Tab(BackgroundLayer::kTabGlobal)->GetActivePage()),
+                               GlobalPageLayerBase::kLocalIdBase);
+                Release();
+                return;
+        }
+    }
+    void ToGlobalPage(int index) {
+        synth->PutMode(QorX0::kModeGlobal);
+        Settle();
+        ASSERT_TRUE(PumpUntil([&] { return Root()->GetGUIMode() == BackgroundLayer::kTabGlobal; }, 5000));
+        Tab(BackgroundLayer::kTabGlobal)->SetActivePageByIndex(index, true);
+        Pump(200);
+    }
+
+    std::thread m_host_thread;
+};
+
+const Handler kHandlers[] = {
+    {"Write Program", Kind::Write, true},
+    {"Rename Drum Kit", Kind::Rename, false},
+    {"Utility > Receive All", Kind::ReceiveAll, true},
+    {"GLOBAL > System's Dump", Kind::Dump, true},
+};
+
+}  // namespace
+
+TEST_P(CloseUnderHandlerOnX, TheHostsCloseInTheMiddleOfAWaitEndsItAndTheWindowGoes) {
+    if (!UseX()) GTEST_SKIP() << "no private X server: " << (m_server ? m_server->Reason() : "");
+    for (unsigned char pmid : {QorX0::kPmidTolva, QorX0::kPmidNerimo}) {
+        model = pmid;
+        SCOPED_TRACE(pmid == QorX0::kPmidTolva ? "Tolva" : "Nerimo");
+        for (const Handler& handler : kHandlers) {
+            CloseInTheMiddle(handler, GetParam());
+            if (HasFatalFailure()) return;
+        }
+    }
+    model = QorX0::kPmidTolva;
+}
+
+INSTANTIATE_TEST_SUITE_P(FromEitherThread, CloseUnderHandlerOnX,
+                         ::testing::Values(CloseBy::MainThread, CloseBy::HostThread,
+                                           CloseBy::HostThreadCloseOnly),
+                         [](const ::testing::TestParamInfo<CloseBy>& info) {
+                             return info.param == CloseBy::MainThread   ? "MainThread"
+                                    : info.param == CloseBy::HostThread ? "HostThread"
+                                                                        : "HostThreadCloseOnly";
+                         });
