@@ -95,6 +95,25 @@ bool XSession::WaitForPopup(int milliseconds) const {
         milliseconds);
 }
 
+bool XSession::PopupOrigin(int* x, int* y) const {
+    Display* display = D(m_display);
+    Window root = DefaultRootWindow(display), parent = 0, *children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, root, &root, &parent, &children, &count)) return false;
+    bool found = false;
+    for (unsigned int i = 0; i < count && !found; ++i) {
+        XWindowAttributes attributes{};
+        found = XGetWindowAttributes(display, children[i], &attributes) && attributes.override_redirect &&
+                attributes.map_state == IsViewable;
+        if (found) {
+            *x = attributes.x;
+            *y = attributes.y;
+        }
+    }
+    if (children != nullptr) XFree(children);
+    return found;
+}
+
 bool XSession::PictureAndClose(unsigned long window, const char* name) const {
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     CHfcBmp shot;

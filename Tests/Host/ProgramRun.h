@@ -118,6 +118,8 @@ public:
     // Waits up to milliseconds for a viewable pop-up (a menu: a window no window manager places);
     // false when none came.
     bool WaitForPopup(int milliseconds) const;
+    // Where the viewable pop-up's top left corner is; false when none is up.
+    bool PopupOrigin(int* x, int* y) const;
     // An alert answered as a person does, once it has drawn: its picture goes to the standalone
     // gallery under name, then it is closed. False when it could not be pictured.
     bool PictureAndClose(unsigned long window, const char* name) const;

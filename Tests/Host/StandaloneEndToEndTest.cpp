@@ -605,4 +605,79 @@ TEST_F(StandaloneEndToEnd, QuitAsksBeforeDroppingEditsMadeWhileNoInstrumentAnswe
     }
 }
 
+// Utility > Write Program, a name, Tab, a number, Return; the question answered with Return as the
+// instrument goes silent; while the write waits, the window's close button. The program ends, with
+// status 0, asking first (answered Quit Anyway) when it names something unsent; no box stays. Both
+// models' programs, each on its own simulated instrument.
+TEST_F(StandaloneEndToEnd, ClosingTheWindowWhileAWriteWaitsOnASilentInstrumentEndsTheProgram) {
+    if (!StartServer()) GTEST_SKIP() << m_server->Reason();
+    ASSERT_TRUE(m_x->Ok());
+    const XSession& x = *m_x;
+    struct Model {
+        const char* program;
+        const char* plugin;
+        const char* title;
+    };
+    const std::string silent = m_folder + "/silent";
+    for (const Model& model : {Model{TOLVA_EDITOR_PROGRAM, TOLVA_SIM_PLUGIN_SO, "Tolva Editor"},
+                               Model{NERIMO_EDITOR_PROGRAM, NERIMO_SIM_PLUGIN_SO, "Nerimo Editor"}}) {
+        SCOPED_TRACE(model.title);
+        std::remove(m_report.c_str());
+        std::remove(silent.c_str());
+        auto env = Env(m_server->Name());
+        for (auto& [name, value] : env)
+            if (name == "TOLVA_PLUGIN") value = model.plugin;
+        env.emplace_back("TOLVA_SIM_SILENT", silent);
+        Child child = Launch(model.program, env, m_folder);
+        const unsigned long window = x.WaitForTopLevel(model.title, 15000);
+        ASSERT_NE(window, 0u) << ReadAll(child.output);
+        ASSERT_TRUE(Eventually([&] { return Report(m_report)["local_control"] == "1"; }, 20000))
+            << ReadAll(m_report);
+        ASSERT_TRUE(WaitSynchronised()) << ReadAll(m_report);
+        int wx = 0, wy = 0;
+        x.Origin(window, &wx, &wy);
+        const int viewTop = wy + EditorWindowLayout::kMenuHeight;
+
+        // Utility (the switch at 165, 83 of the view): its menu, whose first row is Write Program.
+        x.ClickAt(wx + 165 + 10, viewTop + 83 + 8);
+        ASSERT_TRUE(x.WaitForPopup(20000)) << "no Utility menu";
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        int mx = 0, my = 0;
+        ASSERT_TRUE(x.PopupOrigin(&mx, &my));
+        x.ClickAt(mx + 30, my + 10);
+        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        // The page's name field takes the keys (the pointer over the view).
+        x.MoveTo(wx + 400, viewTop + 300);
+        for (const char* key : {"K", "e", "p", "t", "Tab", "4", "Return"}) x.Key(key);
+        const unsigned long question = x.WaitForAnother(model.title, window, 20000);
+        ASSERT_NE(question, 0u) << "no question before the write" << ReadAll(child.output);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        std::ofstream(silent) << "off";
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        int qx = 0, qy = 0, qw = 0, qh = 0;
+        x.Origin(question, &qx, &qy);
+        x.Size(question, &qw, &qh);
+        x.MoveTo(qx + qw / 2, qy + qh / 3);
+        x.Key("Return");
+        ASSERT_TRUE(Eventually([&] { return x.TopLevels(model.title).size() == 1; }, 5000));
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        x.Close(window);
+        // Asked first when something is unsent: Quit Anyway.
+        const unsigned long asked = x.WaitForAnother(model.title, window, 5000);
+        if (asked != 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            int ax = 0, ay = 0, aw = 0, ah = 0;
+            x.Origin(asked, &ax, &ay);
+            x.Size(asked, &aw, &ah);
+            const int cancelX = ax + aw - CHfcDialogWindow::kMargin - CHfcDialogWindow::kButtonWidth / 2;
+            x.ClickAt(cancelX - CHfcDialogWindow::kButtonWidth - 10,
+                      ay + ah - CHfcDialogWindow::kMargin - CHfcDialogWindow::kButtonHeight / 2);
+        }
+        const int status = WaitFor(child.pid, 30);
+        EXPECT_EQ(status, 0) << "the program did not end (-1) or failed: " << ReadAll(child.output);
+        EXPECT_TRUE(x.TopLevels(model.title).empty()) << "a window stayed";
+        if (status == -1) return;
+    }
+}
+
 #endif

@@ -4,7 +4,8 @@
 // makes that model's effect and the instrument is that model. The instrument starts with its local control
 // off (as a sequencer session may have left it) and reports what it saw to the file named by
 // $TOLVA_SIM_REPORT, about every 50 ms and once more when the module is unloaded (with
-// $TOLVA_SIM_PROTECT=1 its memory protect is on: it refuses every memory dump it is sent):
+// $TOLVA_SIM_PROTECT=1 its memory protect is on: it refuses every memory dump it is sent; while the
+// file named by $TOLVA_SIM_SILENT exists it answers nothing, as an instrument switched off):
 //   model=<1|9>                   the instrument's model byte
 //   local_control=<0|1>           its local control now
 //   local_control_history=<0,1,0> every state it was seen in, in order
@@ -59,6 +60,7 @@ public:
         MidiBackendSet(m_loopback.get());
         s_portName = m_port->KeyName();
         if (const char* path = std::getenv("TOLVA_SIM_REPORT")) m_reportPath = path;
+        if (const char* path = std::getenv("TOLVA_SIM_SILENT")) m_silentPath = path;
         if (!m_reportPath.empty()) m_reporter = std::thread([this] { Report(); });
     }
     ~SimRig() {
@@ -89,9 +91,24 @@ public:
 private:
     void Report() {
         while (!m_stop.load()) {
+            FollowSilence();
             WriteReport();
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
+    }
+
+    // Silent while the file is there.
+    void FollowSilence() {
+        if (m_silentPath.empty()) return;
+        const bool silent = access(m_silentPath.c_str(), F_OK) == 0;
+        if (silent == m_silent) return;
+        m_silent = silent;
+        m_sim->With([silent](Sim::SimCore& c) {
+            if (silent)
+                c.AddFault(Sim::Fault::Make(Sim::FaultAction::NoReply, Sim::kAnyCode).Times(0));
+            else
+                c.ClearFaults();
+        });
     }
 
     static bool IsMemoryRequest(const Sim::Bytes& b) {
@@ -163,6 +180,8 @@ private:
     std::unique_ptr<Sim::SimInstrument> m_sim;
     std::unique_ptr<Sim::SimLoopbackPort> m_port;
     std::string m_reportPath;
+    std::string m_silentPath;
+    bool m_silent = false;
     std::string m_history;
     std::mutex m_writeLock;
     std::atomic<bool> m_stop{false};
