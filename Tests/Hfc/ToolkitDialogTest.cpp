@@ -260,7 +260,15 @@ TEST_F(ToolkitDialogs, KeysMoveTheRingAlongTheButtonsAndPressTheOneWithIt) {
         question.alert = HfcAlertType::Caution;
         question.window = m_window.get();
         question.cancelAnswer = 1;
+        // A box the keys do not answer is ended after a while, naming the keys, so the test goes on.
+        const RunLoop::TimerId bound = m_loop.AddTimer(this, 10000, [&](RunLoop::TimerMessage) {
+            if (HfcModalCount() == 0) return;
+            ADD_FAILURE() << "the keys \"" << c.keys << "\" left the box on " << c.buttons.back()
+                          << " unanswered";
+            HfcModalAbortAll();
+        });
         EXPECT_EQ(HfcMessageBoxAsk(question), c.expected);
+        m_loop.RemoveTimer(bound);
         EXPECT_EQ(ringed, std::vector<int>(std::string(c.keys).size(), 1));
         EXPECT_EQ(HfcModalCount(), 0);
     }
