@@ -73,11 +73,21 @@ build_beside() {
 by_design='^(SoakThreadedLong\.)'
 # - The AddressSanitizer build counts no allocations of its own: the allocation tests run in the normal one.
 by_design_asan="${by_design%)}|EngineTest\\.RenderPathAllocatesNothing( |\$))"
-# What a stage of build folder $1 leaves out, the by-design names being those $2 matches.
+# What a stage of build folder $1 leaves out, the by-design names being those $2 matches; then, for
+# each further triple (ctest's options that pick them, the last one's pattern, why), those tests too,
+# by name. The options are one word each, split at spaces.
 not_run_here() {
-  echo "-- left out here: $(ctest --test-dir "$1" -N -L '^Alsa$' | sed -n 's/^Total Tests: //p') tests" \
+  local dir=$1
+  echo "-- left out here: $(ctest --test-dir "$dir" -N -L '^Alsa$' | sed -n 's/^Total Tests: //p') tests" \
     "labelled Alsa (the real-ALSA stage runs them); not run by design:"
-  ctest --test-dir "$1" -N -R "$2" | sed -n 's/^ *Test *#[0-9]*: /   /p'
+  ctest --test-dir "$dir" -N -R "$2" | sed -n 's/^ *Test *#[0-9]*: /   /p'
+  shift 2
+  while [ $# -ge 3 ]; do
+    echo "-- left out here ($3):"
+    # shellcheck disable=SC2086
+    ctest --test-dir "$dir" -N $1 "$2" | sed -n 's/^ *Test *#[0-9]*: /   /p'
+    shift 3
+  done
 }
 # Fails when the ctest output ($1) shows a test skipped or not run.
 no_skips() {
@@ -114,7 +124,8 @@ normal_tests() {
 # signal 11"): its lookup of those blocks is turned off (leaks are still found).
 asan_tests() {
   local out=$logs/asan-tests.out
-  not_run_here build/asan "$by_design_asan"
+  not_run_here build/asan "$by_design_asan" \
+    -L '^SoakLong$' "label SoakLong: the soak's lists that run for minutes run in the normal build only"
   TOLVA_SOAK_STEPS=$soak_steps_short \
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build/asan -j "$(share 4)" --output-on-failure --no-tests=error \
@@ -133,7 +144,11 @@ tsan_tests() {
       tee -a "$out"
   }
   : >"$out"
-  not_run_here build/tsan "$by_design"
+  not_run_here build/tsan "$by_design" \
+    -L '^SoakLong$' "label SoakLong: the soak's lists that run for minutes run in the normal build only" \
+    -R '^ZbrMutex\.KindsBehaveAsTheirType$' "it unlocks an unheld mutex on purpose, where ThreadSanitizer stops" \
+    "-E Threaded -LE" '^(Linux|Link|Sim|Alsa|SoakLong)$' \
+    "outside the Linux, Link and Sim labels, without Threaded in the name: the normal and ASan stages run them"
   tsan_ctest -L '^(Linux|Link|Sim)$' -LE '^Alsa$' -E '^ZbrMutex\.KindsBehaveAsTheirType$' --no-tests=error || return
   tsan_ctest -R Threaded -LE '^(Linux|Link|Sim|Alsa|SoakLong)$' -E "$by_design" --no-tests=ignore || return
   no_skips "$out"
