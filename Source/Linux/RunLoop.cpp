@@ -351,7 +351,10 @@ void RunLoop::WaitForInput(uint64_t maxWaitMs) {
 }
 
 int RunLoop::RunPending() {
-    return RunPostedBatch() + RunOutermostBatch() + RunDueTimers();
+    // What waited for the outermost level goes before work posted since: that work may rely on it
+    // (a teardown before the delete of its owner).
+    const int outermost = RunOutermostBatch();
+    return outermost + RunPostedBatch() + RunDueTimers();
 }
 
 namespace {

@@ -22,6 +22,8 @@ QorVstEditor::QorVstEditor(AudioEffect* effect, QorX0::IRemoteSynth* synth, AEff
 
 QorVstEditor::~QorVstEditor() {
     close();
+    // Our layers go with our own OnDestroy, not the base's.
+    FinishPendingClose();
     std::lock_guard<std::mutex> hold(m_ringLock);
     delete m_pRing;
     m_pRing = nullptr;

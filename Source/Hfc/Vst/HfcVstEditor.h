@@ -81,6 +81,11 @@ public:
     void OnPlatformEvent(const HfcPlatformEvent& event) override;
 
 protected:
+    // A teardown still waiting for the outermost level is done now: a derived editor's destructor
+    // calls it while its own layers are still whole.
+    void FinishPendingClose() {
+        if (m_bTeardownPending) FinishClose();
+    }
     // Close found handlers of this window still on the stack, in a nested loop (a wait on the
     // instrument, a box): what they wait for is to end now, so that they unwind.
     virtual void OnCloseUnderHandlers() {}
