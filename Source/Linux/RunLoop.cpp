@@ -232,51 +232,33 @@ void RunLoop::EndCallback(const void* owner) {
 }
 
 int RunLoop::RunPostedBatch() {
+    return RunBatch(m_posted);
+}
+
+int RunLoop::RunOutermostBatch() {
+    return m_depth > 1 ? 0 : RunBatch(m_outermost);
+}
+
+int RunLoop::RunBatch(RingQueue<Posted>& queue) {
     size_t batch;
     {
         std::lock_guard<std::mutex> lock(m_lock);
-        batch = m_posted.size();
+        batch = queue.size();
     }
-    // Only what was posted before the batch began, so that work which re-posts itself cannot starve
+    // Only what was queued before the batch began, so that work which re-posts itself cannot starve
     // the timers and the descriptor.
     int ran = 0;
     for (; batch > 0; --batch) {
         Posted item;
         {
             std::lock_guard<std::mutex> lock(m_lock);
-            if (m_posted.empty()) break;
-            item = std::move(m_posted.front());
-            m_posted.pop_front();
+            if (queue.empty()) break;
+            item = std::move(queue.front());
+            queue.pop_front();
             BeginCallback(item.owner);
         }
         item.work();
         item.work = nullptr;  // captures die before the owner counts as idle
-        ++ran;
-        std::lock_guard<std::mutex> lock(m_lock);
-        EndCallback(item.owner);
-    }
-    return ran;
-}
-
-int RunLoop::RunOutermostBatch() {
-    if (m_depth > 1) return 0;
-    size_t batch;
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        batch = m_outermost.size();
-    }
-    int ran = 0;
-    for (; batch > 0; --batch) {
-        Posted item;
-        {
-            std::lock_guard<std::mutex> lock(m_lock);
-            if (m_outermost.empty()) break;
-            item = std::move(m_outermost.front());
-            m_outermost.pop_front();
-            BeginCallback(item.owner);
-        }
-        item.work();
-        item.work = nullptr;
         ++ran;
         std::lock_guard<std::mutex> lock(m_lock);
         EndCallback(item.owner);

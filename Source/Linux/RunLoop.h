@@ -118,6 +118,7 @@ private:
                            bool idle);
     int RunPostedBatch();
     int RunOutermostBatch();
+    int RunBatch(RingQueue<Posted>& queue);
     // After a pass that ran callbacks: what the descriptor brought is read too, so that work which
     // keeps coming cannot shut out the window's input.
     void ServeSource();

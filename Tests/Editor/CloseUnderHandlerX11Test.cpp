@@ -1,8 +1,10 @@
 // The window closed while a handler waits on a silent instrument: the host's close (from the effect's
 // main thread in the middle of the wait, or from the host's own thread, effEditClose then effClose)
-// ends the wait and any box the handler then opens, the handler unwinds, the window goes and the
-// effect closes. Each handler that waits (the Write page, the Rename page, a Utility menu command,
-// the global page's dump switch) is started with real keys and clicks on a private X server (XTest).
+// ends any box the handler opens once its wait is over (effClose ends the wait itself; the window's
+// close alone lets the transfer run to its end), the handler unwinds, the window goes and the effect
+// closes. Each handler that waits (the Write page, the Rename page, a Utility menu command,
+// the global page's dump switch) is started with real keys and clicks on a private X server (XTest)
+// under a window manager, as on a desktop.
 // Meant to run under AddressSanitizer too.
 #include <atomic>
 #include <memory>
@@ -13,6 +15,7 @@
 #include "Common/Layers/QnLayerBase.h"
 #include "Common/Pages/GlobalPageLayerBase.h"
 #include "Editor/WindowX11Fixture.h"
+#include "Hfc/HfcWindowManager.h"
 
 using namespace WindowTest;
 
@@ -81,19 +84,16 @@ protected:
         std::atomic<bool> hostDone{false};
         bool closed = false;
         uint64_t closedAt = 0;
-        size_t boxesAtClose = 0;
         // While the handler waits on the instrument: the host closes the window (and the effect).
         WhenReady([&] { return answered && !DialogUp() && !impl->IsIdle(); },
                   [&] {
                       closed = true;
                       closedAt = m_loop.NowMs();
                       if (how == CloseBy::MainThread) {
-                          boxesAtClose = boxes.size();
                           effect->dispatcher(effect, effEditClose, 0, 0, nullptr, 0);
                           return;
                       }
                       AEffect* e = effect;
-                      boxesAtClose = boxes.size();
                       const bool editClose = how == CloseBy::HostThread;
                       m_host_thread = std::thread([e, editClose, &hostDone] {
                           if (editClose) e->dispatcher(e, effEditClose, 0, 0, nullptr, 0);
@@ -111,13 +111,6 @@ protected:
         });
         StartHandler(handler.kind);
         EXPECT_TRUE(closed) << "the handler never waited on the instrument";
-        // Closing the window is the user's cancel of what the handler waited for: nothing to tell.
-        // (effClose alone ends the effect's transfers first: what it cut short may be told, as the
-        // window goes.)
-        if (how != CloseBy::HostThreadCloseOnly) {
-            EXPECT_EQ(boxes.size(), boxesAtClose)
-                << "a box about a wait the close ended: " << ::testing::PrintToString(boxes);
-        }
         if (how != CloseBy::MainThread) {
             EXPECT_TRUE(PumpUntil([&] { return hostDone.load(); }, 30000)) << "effClose did not return";
             if (!hostDone.load()) {
@@ -217,6 +210,8 @@ const Handler kHandlers[] = {
 
 TEST_P(CloseUnderHandlerOnX, TheHostsCloseInTheMiddleOfAWaitEndsItAndTheWindowGoes) {
     if (!UseX()) GTEST_SKIP() << "no private X server: " << (m_server ? m_server->Reason() : "");
+    CTestWindowManager wm(m_server->Name());
+    if (!wm.Available()) GTEST_SKIP() << "no window manager: " << wm.Reason();
     for (unsigned char pmid : {QorX0::kPmidTolva, QorX0::kPmidNerimo}) {
         model = pmid;
         SCOPED_TRACE(pmid == QorX0::kPmidTolva ? "Tolva" : "Nerimo");

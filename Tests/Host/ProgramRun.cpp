@@ -77,20 +77,10 @@ unsigned long XSession::WaitForAnother(const char* title, unsigned long besides,
 }
 
 bool XSession::WaitForPopup(int milliseconds) const {
-    Display* display = D(m_display);
     return Eventually(
         [&] {
-            Window root = DefaultRootWindow(display), parent = 0, *children = nullptr;
-            unsigned int count = 0;
-            if (!XQueryTree(display, root, &root, &parent, &children, &count)) return false;
-            bool found = false;
-            for (unsigned int i = 0; i < count && !found; ++i) {
-                XWindowAttributes attributes{};
-                found = XGetWindowAttributes(display, children[i], &attributes) &&
-                        attributes.override_redirect && attributes.map_state == IsViewable;
-            }
-            if (children != nullptr) XFree(children);
-            return found;
+            int x = 0, y = 0;
+            return PopupOrigin(&x, &y);
         },
         milliseconds);
 }

@@ -209,6 +209,26 @@ protected:
         ChooseMenuItem(x, window, EditorWindowLayout::kFileMenu, kCmdQuit);
         AnswerQuitQuestion(child, window, title, "File > Quit", Answer::QuitAnyway, "");
     }
+    // The simulated instrument's build of a model's plug-in under that model's program, started with
+    // one variable more, connected and synchronised; its window, 0 (the test failed) when it did not
+    // come.
+    unsigned long StartModel(const char* program, const char* plugin, const char* title,
+                             const std::pair<std::string, std::string>& extra, Child* child) {
+        std::remove(m_report.c_str());
+        auto env = Env(m_server->Name());
+        for (auto& [name, value] : env)
+            if (name == "TOLVA_PLUGIN") value = plugin;
+        env.push_back(extra);
+        *child = Launch(program, env, m_folder);
+        const unsigned long window = m_x->WaitForTopLevel(title, 15000);
+        EXPECT_NE(window, 0u) << ReadAll(child->output);
+        if (window == 0) return 0;
+        const bool connected = Eventually([&] { return Report(m_report)["local_control"] == "1"; }, 20000);
+        EXPECT_TRUE(connected) << ReadAll(m_report);
+        const bool synchronised = connected && WaitSynchronised();
+        EXPECT_TRUE(synchronised) << ReadAll(m_report);
+        return synchronised ? window : 0;
+    }
     std::vector<std::pair<std::string, std::string>> Env(const std::string& display) {
         return {{"DISPLAY", display},
                 {"TOLVA_AUDIO", "fake"},
@@ -521,18 +541,11 @@ TEST_F(StandaloneEndToEnd, QuitAsksBeforeDroppingWhatTheInstrumentHasNotTaken) {
          {Model{TOLVA_EDITOR_PROGRAM, TOLVA_SIM_PLUGIN_SO, "Tolva Editor", ""},
           Model{NERIMO_EDITOR_PROGRAM, NERIMO_SIM_PLUGIN_SO, "Nerimo Editor", "nerimo-"}}) {
         SCOPED_TRACE(model.title);
-        std::remove(m_report.c_str());
         std::remove((m_folder + "/Untitled.Xvstbank").c_str());
-        auto env = Env(m_server->Name());
-        for (auto& [name, value] : env)
-            if (name == "TOLVA_PLUGIN") value = model.plugin;
-        env.emplace_back("TOLVA_SIM_PROTECT", "1");
-        Child child = Launch(model.program, env, m_folder);
-        const unsigned long window = x.WaitForTopLevel(model.title, 15000);
-        ASSERT_NE(window, 0u) << ReadAll(child.output);
-        ASSERT_TRUE(Eventually([&] { return Report(m_report)["local_control"] == "1"; }, 20000))
-            << ReadAll(m_report);
-        ASSERT_TRUE(WaitSynchronised()) << ReadAll(m_report);
+        Child child;
+        const unsigned long window =
+            StartModel(model.program, model.plugin, model.title, {"TOLVA_SIM_PROTECT", "1"}, &child);
+        ASSERT_NE(window, 0u);
 
         // A bank saved, then opened again: the instrument, protected, refuses it, and says so.
         ChooseMenuItem(x, window, EditorWindowLayout::kFileMenu, kCmdBankSaveAs);
@@ -622,18 +635,11 @@ TEST_F(StandaloneEndToEnd, ClosingTheWindowWhileAWriteWaitsOnASilentInstrumentEn
     for (const Model& model : {Model{TOLVA_EDITOR_PROGRAM, TOLVA_SIM_PLUGIN_SO, "Tolva Editor"},
                                Model{NERIMO_EDITOR_PROGRAM, NERIMO_SIM_PLUGIN_SO, "Nerimo Editor"}}) {
         SCOPED_TRACE(model.title);
-        std::remove(m_report.c_str());
         std::remove(silent.c_str());
-        auto env = Env(m_server->Name());
-        for (auto& [name, value] : env)
-            if (name == "TOLVA_PLUGIN") value = model.plugin;
-        env.emplace_back("TOLVA_SIM_SILENT", silent);
-        Child child = Launch(model.program, env, m_folder);
-        const unsigned long window = x.WaitForTopLevel(model.title, 15000);
-        ASSERT_NE(window, 0u) << ReadAll(child.output);
-        ASSERT_TRUE(Eventually([&] { return Report(m_report)["local_control"] == "1"; }, 20000))
-            << ReadAll(m_report);
-        ASSERT_TRUE(WaitSynchronised()) << ReadAll(m_report);
+        Child child;
+        const unsigned long window =
+            StartModel(model.program, model.plugin, model.title, {"TOLVA_SIM_SILENT", silent}, &child);
+        ASSERT_NE(window, 0u);
         int wx = 0, wy = 0;
         x.Origin(window, &wx, &wy);
         const int viewTop = wy + EditorWindowLayout::kMenuHeight;

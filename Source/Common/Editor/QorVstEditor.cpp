@@ -193,10 +193,6 @@ void QorVstEditor::OnIdle() {
     FlushUpdateRect();
 }
 
-void QorVstEditor::OnCloseUnderHandlers() {
-    if (m_pSynth != nullptr) m_pSynth->CancelTransfer();
-}
-
 void QorVstEditor::OnDestroy() {
     if (BackgroundLayer* root = m_pRoot) {
         RemoveParamListener(root);

@@ -59,10 +59,6 @@ public:
     // Whether the window drives itself (false under the wrapper whose host product is ours + "RTAS").
     bool HasOwnIdleTimer() const { return m_bOwnTimer; }
 
-protected:
-    // A transfer a page's handler waits for ends as the user's Cancel would end it.
-    void OnCloseUnderHandlers() override;
-
 private:
     AEffEditor* m_pRegistered;
     QorX0::IRemoteSynth* m_pSynth;

@@ -107,7 +107,6 @@ bool CHfcVstEditor::open(void* window) {
 
 void CHfcVstEditor::close() {
     if (GetFrame() == nullptr && systemWindow == nullptr) return;
-    if (HfcHandlersRunning(this) > 0) OnCloseUnderHandlers();
     // Every nested loop of ours ends (menus cancelled, boxes answered with their cancel, file dialogs
     // cancelled and ended, the progress loop broken); they return once this call is done.
     HfcModalAbortAll();

@@ -86,10 +86,6 @@ protected:
     void FinishPendingClose() {
         if (m_bTeardownPending) FinishClose();
     }
-    // Close found handlers of this window still on the stack, in a nested loop (a wait on the
-    // instrument, a box): what they wait for is to end now, so that they unwind.
-    virtual void OnCloseUnderHandlers() {}
-
     tagHfcRect m_rcClient{};
 
 private:
