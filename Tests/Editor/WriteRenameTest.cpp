@@ -914,6 +914,15 @@ protected:
         Open(0);
         return kits;
     }
+    void KeySym(unsigned long keysym) {
+        int ch = 0, vk = 0;
+        HfcKeysymToKey(keysym, &ch, &vk);
+        screen.Key(ch, vk);
+    }
+    static std::string TrimmedName(std::string name) {
+        while (!name.empty() && (name.back() == ' ' || name.back() == 0)) name.pop_back();
+        return name;
+    }
     RenameBrowser* page = nullptr;
 };
 
@@ -1013,6 +1022,176 @@ TEST_F(RenameDialog, APresetPatternIsNotRenamedAndTheUserIsTold) {
                               .substr(0, 11),
                           "New Pattern");
             }
+            DropTabs();
+            page = nullptr;
+        }
+    }
+}
+
+// The rename page from the keyboard alone, as the write page is: one Return in the name renames;
+// Tab goes from the name to OK, to Cancel and round again, the button reached wearing a ring; Return
+// and Space press the ringed button; Escape cancels. On both models, for each kind of item.
+TEST_F(RenameDialog, ReturnTabSpaceAndEscapeFinishThePageFromTheKeyboard) {
+    struct Case {
+        const char* keys;  // after the name is typed: T Tab, R Return, S Space, E Escape
+        bool renamed;
+    };
+    const Case cases[] = {{"R", true},    {"TR", true},   {"TS", true}, {"TTR", false},
+                          {"TTS", false}, {"TTTR", true}, {"E", false}, {"TE", false}};
+    for (unsigned char pmid : {QorX0::kPmidTolva, QorX0::kPmidNerimo}) {
+        for (int kind : {0, 1}) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(std::string(pmid == QorX0::kPmidTolva ? "Tolva, " : "Nerimo, ") +
+                             (kind == 0 ? "drum kit, " : "user arpeggio pattern, ") + c.keys);
+                SimPageFixture::MakeSynced(pmid);
+                synth->PutMode(6);
+                Settle();
+                QorX0::IGlobalArraySection* section =
+                    kind == 0 ? synth->GetDrumKits() : synth->GetArpPatterns();
+                // A user pattern: the preset ones cannot be renamed.
+                const unsigned item = kind == 0 ? 3 : 5 + 3;
+                section->Select(item, 0);
+                Settle();
+                const std::string before = section->GetNames()->GetAt(item)->GetName();
+                Open(kind);
+                boxes.clear();
+                AnswerBoxes(HFC_MB_RESULT_DEFAULT);
+                KeySelectAllAndType("Key Kit");
+                for (const char* k = c.keys; *k != 0; ++k) {
+                    int ch = 0, vk = 0;
+                    HfcKeysymToKey(*k == 'T'   ? 0xFF09
+                                   : *k == 'R' ? 0xFF0D
+                                   : *k == 'E' ? 0xFF1B
+                                               : ' ',
+                                   &ch, &vk);
+                    if (std::string(c.keys).substr(0, static_cast<size_t>(k - c.keys)) == "T") {
+                        // Tab from the name reached OK.
+                        EXPECT_EQ(static_cast<CHfcControl*>(page->GetRingedButton()),
+                                  page->GetControlById(RenameBrowser::kIdOK, 0));
+                    }
+                    if (std::string(c.keys).substr(0, static_cast<size_t>(k - c.keys)) == "TT") {
+                        EXPECT_EQ(static_cast<CHfcControl*>(page->GetRingedButton()),
+                                  page->GetControlById(RenameBrowser::kIdCancel, 0));
+                    }
+                    if (std::string(c.keys).substr(0, static_cast<size_t>(k - c.keys)) == "TTT") {
+                        // Round again: typing in the name, no ring.
+                        EXPECT_EQ(page->GetRingedButton(), nullptr);
+                        EXPECT_TRUE(static_cast<CHfcCtrlCharEditText*>(Name())->IsEditing());
+                    }
+                    screen.Key(ch, vk);
+                    Tick();
+                }
+                if (std::string(c.keys) == "TT")
+                    Shot(pmid == QorX0::kPmidTolva ? "rename_ring_on_cancel"
+                                                   : "rename_ring_on_cancel_nerimo");
+                HfcSetMessageBoxHook(nullptr);
+                EXPECT_TRUE(boxes.empty()) << ::testing::PrintToString(boxes);
+                EXPECT_FALSE(page->IsModal()) << "the keys did not finish the page";
+                Settle();
+                const std::string now = section->GetNames()->GetAt(item)->GetName();
+                if (c.renamed) {
+                    EXPECT_EQ(TrimmedName(now), "Key Kit");
+                    EXPECT_EQ(TrimmedName(sim->With([&](Sim::SimCore& core) {
+                                  return core.Image().RecordName(
+                                      kind == 0 ? Sim::Area::DrumKit : Sim::Area::ArpPattern, 3);
+                              })),
+                              "Key Kit");
+                } else {
+                    EXPECT_EQ(now, before);
+                }
+                DropTabs();
+                page = nullptr;
+            }
+        }
+    }
+}
+
+// A rename the instrument does not take (none connected, silent, or so slow that the send gives up)
+// gives one box: what did not go, why, and that the name goes once the instrument answers; a
+// Return pressed again while the send waits starts nothing. The editor keeps the name, and the
+// instrument gets it once it answers.
+TEST_F(RenameDialog, ARenameTheInstrumentDoesNotTakeIsToldOnceAndGoesOnceItAnswers) {
+    enum class Instrument { None, Silent, Slow };
+    for (unsigned char pmid : {QorX0::kPmidTolva, QorX0::kPmidNerimo}) {
+        for (Instrument instrument : {Instrument::None, Instrument::Silent, Instrument::Slow}) {
+            SCOPED_TRACE(std::string(pmid == QorX0::kPmidTolva ? "Tolva, " : "Nerimo, ") +
+                         (instrument == Instrument::None     ? "none"
+                          : instrument == Instrument::Silent ? "silent"
+                                                             : "slow"));
+            SimPageFixture::MakeSynced(pmid);
+            if (instrument == Instrument::None) {
+                synth->UnadviseSink(&log);
+                synth.reset();
+                port.reset();
+                sim.reset();
+                Make(pmid, false);
+                InstrumentAppliesChanges();
+                Pump(300);
+            }
+            synth->PutMode(6);
+            Settle();
+            QorX0::IGlobalArraySection* kits = synth->GetDrumKits();
+            kits->Select(5, 60);
+            Settle();
+            Open(0);
+            KeySelectAllAndType("Late Kit");
+            if (instrument == Instrument::Silent) {
+                sim->With([](Sim::SimCore& c) {
+                    c.AddFault(Sim::Fault::Make(Sim::FaultAction::NoReply, Sim::kAnyCode).Times(0));
+                });
+            } else if (instrument == Instrument::Slow) {
+                sim->With([](Sim::SimCore& c) {
+                    Sim::Fault late = Sim::Fault::Make(Sim::FaultAction::Delay, Sim::kAnyCode).Times(0);
+                    late.delayMs = 3000;
+                    c.AddFault(late);
+                });
+            }
+            boxes.clear();
+            AnswerBoxes(HFC_MB_RESULT_DEFAULT);
+            bool again = false;
+            // The second Return comes while the send waits (with no instrument, there is no wait).
+            if (instrument != Instrument::None) {
+                screen.Later([&] {
+                    KeySym(0xFF0D);
+                    again = true;
+                });
+            }
+            KeySym(0xFF0D);
+            Tick();
+            HfcSetMessageBoxHook(nullptr);
+            EXPECT_EQ(again, instrument != Instrument::None);
+            ASSERT_EQ(boxes.size(), 1u) << ::testing::PrintToString(boxes);
+            EXPECT_EQ(boxes[0].substr(boxes[0].find(" / ") + 3),
+                      std::string("Rename Drum Kit Error\n") +
+                          (instrument == Instrument::None
+                               ? "No instrument is connected.\nThe new name is in the editor and goes to the "
+                                 "instrument once it answers."
+                               : "The instrument did not answer the send of Drum Kit 05.\nWhat was not sent "
+                                 "stays in the editor and is tried again while the instrument answers; what "
+                                 "still gets no answer is sent again at the next connection or load."));
+            EXPECT_FALSE(page->IsModal());
+            EXPECT_EQ(TrimmedName(kits->GetNames()->GetAt(5)->GetName()), "Late Kit");
+            EXPECT_EQ(kits->GetSelection(), (uint64_t{60} << 32) | 5);
+
+            // Answering again, or connected: the instrument gets the name without another word.
+            boxes.clear();
+            AnswerBoxes(HFC_MB_RESULT_DEFAULT);
+            if (instrument == Instrument::None) {
+                ASSERT_TRUE(synth->Connect(false, true));
+            } else {
+                sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
+            }
+            ASSERT_TRUE(PumpUntil(
+                [&] {
+                    return TrimmedName(sim->With([](Sim::SimCore& c) {
+                               return c.Image().RecordName(Sim::Area::DrumKit, 5);
+                           })) == "Late Kit";
+                },
+                30000))
+                << "never sent";
+            ASSERT_TRUE(WaitIdle());
+            EXPECT_TRUE(boxes.empty()) << ::testing::PrintToString(boxes);
+            HfcSetMessageBoxHook(nullptr);
             DropTabs();
             page = nullptr;
         }
