@@ -8,9 +8,11 @@
 #include "Common/Editor/Browsers.h"
 #include "Common/Editor/RenameBrowser.h"
 #include "Common/Editor/WriteBrowser.h"
+#include "Common/Pages/GlobalSystemPages.h"
 #include "Common/Model/Banks.h"
 #include "Editor/BrowserFixture.h"
 #include "Hfc/Core/HfcCtrlCharEditText.h"
+#include "Hfc/Core/HfcCtrlSwitch.h"
 #include "Hfc/Core/HfcDialogs.h"
 #include "Hfc/Core/HfcInput.h"
 #include "Hfc/Core/HfcPlatform.h"
@@ -1212,6 +1214,88 @@ TEST_F(RenameDialog, CancelChangesNothingAndSendsNothing) {
     Settle();
     auto after = Image();
     EXPECT_EQ(0, std::memcmp(before->Bytes(), after->Bytes(), sizeof *before));
+}
+
+// The global page's Dump with an instrument that does not take it (none connected, silent, or so
+// slow that the send gives up): the question has a title and says what goes where; once OK is
+// answered, one box says what did not go and why; a second press while the dump waits asks nothing.
+TEST_F(RenameDialog, AGlobalDumpTheInstrumentDoesNotTakeIsToldOnceAndASecondPressAsksNothing) {
+    enum class Instrument { None, Silent, Slow };
+    for (unsigned char pmid : {QorX0::kPmidTolva, QorX0::kPmidNerimo}) {
+        for (Instrument instrument : {Instrument::None, Instrument::Silent, Instrument::Slow}) {
+            const std::string where = std::string(pmid == QorX0::kPmidTolva ? "Tolva, " : "Nerimo, ") +
+                                      (instrument == Instrument::None     ? "none"
+                                       : instrument == Instrument::Silent ? "silent"
+                                                                          : "slow");
+            SCOPED_TRACE(where);
+            SimPageFixture::MakeSynced(pmid);
+            if (instrument == Instrument::None) {
+                synth->UnadviseSink(&log);
+                synth.reset();
+                port.reset();
+                sim.reset();
+                Make(pmid, false);
+                Pump(300);
+            }
+            synth->PutMode(6);
+            Settle();
+            MakeTabs(0, 0, "Tab_Rename_DrumKit");
+            CTabPageLayer* global = Adopt(new GlobalSystemMIDILayer(synth.get()), "Background_MainTab_Large");
+            ASSERT_NE(global, nullptr);
+            tabs->SetActivePageByIndex(0, true);
+            Tick();
+            CHfcControl* dump = global->GetControlById(GlobalPageLayerBase::kLocalIdBase, 0);
+            ASSERT_NE(dump, nullptr);
+            if (instrument == Instrument::Silent) {
+                sim->With([](Sim::SimCore& c) {
+                    c.AddFault(Sim::Fault::Make(Sim::FaultAction::NoReply, Sim::kAnyCode).Times(0));
+                });
+            } else if (instrument == Instrument::Slow) {
+                sim->With([](Sim::SimCore& c) {
+                    Sim::Fault late = Sim::Fault::Make(Sim::FaultAction::Delay, Sim::kAnyCode).Times(0);
+                    late.delayMs = 3000;
+                    c.AddFault(late);
+                });
+            }
+            boxes.clear();
+            bool again = false;
+            HfcSetMessageBoxHook([&](const HfcMessageBoxRequest& r) {
+                boxes.push_back(r.caption + " / " + r.text);
+                // The question answered OK; the dump switch pressed again while the dump then waits.
+                if (boxes.size() == 1 && instrument != Instrument::None)
+                    screen.Later([&] {
+                        ClickOn(global, dump);
+                        again = true;
+                    });
+                return static_cast<int>(HFC_MB_RESULT_DEFAULT);
+            });
+            ClickOn(global, dump);
+            Tick();
+            HfcSetMessageBoxHook(nullptr);
+            EXPECT_EQ(again, instrument != Instrument::None);
+            ASSERT_EQ(boxes.size(), 2u) << ::testing::PrintToString(boxes);
+            EXPECT_EQ(boxes[0],
+                      "Dump Global Setting / This sends the editor's global settings to the instrument, over "
+                      "the ones it holds now.\nAre you sure?");
+            const std::string said = boxes[1].substr(boxes[1].find(" / ") + 3);
+            EXPECT_EQ(said.rfind("Dump Global Setting Error\n", 0), 0u) << said;
+            if (instrument == Instrument::None) {
+                EXPECT_EQ(
+                    said,
+                    "Dump Global Setting Error\nNo instrument is connected.\nWhat was not sent stays in the "
+                    "editor.");
+            } else {
+                EXPECT_NE(said.find("did not answer"), std::string::npos) << said;
+            }
+            EXPECT_FALSE(static_cast<CHfcCtrlSwitch*>(dump)->IsPressed());
+            Shot(where == "Tolva, silent" ? "global_dump_after_a_failed_dump"
+                                          : "global_dump_after_" + std::to_string(pmid) + "_" +
+                                                std::to_string(static_cast<int>(instrument)));
+            if (sim) sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
+            ASSERT_TRUE(WaitIdle());
+            DropTabs();
+        }
+    }
 }
 
 }  // namespace
