@@ -52,8 +52,8 @@ TEST_F(WaitInHandlerOnX, AClickBesideTheRenamePageWhileItsSendWaitsClosesItOnlyA
     Pump(100);
     auto* page = dynamic_cast<RenameBrowser*>(tab->GetTabPageLayer(0));
     ASSERT_NE(page, nullptr);
+    // Typed only: OK is clicked below, once the instrument is silent (Return would be OK now).
     TypeText("Kept Kit");
-    Key(XK_Return);
 
     auto* impl = dynamic_cast<QorX0::CRemoteSynthImpl*>(synth);
     ASSERT_NE(impl, nullptr);

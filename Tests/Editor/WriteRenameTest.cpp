@@ -1288,9 +1288,6 @@ TEST_F(RenameDialog, AGlobalDumpTheInstrumentDoesNotTakeIsToldOnceAndASecondPres
                 EXPECT_NE(said.find("did not answer"), std::string::npos) << said;
             }
             EXPECT_FALSE(static_cast<CHfcCtrlSwitch*>(dump)->IsPressed());
-            Shot(where == "Tolva, silent" ? "global_dump_after_a_failed_dump"
-                                          : "global_dump_after_" + std::to_string(pmid) + "_" +
-                                                std::to_string(static_cast<int>(instrument)));
             if (sim) sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
             ASSERT_TRUE(WaitIdle());
             DropTabs();
