@@ -37,14 +37,10 @@ TEST_F(WaitInHandlerOnX, AClickBesideTheRenamePageWhileItsSendWaitsClosesItOnlyA
     StartOnFirstMemory();
     if (HasFatalFailure()) return;
     Open();
-    synth->PutMode(QorX0::kModeGlobal);
-    Settle();
-    ASSERT_TRUE(PumpUntil([&] { return Root()->GetGUIMode() == BackgroundLayer::kTabGlobal; }, 5000));
-    Tab(BackgroundLayer::kTabGlobal)->SetActivePageByIndex(4, true);
+    const int shown = ShowDrumKitPage();
+    ASSERT_GE(shown, 0);
+    const unsigned kit = static_cast<unsigned>(shown);
     QorX0::IGlobalArraySection* kits = synth->GetDrumKits();
-    ASSERT_NE(kits, nullptr);
-    const unsigned kit = static_cast<unsigned>(kits->GetSelection() & 0xFFFFFFFFu);
-    Pump(200);
     Shots shots;
     ChooseFromUtility("Rename Drum Kit", shots, "wait-rename-menu");
     CTabControl* tab = nullptr;

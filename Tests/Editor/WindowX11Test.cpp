@@ -419,14 +419,8 @@ protected:
             StartOnFirstMemory();
             if (HasFatalFailure()) return;
             Open();
-            synth->PutMode(QorX0::kModeGlobal);
-            Settle();
-            ASSERT_TRUE(PumpUntil([&] { return Root()->GetGUIMode() == BackgroundLayer::kTabGlobal; }, 5000));
-            Tab(BackgroundLayer::kTabGlobal)->SetActivePageByIndex(4, true);
-            QorX0::IGlobalArraySection* kits = synth->GetDrumKits();
-            ASSERT_NE(kits, nullptr);
-            const int kit = static_cast<int>(kits->GetSelection() & 0xFFFFFFFFu);
-            Pump(200);
+            const int kit = ShowDrumKitPage();
+            ASSERT_GE(kit, 0) << where;
 
             RenameBrowser* page = OpenRenamePage(shots, prefix + "menu");
             ASSERT_NE(page, nullptr) << where;

@@ -916,6 +916,32 @@ protected:
         Open(0);
         return kits;
     }
+    // An instrument that does not take a send: none connected, silent, or one that answers 3 s late,
+    // past the send's wait.
+    enum class Instrument { None, Silent, Slow };
+    // In sync with the editor; none: the editor alone, not connected.
+    void MakeInstrument(unsigned char pmid, Instrument instrument) {
+        SimPageFixture::MakeSynced(pmid);
+        if (instrument != Instrument::None) return;
+        // The synthesizer and the port go before the instrument they talk to.
+        synth->UnadviseSink(&log);
+        synth.reset();
+        port.reset();
+        sim.reset();
+        Make(pmid, false);
+        InstrumentAppliesChanges();
+        Pump(300);
+    }
+    // From now on, silent or slow.
+    void StopAnswering(Instrument instrument) {
+        if (instrument == Instrument::None) return;
+        Sim::Fault fault = Sim::Fault::Make(instrument == Instrument::Silent ? Sim::FaultAction::NoReply
+                                                                             : Sim::FaultAction::Delay,
+                                            Sim::kAnyCode)
+                               .Times(0);
+        fault.delayMs = 3000;
+        sim->With([&](Sim::SimCore& c) { c.AddFault(fault); });
+    }
     void KeySym(unsigned long keysym) {
         int ch = 0, vk = 0;
         HfcKeysymToKey(keysym, &ch, &vk);
@@ -1113,23 +1139,13 @@ TEST_F(RenameDialog, ReturnTabSpaceAndEscapeFinishThePageFromTheKeyboard) {
 // Return pressed again while the send waits starts nothing. The editor keeps the name, and the
 // instrument gets it once it answers.
 TEST_F(RenameDialog, ARenameTheInstrumentDoesNotTakeIsToldOnceAndGoesOnceItAnswers) {
-    enum class Instrument { None, Silent, Slow };
     for (unsigned char pmid : {QorX0::kPmidTolva, QorX0::kPmidNerimo}) {
         for (Instrument instrument : {Instrument::None, Instrument::Silent, Instrument::Slow}) {
             SCOPED_TRACE(std::string(pmid == QorX0::kPmidTolva ? "Tolva, " : "Nerimo, ") +
                          (instrument == Instrument::None     ? "none"
                           : instrument == Instrument::Silent ? "silent"
                                                              : "slow"));
-            SimPageFixture::MakeSynced(pmid);
-            if (instrument == Instrument::None) {
-                synth->UnadviseSink(&log);
-                synth.reset();
-                port.reset();
-                sim.reset();
-                Make(pmid, false);
-                InstrumentAppliesChanges();
-                Pump(300);
-            }
+            MakeInstrument(pmid, instrument);
             synth->PutMode(6);
             Settle();
             QorX0::IGlobalArraySection* kits = synth->GetDrumKits();
@@ -1137,17 +1153,7 @@ TEST_F(RenameDialog, ARenameTheInstrumentDoesNotTakeIsToldOnceAndGoesOnceItAnswe
             Settle();
             Open(0);
             KeySelectAllAndType("Late Kit");
-            if (instrument == Instrument::Silent) {
-                sim->With([](Sim::SimCore& c) {
-                    c.AddFault(Sim::Fault::Make(Sim::FaultAction::NoReply, Sim::kAnyCode).Times(0));
-                });
-            } else if (instrument == Instrument::Slow) {
-                sim->With([](Sim::SimCore& c) {
-                    Sim::Fault late = Sim::Fault::Make(Sim::FaultAction::Delay, Sim::kAnyCode).Times(0);
-                    late.delayMs = 3000;
-                    c.AddFault(late);
-                });
-            }
+            StopAnswering(instrument);
             boxes.clear();
             AnswerBoxes(HFC_MB_RESULT_DEFAULT);
             bool again = false;
@@ -1220,7 +1226,6 @@ TEST_F(RenameDialog, CancelChangesNothingAndSendsNothing) {
 // slow that the send gives up): the question has a title and says what goes where; once OK is
 // answered, one box says what did not go and why; a second press while the dump waits asks nothing.
 TEST_F(RenameDialog, AGlobalDumpTheInstrumentDoesNotTakeIsToldOnceAndASecondPressAsksNothing) {
-    enum class Instrument { None, Silent, Slow };
     for (unsigned char pmid : {QorX0::kPmidTolva, QorX0::kPmidNerimo}) {
         for (Instrument instrument : {Instrument::None, Instrument::Silent, Instrument::Slow}) {
             const std::string where = std::string(pmid == QorX0::kPmidTolva ? "Tolva, " : "Nerimo, ") +
@@ -1228,15 +1233,7 @@ TEST_F(RenameDialog, AGlobalDumpTheInstrumentDoesNotTakeIsToldOnceAndASecondPres
                                        : instrument == Instrument::Silent ? "silent"
                                                                           : "slow");
             SCOPED_TRACE(where);
-            SimPageFixture::MakeSynced(pmid);
-            if (instrument == Instrument::None) {
-                synth->UnadviseSink(&log);
-                synth.reset();
-                port.reset();
-                sim.reset();
-                Make(pmid, false);
-                Pump(300);
-            }
+            MakeInstrument(pmid, instrument);
             synth->PutMode(6);
             Settle();
             MakeTabs(0, 0, "Tab_Rename_DrumKit");
@@ -1246,17 +1243,7 @@ TEST_F(RenameDialog, AGlobalDumpTheInstrumentDoesNotTakeIsToldOnceAndASecondPres
             Tick();
             CHfcControl* dump = global->GetControlById(GlobalPageLayerBase::kLocalIdBase, 0);
             ASSERT_NE(dump, nullptr);
-            if (instrument == Instrument::Silent) {
-                sim->With([](Sim::SimCore& c) {
-                    c.AddFault(Sim::Fault::Make(Sim::FaultAction::NoReply, Sim::kAnyCode).Times(0));
-                });
-            } else if (instrument == Instrument::Slow) {
-                sim->With([](Sim::SimCore& c) {
-                    Sim::Fault late = Sim::Fault::Make(Sim::FaultAction::Delay, Sim::kAnyCode).Times(0);
-                    late.delayMs = 3000;
-                    c.AddFault(late);
-                });
-            }
+            StopAnswering(instrument);
             boxes.clear();
             bool again = false;
             HfcSetMessageBoxHook([&](const HfcMessageBoxRequest& r) {
