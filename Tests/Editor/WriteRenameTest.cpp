@@ -1180,6 +1180,8 @@ TEST_F(RenameDialog, ARenameTheInstrumentDoesNotTakeIsToldOnceAndGoesOnceItAnswe
             EXPECT_FALSE(page->IsModal());
             EXPECT_EQ(TrimmedName(kits->GetNames()->GetAt(5)->GetName()), "Late Kit");
             EXPECT_EQ(kits->GetSelection(), (uint64_t{60} << 32) | 5);
+            // What Quit would name: the one kit renamed, going once the instrument answers.
+            EXPECT_EQ(synth->OwedNames().going, std::vector<std::string>{"Drum Kit 05"});
 
             // Answering again, or connected: the instrument gets the name without another word.
             boxes.clear();
