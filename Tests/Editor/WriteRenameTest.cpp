@@ -1100,6 +1100,9 @@ TEST_F(RenameDialog, ReturnTabSpaceAndEscapeFinishThePageFromTheKeyboard) {
                     if (std::string(c.keys).substr(0, static_cast<size_t>(k - c.keys)) == "TT") {
                         EXPECT_EQ(static_cast<CHfcControl*>(page->GetRingedButton()),
                                   page->GetControlById(RenameBrowser::kIdCancel, 0));
+                        if (std::string(c.keys) == "TTS" && kind == 0)
+                            Shot(pmid == QorX0::kPmidTolva ? "rename_ring_on_cancel"
+                                                           : "rename_ring_on_cancel_nerimo");
                     }
                     if (std::string(c.keys).substr(0, static_cast<size_t>(k - c.keys)) == "TTT") {
                         // Round again: typing in the name, no ring.
@@ -1109,9 +1112,6 @@ TEST_F(RenameDialog, ReturnTabSpaceAndEscapeFinishThePageFromTheKeyboard) {
                     screen.Key(ch, vk);
                     Tick();
                 }
-                if (std::string(c.keys) == "TT")
-                    Shot(pmid == QorX0::kPmidTolva ? "rename_ring_on_cancel"
-                                                   : "rename_ring_on_cancel_nerimo");
                 HfcSetMessageBoxHook(nullptr);
                 EXPECT_TRUE(boxes.empty()) << ::testing::PrintToString(boxes);
                 EXPECT_FALSE(page->IsModal()) << "the keys did not finish the page";
