@@ -621,15 +621,7 @@ TEST_F(WriteDialog, AWriteTheInstrumentCannotTakeNowIsKeptAndGoesOnceItAnswers) 
                 SimPageFixture::MakeSynced(pmid, mode);
                 const Sim::Area area = mode == 0 ? Sim::Area::Combination : Sim::Area::Program;
                 if (instrument == Instrument::None) {
-                    // The synthesizer and the port go before the instrument they talk to; the new one
-                    // is not connected yet.
-                    synth->UnadviseSink(&log);
-                    synth.reset();
-                    port.reset();
-                    sim.reset();
-                    Make(pmid, false);
-                    InstrumentAppliesChanges();
-                    Pump(300);
+                    MakeUnconnected(pmid);
                     synth->PutMode(static_cast<unsigned char>(mode));
                     Pump(100);
                 }
@@ -922,15 +914,7 @@ protected:
     // In sync with the editor; none: the editor alone, not connected.
     void MakeInstrument(unsigned char pmid, Instrument instrument) {
         SimPageFixture::MakeSynced(pmid);
-        if (instrument != Instrument::None) return;
-        // The synthesizer and the port go before the instrument they talk to.
-        synth->UnadviseSink(&log);
-        synth.reset();
-        port.reset();
-        sim.reset();
-        Make(pmid, false);
-        InstrumentAppliesChanges();
-        Pump(300);
+        if (instrument == Instrument::None) MakeUnconnected(pmid);
     }
     // From now on, silent or slow.
     void StopAnswering(Instrument instrument) {
