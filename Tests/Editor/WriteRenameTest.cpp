@@ -826,14 +826,7 @@ TEST_F(WriteDialog, AfterAWriteErrorTheNextClickAsksNothing) {
             SCOPED_TRACE(std::string(pmid == QorX0::kPmidTolva ? "Tolva, " : "Nerimo, ") +
                          (instrument == Instrument::None ? "no instrument" : "a refusing instrument"));
             if (instrument == Instrument::None) {
-                // The synthesizer and the port go before the instrument they talk to.
-                if (synth) synth->UnadviseSink(&log);
-                synth.reset();
-                port.reset();
-                sim.reset();
-                model = pmid;
-                Make(pmid, false);
-                Pump(300);
+                MakeUnconnected(pmid);
             } else {
                 SimPageFixture::MakeSynced(pmid);
                 sim->With([](Sim::SimCore& c) { c.State().protect = true; });
@@ -900,6 +893,10 @@ protected:
     // Rename Drum Kit in global mode, kit 5 selected with key 60.
     QorX0::IGlobalArraySection* OpenOnKitFive() {
         MakeSynced();
+        return OpenKitFive();
+    }
+    // The same with the instrument as it is.
+    QorX0::IGlobalArraySection* OpenKitFive() {
         synth->PutMode(6);
         Settle();
         QorX0::IGlobalArraySection* kits = synth->GetDrumKits();
@@ -1130,12 +1127,7 @@ TEST_F(RenameDialog, ARenameTheInstrumentDoesNotTakeIsToldOnceAndGoesOnceItAnswe
                           : instrument == Instrument::Silent ? "silent"
                                                              : "slow"));
             MakeInstrument(pmid, instrument);
-            synth->PutMode(6);
-            Settle();
-            QorX0::IGlobalArraySection* kits = synth->GetDrumKits();
-            kits->Select(5, 60);
-            Settle();
-            Open(0);
+            QorX0::IGlobalArraySection* kits = OpenKitFive();
             KeySelectAllAndType("Late Kit");
             StopAnswering(instrument);
             boxes.clear();
