@@ -367,7 +367,8 @@ HfcMessageBoxRequest UnsentQuitQuestion(const std::string& programName, const Vi
     if (unsent.waiting >= unsent.count)
         when += " at the next connection or load,";
     else if (unsent.waiting > 0)
-        waits = std::string("; ") + unsent.waitingNames + " only goes at the next connection or load";
+        waits = std::string("; ") + unsent.waitingNames + (unsent.waiting > 1 ? " only go" : " only goes") +
+                " at the next connection or load";
     HfcMessageBoxRequest question;
     question.caption = programName;
     question.text = "The " + instrument + " has not taken " + unsent.names + " yet" + waits +

@@ -95,6 +95,19 @@ protected:
         SimPageFixture::MakeSynced(pmid, mode);
     }
 
+    // The editor alone, no instrument connected, the one before gone (the synthesizer and the port go
+    // before the instrument they talk to); a new instrument is made, not connected yet.
+    void MakeUnconnected(unsigned char pmid) {
+        if (synth) synth->UnadviseSink(&log);
+        synth.reset();
+        port.reset();
+        sim.reset();
+        model = pmid;
+        Make(pmid, false);
+        InstrumentAppliesChanges();
+        Pump(300);
+    }
+
     std::function<void()> onTick;  // what the root layer does on its tick besides its layers
     std::unique_ptr<BrowserHolderLayer> holder;
     CTabControl* tabs = nullptr;

@@ -37,14 +37,10 @@ TEST_F(WaitInHandlerOnX, AClickBesideTheRenamePageWhileItsSendWaitsClosesItOnlyA
     StartOnFirstMemory();
     if (HasFatalFailure()) return;
     Open();
-    synth->PutMode(QorX0::kModeGlobal);
-    Settle();
-    ASSERT_TRUE(PumpUntil([&] { return Root()->GetGUIMode() == BackgroundLayer::kTabGlobal; }, 5000));
-    Tab(BackgroundLayer::kTabGlobal)->SetActivePageByIndex(4, true);
+    const int shown = ShowDrumKitPage();
+    ASSERT_GE(shown, 0);
+    const unsigned kit = static_cast<unsigned>(shown);
     QorX0::IGlobalArraySection* kits = synth->GetDrumKits();
-    ASSERT_NE(kits, nullptr);
-    const unsigned kit = static_cast<unsigned>(kits->GetSelection() & 0xFFFFFFFFu);
-    Pump(200);
     Shots shots;
     ChooseFromUtility("Rename Drum Kit", shots, "wait-rename-menu");
     CTabControl* tab = nullptr;
@@ -52,8 +48,8 @@ TEST_F(WaitInHandlerOnX, AClickBesideTheRenamePageWhileItsSendWaitsClosesItOnlyA
     Pump(100);
     auto* page = dynamic_cast<RenameBrowser*>(tab->GetTabPageLayer(0));
     ASSERT_NE(page, nullptr);
+    // Typed only: OK is clicked below, once the instrument is silent (Return would be OK now).
     TypeText("Kept Kit");
-    Key(XK_Return);
 
     auto* impl = dynamic_cast<QorX0::CRemoteSynthImpl*>(synth);
     ASSERT_NE(impl, nullptr);

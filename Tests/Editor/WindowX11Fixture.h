@@ -296,6 +296,16 @@ protected:
         ASSERT_TRUE(synth->ExecCommand(2, 0, 0, 0, 0));
         Settle();
     }
+    // The window switched to global mode, its drum kit page on view: the kit selected there, or -1.
+    int ShowDrumKitPage() {
+        synth->PutMode(QorX0::kModeGlobal);
+        Settle();
+        EXPECT_TRUE(PumpUntil([&] { return Root()->GetGUIMode() == BackgroundLayer::kTabGlobal; }, 5000));
+        Tab(BackgroundLayer::kTabGlobal)->SetActivePageByIndex(4, true);
+        QorX0::IGlobalArraySection* kits = synth->GetDrumKits();
+        Pump(200);
+        return kits != nullptr ? static_cast<int>(kits->GetSelection() & 0xFFFFFFFFu) : -1;
+    }
     // A program's name in the instrument's own memory (bank A).
     std::string SimName(int index) {
         return m_sim->With([&](Sim::SimCore& c) { return c.Image().RecordName(Sim::Area::Program, index); });

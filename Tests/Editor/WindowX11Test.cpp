@@ -9,6 +9,7 @@
 #include <fstream>
 #include <thread>
 
+#include "Common/Editor/RenameBrowser.h"
 #include "Common/Editor/WriteBrowser.h"
 #include "Common/QnUtils/QnUtils.h"
 #include "Editor/WindowX11Fixture.h"
@@ -379,5 +380,102 @@ protected:
 // Tab, Return and Escape in the write page reach the page on the server as they do headless: one
 // Return in the name or the number field asks the question and writes what was typed.
 TEST_F(WritePageKeysOnX, TabReturnAndEscapeReachThePageOnTheServer) {
+    OnBothBackends([this](Shots& shots) { Scenario(shots); });
+}
+
+namespace {
+
+// The rename page driven from the keyboard alone, as the write page is: real key events on the server
+// (XTest), injected ones headless.
+class RenamePageKeysOnX : public EditorWindowOnX {
+protected:
+    void SetUp() override {
+        EditorWindowOnX::SetUp();
+        UseRealDialogs();
+    }
+    RenameBrowser* OpenRenamePage(Shots& shots, const std::string& shot) {
+        ChooseFromUtility("Rename Drum Kit", shots, shot);
+        CTabControl* tab = nullptr;
+        EXPECT_TRUE(PumpUntil([&] { return (tab = Root()->GetModalTab()) != nullptr; }, 5000)) << Backend();
+        Pump(100);
+        return tab != nullptr ? dynamic_cast<RenameBrowser*>(tab->GetTabPageLayer(0)) : nullptr;
+    }
+    std::string SimKit(int kit) {
+        return Trimmed(
+            m_sim->With([&](Sim::SimCore& c) { return c.Image().RecordName(Sim::Area::DrumKit, kit); })
+                .c_str());
+    }
+    bool PageGone() { return Root()->GetModalLayer() == nullptr; }
+
+    // For each model, on the drum kit page: "Key Kit" typed and one Return renames the kit; then a
+    // name typed, Tab (the ring on OK), Tab (on Cancel) and Space cancel; then a name typed, Tab and
+    // Return rename; Escape cancels.
+    void Scenario(Shots& shots) {
+        for (unsigned char pmid : {QorX0::kPmidTolva, QorX0::kPmidNerimo}) {
+            model = pmid;
+            const std::string prefix = pmid == QorX0::kPmidTolva ? "rename-keys-" : "rename-keys-nerimo-";
+            const std::string where =
+                std::string(Backend()) + (pmid == QorX0::kPmidTolva ? ", Tolva" : ", Nerimo");
+            StartOnFirstMemory();
+            if (HasFatalFailure()) return;
+            Open();
+            const int kit = ShowDrumKitPage();
+            ASSERT_GE(kit, 0) << where;
+
+            RenameBrowser* page = OpenRenamePage(shots, prefix + "menu");
+            ASSERT_NE(page, nullptr) << where;
+            TypeText("Key Kit");
+            Key(XK_Return);
+            EXPECT_TRUE(PumpUntil([&] { return PageGone(); }, 5000))
+                << where << ": one Return left the page up";
+            Settle();
+            EXPECT_EQ(SimKit(kit), "Key Kit") << where;
+            EXPECT_TRUE(boxes.empty()) << where << ::testing::PrintToString(boxes);
+            Take(shots, prefix + "renamed");
+
+            page = OpenRenamePage(shots, prefix + "menu-again");
+            ASSERT_NE(page, nullptr) << where;
+            TypeText("Never Kit");
+            Key(XK_Tab);
+            EXPECT_EQ(static_cast<CHfcControl*>(page->GetRingedButton()),
+                      page->GetControlById(RenameBrowser::kIdOK, 0))
+                << where;
+            Key(XK_Tab);
+            EXPECT_EQ(static_cast<CHfcControl*>(page->GetRingedButton()),
+                      page->GetControlById(RenameBrowser::kIdCancel, 0))
+                << where;
+            Take(shots, prefix + "ring-on-cancel");
+            Key(XK_space);
+            EXPECT_TRUE(PumpUntil([&] { return PageGone(); }, 5000))
+                << where << ": Space on Cancel did nothing";
+            Settle();
+            EXPECT_EQ(SimKit(kit), "Key Kit") << where;
+
+            page = OpenRenamePage(shots, prefix + "menu-tabbed");
+            ASSERT_NE(page, nullptr) << where;
+            TypeText("Tab Kit");
+            Key(XK_Tab);
+            Key(XK_Return);
+            EXPECT_TRUE(PumpUntil([&] { return PageGone(); }, 5000)) << where << ": Return on OK did nothing";
+            Settle();
+            EXPECT_EQ(SimKit(kit), "Tab Kit") << where;
+
+            page = OpenRenamePage(shots, prefix + "menu-escaped");
+            ASSERT_NE(page, nullptr) << where;
+            TypeText("Gone Kit");
+            Key(XK_Escape);
+            EXPECT_TRUE(PumpUntil([&] { return PageGone(); }, 5000)) << where << ": Escape did nothing";
+            Settle();
+            EXPECT_EQ(SimKit(kit), "Tab Kit") << where;
+            CloseEffect();
+        }
+        model = QorX0::kPmidTolva;
+    }
+};
+
+}  // namespace
+
+// Return, Tab, Space and Escape finish the rename page on the server as they do headless.
+TEST_F(RenamePageKeysOnX, ReturnTabSpaceAndEscapeFinishThePageOnTheServer) {
     OnBothBackends([this](Shots& shots) { Scenario(shots); });
 }

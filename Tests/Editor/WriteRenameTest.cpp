@@ -8,9 +8,11 @@
 #include "Common/Editor/Browsers.h"
 #include "Common/Editor/RenameBrowser.h"
 #include "Common/Editor/WriteBrowser.h"
+#include "Common/Pages/GlobalSystemPages.h"
 #include "Common/Model/Banks.h"
 #include "Editor/BrowserFixture.h"
 #include "Hfc/Core/HfcCtrlCharEditText.h"
+#include "Hfc/Core/HfcCtrlSwitch.h"
 #include "Hfc/Core/HfcDialogs.h"
 #include "Hfc/Core/HfcInput.h"
 #include "Hfc/Core/HfcPlatform.h"
@@ -619,15 +621,7 @@ TEST_F(WriteDialog, AWriteTheInstrumentCannotTakeNowIsKeptAndGoesOnceItAnswers) 
                 SimPageFixture::MakeSynced(pmid, mode);
                 const Sim::Area area = mode == 0 ? Sim::Area::Combination : Sim::Area::Program;
                 if (instrument == Instrument::None) {
-                    // The synthesizer and the port go before the instrument they talk to; the new one
-                    // is not connected yet.
-                    synth->UnadviseSink(&log);
-                    synth.reset();
-                    port.reset();
-                    sim.reset();
-                    Make(pmid, false);
-                    InstrumentAppliesChanges();
-                    Pump(300);
+                    MakeUnconnected(pmid);
                     synth->PutMode(static_cast<unsigned char>(mode));
                     Pump(100);
                 }
@@ -832,14 +826,7 @@ TEST_F(WriteDialog, AfterAWriteErrorTheNextClickAsksNothing) {
             SCOPED_TRACE(std::string(pmid == QorX0::kPmidTolva ? "Tolva, " : "Nerimo, ") +
                          (instrument == Instrument::None ? "no instrument" : "a refusing instrument"));
             if (instrument == Instrument::None) {
-                // The synthesizer and the port go before the instrument they talk to.
-                if (synth) synth->UnadviseSink(&log);
-                synth.reset();
-                port.reset();
-                sim.reset();
-                model = pmid;
-                Make(pmid, false);
-                Pump(300);
+                MakeUnconnected(pmid);
             } else {
                 SimPageFixture::MakeSynced(pmid);
                 sim->With([](Sim::SimCore& c) { c.State().protect = true; });
@@ -906,6 +893,10 @@ protected:
     // Rename Drum Kit in global mode, kit 5 selected with key 60.
     QorX0::IGlobalArraySection* OpenOnKitFive() {
         MakeSynced();
+        return OpenKitFive();
+    }
+    // The same with the instrument as it is.
+    QorX0::IGlobalArraySection* OpenKitFive() {
         synth->PutMode(6);
         Settle();
         QorX0::IGlobalArraySection* kits = synth->GetDrumKits();
@@ -913,6 +904,33 @@ protected:
         Settle();
         Open(0);
         return kits;
+    }
+    // An instrument that does not take a send: none connected, silent, or one that answers 3 s late,
+    // past the send's wait.
+    enum class Instrument { None, Silent, Slow };
+    // In sync with the editor; none: the editor alone, not connected.
+    void MakeInstrument(unsigned char pmid, Instrument instrument) {
+        SimPageFixture::MakeSynced(pmid);
+        if (instrument == Instrument::None) MakeUnconnected(pmid);
+    }
+    // From now on, silent or slow.
+    void StopAnswering(Instrument instrument) {
+        if (instrument == Instrument::None) return;
+        Sim::Fault fault = Sim::Fault::Make(instrument == Instrument::Silent ? Sim::FaultAction::NoReply
+                                                                             : Sim::FaultAction::Delay,
+                                            Sim::kAnyCode)
+                               .Times(0);
+        fault.delayMs = 3000;
+        sim->With([&](Sim::SimCore& c) { c.AddFault(fault); });
+    }
+    void KeySym(unsigned long keysym) {
+        int ch = 0, vk = 0;
+        HfcKeysymToKey(keysym, &ch, &vk);
+        screen.Key(ch, vk);
+    }
+    static std::string TrimmedName(std::string name) {
+        while (!name.empty() && (name.back() == ' ' || name.back() == 0)) name.pop_back();
+        return name;
     }
     RenameBrowser* page = nullptr;
 };
@@ -1019,6 +1037,153 @@ TEST_F(RenameDialog, APresetPatternIsNotRenamedAndTheUserIsTold) {
     }
 }
 
+// The rename page from the keyboard alone, as the write page is: one Return in the name renames;
+// Tab goes from the name to OK, to Cancel and round again, the button reached wearing a ring; Return
+// and Space press the ringed button; Escape cancels. On both models, for each kind of item.
+TEST_F(RenameDialog, ReturnTabSpaceAndEscapeFinishThePageFromTheKeyboard) {
+    struct Case {
+        const char* keys;  // after the name is typed: T Tab, R Return, S Space, E Escape
+        bool renamed;
+    };
+    const Case cases[] = {{"R", true},    {"TR", true},   {"TS", true}, {"TTR", false},
+                          {"TTS", false}, {"TTTR", true}, {"E", false}, {"TE", false}};
+    for (unsigned char pmid : {QorX0::kPmidTolva, QorX0::kPmidNerimo}) {
+        for (int kind : {0, 1}) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(std::string(pmid == QorX0::kPmidTolva ? "Tolva, " : "Nerimo, ") +
+                             (kind == 0 ? "drum kit, " : "user arpeggio pattern, ") + c.keys);
+                SimPageFixture::MakeSynced(pmid);
+                synth->PutMode(6);
+                Settle();
+                QorX0::IGlobalArraySection* section =
+                    kind == 0 ? synth->GetDrumKits() : synth->GetArpPatterns();
+                // A user pattern: the preset ones cannot be renamed.
+                const unsigned item = kind == 0 ? 3 : 5 + 3;
+                section->Select(item, 0);
+                Settle();
+                const std::string before = section->GetNames()->GetAt(item)->GetName();
+                Open(kind);
+                boxes.clear();
+                AnswerBoxes(HFC_MB_RESULT_DEFAULT);
+                KeySelectAllAndType("Key Kit");
+                for (const char* k = c.keys; *k != 0; ++k) {
+                    int ch = 0, vk = 0;
+                    HfcKeysymToKey(*k == 'T'   ? 0xFF09
+                                   : *k == 'R' ? 0xFF0D
+                                   : *k == 'E' ? 0xFF1B
+                                               : ' ',
+                                   &ch, &vk);
+                    if (std::string(c.keys).substr(0, static_cast<size_t>(k - c.keys)) == "T") {
+                        // Tab from the name reached OK.
+                        EXPECT_EQ(static_cast<CHfcControl*>(page->GetRingedButton()),
+                                  page->GetControlById(RenameBrowser::kIdOK, 0));
+                    }
+                    if (std::string(c.keys).substr(0, static_cast<size_t>(k - c.keys)) == "TT") {
+                        EXPECT_EQ(static_cast<CHfcControl*>(page->GetRingedButton()),
+                                  page->GetControlById(RenameBrowser::kIdCancel, 0));
+                        if (std::string(c.keys) == "TTS" && kind == 0)
+                            Shot(pmid == QorX0::kPmidTolva ? "rename_ring_on_cancel"
+                                                           : "rename_ring_on_cancel_nerimo");
+                    }
+                    if (std::string(c.keys).substr(0, static_cast<size_t>(k - c.keys)) == "TTT") {
+                        // Round again: typing in the name, no ring.
+                        EXPECT_EQ(page->GetRingedButton(), nullptr);
+                        EXPECT_TRUE(static_cast<CHfcCtrlCharEditText*>(Name())->IsEditing());
+                    }
+                    screen.Key(ch, vk);
+                    Tick();
+                }
+                HfcSetMessageBoxHook(nullptr);
+                EXPECT_TRUE(boxes.empty()) << ::testing::PrintToString(boxes);
+                EXPECT_FALSE(page->IsModal()) << "the keys did not finish the page";
+                Settle();
+                const std::string now = section->GetNames()->GetAt(item)->GetName();
+                if (c.renamed) {
+                    EXPECT_EQ(TrimmedName(now), "Key Kit");
+                    EXPECT_EQ(TrimmedName(sim->With([&](Sim::SimCore& core) {
+                                  return core.Image().RecordName(
+                                      kind == 0 ? Sim::Area::DrumKit : Sim::Area::ArpPattern, 3);
+                              })),
+                              "Key Kit");
+                } else {
+                    EXPECT_EQ(now, before);
+                }
+                DropTabs();
+                page = nullptr;
+            }
+        }
+    }
+}
+
+// A rename the instrument does not take (none connected, silent, or so slow that the send gives up)
+// gives one box: what did not go, why, and that the name goes once the instrument answers; a
+// Return pressed again while the send waits starts nothing. The editor keeps the name, and the
+// instrument gets it once it answers.
+TEST_F(RenameDialog, ARenameTheInstrumentDoesNotTakeIsToldOnceAndGoesOnceItAnswers) {
+    for (unsigned char pmid : {QorX0::kPmidTolva, QorX0::kPmidNerimo}) {
+        for (Instrument instrument : {Instrument::None, Instrument::Silent, Instrument::Slow}) {
+            SCOPED_TRACE(std::string(pmid == QorX0::kPmidTolva ? "Tolva, " : "Nerimo, ") +
+                         (instrument == Instrument::None     ? "none"
+                          : instrument == Instrument::Silent ? "silent"
+                                                             : "slow"));
+            MakeInstrument(pmid, instrument);
+            QorX0::IGlobalArraySection* kits = OpenKitFive();
+            KeySelectAllAndType("Late Kit");
+            StopAnswering(instrument);
+            boxes.clear();
+            AnswerBoxes(HFC_MB_RESULT_DEFAULT);
+            bool again = false;
+            // The second Return comes while the send waits (with no instrument, there is no wait).
+            if (instrument != Instrument::None) {
+                screen.Later([&] {
+                    KeySym(0xFF0D);
+                    again = true;
+                });
+            }
+            KeySym(0xFF0D);
+            Tick();
+            HfcSetMessageBoxHook(nullptr);
+            EXPECT_EQ(again, instrument != Instrument::None);
+            ASSERT_EQ(boxes.size(), 1u) << ::testing::PrintToString(boxes);
+            EXPECT_EQ(boxes[0].substr(boxes[0].find(" / ") + 3),
+                      std::string("Rename Drum Kit Error\n") +
+                          (instrument == Instrument::None
+                               ? "No instrument is connected.\nThe new name is in the editor and goes to the "
+                                 "instrument once it answers."
+                               : "The instrument did not answer the send of Drum Kit 05.\nWhat was not sent "
+                                 "stays in the editor and is tried again while the instrument answers; what "
+                                 "still gets no answer is sent again at the next connection or load."));
+            EXPECT_FALSE(page->IsModal());
+            EXPECT_EQ(TrimmedName(kits->GetNames()->GetAt(5)->GetName()), "Late Kit");
+            EXPECT_EQ(kits->GetSelection(), (uint64_t{60} << 32) | 5);
+            // What Quit would name: the one kit renamed, going once the instrument answers.
+            EXPECT_EQ(synth->OwedNames().going, std::vector<std::string>{"Drum Kit 05"});
+
+            // Answering again, or connected: the instrument gets the name without another word.
+            boxes.clear();
+            AnswerBoxes(HFC_MB_RESULT_DEFAULT);
+            if (instrument == Instrument::None) {
+                ASSERT_TRUE(synth->Connect(false, true));
+            } else {
+                sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
+            }
+            ASSERT_TRUE(PumpUntil(
+                [&] {
+                    return TrimmedName(sim->With([](Sim::SimCore& c) {
+                               return c.Image().RecordName(Sim::Area::DrumKit, 5);
+                           })) == "Late Kit";
+                },
+                30000))
+                << "never sent";
+            ASSERT_TRUE(WaitIdle());
+            EXPECT_TRUE(boxes.empty()) << ::testing::PrintToString(boxes);
+            HfcSetMessageBoxHook(nullptr);
+            DropTabs();
+            page = nullptr;
+        }
+    }
+}
+
 TEST_F(RenameDialog, CancelChangesNothingAndSendsNothing) {
     MakeSynced();
     synth->PutMode(6);
@@ -1033,6 +1198,66 @@ TEST_F(RenameDialog, CancelChangesNothingAndSendsNothing) {
     Settle();
     auto after = Image();
     EXPECT_EQ(0, std::memcmp(before->Bytes(), after->Bytes(), sizeof *before));
+}
+
+// The global page's Dump with an instrument that does not take it (none connected, silent, or so
+// slow that the send gives up): the question has a title and says what goes where; once OK is
+// answered, one box says what did not go and why; a second press while the dump waits asks nothing.
+TEST_F(RenameDialog, AGlobalDumpTheInstrumentDoesNotTakeIsToldOnceAndASecondPressAsksNothing) {
+    for (unsigned char pmid : {QorX0::kPmidTolva, QorX0::kPmidNerimo}) {
+        for (Instrument instrument : {Instrument::None, Instrument::Silent, Instrument::Slow}) {
+            const std::string where = std::string(pmid == QorX0::kPmidTolva ? "Tolva, " : "Nerimo, ") +
+                                      (instrument == Instrument::None     ? "none"
+                                       : instrument == Instrument::Silent ? "silent"
+                                                                          : "slow");
+            SCOPED_TRACE(where);
+            MakeInstrument(pmid, instrument);
+            synth->PutMode(6);
+            Settle();
+            MakeTabs(0, 0, "Tab_Rename_DrumKit");
+            CTabPageLayer* global = Adopt(new GlobalSystemMIDILayer(synth.get()), "Background_MainTab_Large");
+            ASSERT_NE(global, nullptr);
+            tabs->SetActivePageByIndex(0, true);
+            Tick();
+            CHfcControl* dump = global->GetControlById(GlobalPageLayerBase::kLocalIdBase, 0);
+            ASSERT_NE(dump, nullptr);
+            StopAnswering(instrument);
+            boxes.clear();
+            bool again = false;
+            HfcSetMessageBoxHook([&](const HfcMessageBoxRequest& r) {
+                boxes.push_back(r.caption + " / " + r.text);
+                // The question answered OK; the dump switch pressed again while the dump then waits.
+                if (boxes.size() == 1 && instrument != Instrument::None)
+                    screen.Later([&] {
+                        ClickOn(global, dump);
+                        again = true;
+                    });
+                return static_cast<int>(HFC_MB_RESULT_DEFAULT);
+            });
+            ClickOn(global, dump);
+            Tick();
+            HfcSetMessageBoxHook(nullptr);
+            EXPECT_EQ(again, instrument != Instrument::None);
+            ASSERT_EQ(boxes.size(), 2u) << ::testing::PrintToString(boxes);
+            EXPECT_EQ(boxes[0],
+                      "Dump Global Setting / This sends the editor's global settings to the instrument, over "
+                      "the ones it holds now.\nAre you sure?");
+            const std::string said = boxes[1].substr(boxes[1].find(" / ") + 3);
+            EXPECT_EQ(said.rfind("Dump Global Setting Error\n", 0), 0u) << said;
+            if (instrument == Instrument::None) {
+                EXPECT_EQ(
+                    said,
+                    "Dump Global Setting Error\nNo instrument is connected.\nWhat was not sent stays in the "
+                    "editor.");
+            } else {
+                EXPECT_NE(said.find("did not answer"), std::string::npos) << said;
+            }
+            EXPECT_FALSE(static_cast<CHfcCtrlSwitch*>(dump)->IsPressed());
+            if (sim) sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
+            ASSERT_TRUE(WaitIdle());
+            DropTabs();
+        }
+    }
 }
 
 }  // namespace

@@ -655,3 +655,80 @@ INSTANTIATE_TEST_SUITE_P(WindowManagerOrNone, X11HostOrder, ::testing::Values(tr
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return info.param ? "Openbox" : "NoWindowManager";
                          });
+
+// Under a window manager that animates iconifying (openbox's default): the editor's top-level
+// minimized with the box over it, then restored. The box comes back where it stood, over the editor,
+// not where the window manager's animation had the top-level when it was mapped again.
+TEST_F(X11Editor, ABoxComesBackOverItsEditorAfterTheEditorIsMinimizedAndRestored) {
+    CTestWindowManager wm(m_server->Name());
+    if (!wm.Available()) GTEST_SKIP() << "no window manager: " << wm.Reason();
+    const Window root = DefaultRootWindow(m_host);
+    const Window top = XCreateSimpleWindow(m_host, root, 200, 150, 900, 700, 0, 0, 0x606060);
+    XStoreName(m_host, top, "Host Plug-In Window");
+    XMapRaised(m_host, top);
+    XSync(m_host, False);
+    ASSERT_TRUE(m_editor->open(reinterpret_cast<void*>(static_cast<uintptr_t>(top))));
+    Pump([] { return false; }, 300);
+
+    // The box's centre on the screen, 0,0 when it is not viewable.
+    auto centre = [&](Window box) {
+        XWindowAttributes a;
+        if (box == 0 || XGetWindowAttributes(m_host, box, &a) == 0 || a.map_state != IsViewable)
+            return std::pair<int, int>{0, 0};
+        int left = 0, up = 0;
+        Window child = 0;
+        XTranslateCoordinates(m_host, box, root, 0, 0, &left, &up, &child);
+        return std::pair<int, int>{left + a.width / 2, up + a.height / 2};
+    };
+    std::pair<int, int> before{0, 0}, after{0, 0};
+    int step = 0, answer = -1;
+    uint64_t at = 0;
+    const uint64_t start = m_loop.NowMs();
+    const RunLoop::TimerId steps = m_loop.AddTimer(this, 50, [&](RunLoop::TimerMessage) {
+        XSync(m_host, False);
+        const Window box = HfcFindViewableNamed(m_host, root, "Kept Notice");
+        const uint64_t now = m_loop.NowMs();
+        if (step == 0 && box != 0) {
+            // Where it stands once it settled; then the editor minimized (the box goes with it).
+            if (at == 0) at = now;
+            if (now - at < 500) return;
+            before = centre(box);
+            XIconifyWindow(m_host, top, DefaultScreen(m_host));
+            XSync(m_host, False);
+            step = 1;
+            at = now;
+        } else if (step == 1 && box == 0 && now - at > 300) {
+            // Restored, as a task list does: activated.
+            XEvent activate{};
+            activate.xclient.type = ClientMessage;
+            activate.xclient.window = top;
+            activate.xclient.message_type = XInternAtom(m_host, "_NET_ACTIVE_WINDOW", False);
+            activate.xclient.format = 32;
+            activate.xclient.data.l[0] = 2;
+            XSendEvent(m_host, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &activate);
+            XSync(m_host, False);
+            step = 2;
+            at = now;
+        } else if (step == 2 && box != 0 && now - at > 1500) {
+            after = centre(box);
+            step = 3;
+            auto screen = Grab(root, 0, 0, 1280, 1024);
+            if (screen != nullptr) HfcWritePng(screen.get(), HfcGalleryPath("x11-box-after-restore").c_str());
+            HfcModalAbortAll();
+        } else if (now - start > 20000) {
+            HfcModalAbortAll();
+        }
+    });
+    m_loop.Post(nullptr, [&] {
+        answer = HfcMessageBoxForWindow("The instrument did not take the project.", "Kept Notice",
+                                        m_editor.get(), HFC_MB_OK, HFC_MB_ICONSTOP);
+    });
+    EXPECT_TRUE(Pump([&] { return answer != -1; }, 30000));
+    m_loop.RemoveTimer(steps);
+    ASSERT_EQ(step, 3) << "the box did not go with its editor and come back";
+    EXPECT_NEAR(after.first, before.first, 4);
+    EXPECT_NEAR(after.second, before.second, 4);
+    m_editor->close();
+    XDestroyWindow(m_host, top);
+    XSync(m_host, False);
+}

@@ -443,6 +443,10 @@ TEST_P(OwedRecordsModel, RecordsAreNamedAsTheEditorShowsThem) {
     EXPECT_EQ(JoinNames(five, 4), "Drum Kit 00, Drum Kit 01, Drum Kit 02, Drum Kit 03 and 1 more");
     EXPECT_EQ(JoinNames(five, 2, 3), "Drum Kit 00, Drum Kit 01 and 6 more");
     EXPECT_EQ(JoinNames({"Multi 000"}, 4), "Multi 000");
+    // Read as a sentence: the last one after "and".
+    EXPECT_EQ(JoinNames({"Drum Kit 00", "Program B017"}, 4), "Drum Kit 00 and Program B017");
+    EXPECT_EQ(JoinNames({five.begin(), five.begin() + 4}, 4),
+              "Drum Kit 00, Drum Kit 01, Drum Kit 02 and Drum Kit 03");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModels, OwedRecordsModel, ::testing::Values(kPmidTolva, kPmidNerimo));

@@ -113,7 +113,10 @@ TEST_F(DumpPageTest, DumpSwitchAsksThenSendsTheGlobalSettingsOnlyOnOK) {
         dump->SetIntValue(static_cast<int>(0x80000000u), false);  // shown pressed, as the press does
         Report(0x100000, static_cast<int>(0x80000000u));
         ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0], "Dump Global Setting /  ");
+        // A title, and what goes where.
+        EXPECT_EQ(boxes[0],
+                  "This sends the editor's global settings to the instrument, over the ones it holds now.\n"
+                  "Are you sure? / Dump Global Setting");
         EXPECT_EQ(synth->Joined(), c.sent ? "Command 13 0 0 0 0" : "");
         EXPECT_FALSE(static_cast<CHfcCtrlSwitch*>(dump)->IsPressed());
         // The release asks nothing.

@@ -79,12 +79,12 @@ TEST_P(QuitQuestionThreaded, ItNamesWhatTheInstrumentHasNotTakenAndWhenItGoes) {
     EXPECT_FALSE(Synth()->ExecCommand(16, 0, 0, 0, 0));
     unsent = Unsent();
     EXPECT_EQ(unsent.count, 2);
-    EXPECT_STREQ(unsent.names, "Drum Kit 00, Program B017");
+    EXPECT_STREQ(unsent.names, "Drum Kit 00 and Program B017");
     EXPECT_EQ(unsent.waiting, 1);
     question = UnsentQuitQuestion(Program(), unsent);
     EXPECT_EQ(question.text,
               "The " + Instrument() +
-                  " has not taken Drum Kit 00, Program B017 yet; Program B017 only goes at the "
+                  " has not taken Drum Kit 00 and Program B017 yet; Program B017 only goes at the "
                   "next connection or load.\nQuitting now loses it. Cancel keeps it in the "
                   "editor, to be sent to the " +
                   Instrument() + " or saved with File > Bank Save As...");
@@ -96,9 +96,69 @@ TEST_P(QuitQuestionThreaded, ItNamesWhatTheInstrumentHasNotTakenAndWhenItGoes) {
                                    &older, 0.0f),
               1);
     EXPECT_EQ(older.count, 2);
-    EXPECT_STREQ(older.names, "Drum Kit 00, Program B017");
+    EXPECT_STREQ(older.names, "Drum Kit 00 and Program B017");
     EXPECT_EQ(older.waiting, 0x5A5A5A5A);
     EXPECT_EQ(static_cast<unsigned char>(older.waitingNames[0]), 0x5Au);
+}
+
+// Three writes refused, then the instrument goes silent and drum kit 05 is renamed, and the mode
+// changed: the kit is still being tried (failing, not given up) and goes once the instrument
+// answers, so it is not among what only goes at the next connection or load; the one kit touched is
+// named, not the drum kits whole; the lists read as sentences; the mode is no work to lose.
+TEST_P(QuitQuestionThreaded, AKitStillBeingTriedGoesOnceTheInstrumentAnswersAndTheModeAsksNothing) {
+    m_effect = CreateStarted();
+    ASSERT_NE(m_effect, nullptr);
+    ASSERT_TRUE(WaitConnected(m_effect));
+    m_sim->With([](Sim::SimCore& c) { c.State().protect = true; });
+    CStderrCapture log;
+    for (int number : {17, 18, 19}) {
+        EXPECT_FALSE(Synth()->ExecCommand(5, kModeProgEdit, 1, number, 0));
+        ASSERT_TRUE(m_loop.RunUntil([&] { return Synth()->IsIdle(); }, 60000));
+    }
+    m_sim->With([](Sim::SimCore& c) {
+        c.State().protect = false;
+        c.AddFault(Sim::Fault::Make(Sim::FaultAction::NoReply, Sim::kAnyCode).Times(0));
+    });
+    IGlobalArraySection* kits = Synth()->GetDrumKits();
+    ASSERT_NE(kits, nullptr);
+    kits->Select(5, 0);
+    kits->PutParamS(0xFF00, "Tried Kit");
+    EXPECT_FALSE(Synth()->ExecCommand(16, 5, 0, 0, 0));
+    ASSERT_TRUE(m_loop.RunUntil([&] { return Synth()->IsIdle(); }, 60000));
+    ASSERT_EQ(Synth()->HoldOf({RecArea::DrumKit, 5}), CSendLedger::Hold::Failing)
+        << "the kit is not being tried";
+    // Read while the kit waits for its next try.
+    VintorUnsent unsent = Unsent();
+    EXPECT_EQ(unsent.count, 4);
+    EXPECT_STREQ(unsent.names, "Drum Kit 05, Program B017, Program B018 and Program B019");
+    EXPECT_EQ(unsent.waiting, 3);
+    EXPECT_STREQ(unsent.waitingNames, "Program B017, Program B018 and Program B019");
+    const std::string text =
+        "The " + Instrument() +
+        " has not taken Drum Kit 05, Program B017, Program B018 and Program B019 yet; Program B017, "
+        "Program B018 and Program B019 only go at the next connection or load.\nQuitting now loses "
+        "it. Cancel keeps it in the editor, to be sent to the " +
+        Instrument() + " or saved with File > Bank Save As...";
+    EXPECT_EQ(UnsentQuitQuestion(Program(), unsent).text, text);
+    // The mode changed meanwhile adds nothing to lose.
+    Synth()->PutMode(kModeCombiPlay);
+    Pump(200);
+    unsent = Unsent();
+    EXPECT_EQ(unsent.count, 4) << unsent.names;
+    EXPECT_EQ(UnsentQuitQuestion(Program(), unsent).text, text);
+    m_sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
+}
+
+// A mode changed while the instrument is off is all there is: Quit asks nothing.
+TEST_P(QuitQuestionThreaded, AModeChangeAloneAsksNothing) {
+    m_effect = CreateStarted();
+    ASSERT_NE(m_effect, nullptr);
+    ASSERT_TRUE(WaitConnected(m_effect));
+    Synth()->Disconnect();
+    ASSERT_TRUE(m_loop.RunUntil([&] { return !Synth()->IsConnected(); }, 10000));
+    Synth()->PutMode(kModeCombiPlay);
+    Pump(200);
+    EXPECT_EQ(Unsent().count, 0) << Unsent().names;
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModels, QuitQuestionThreaded, ::testing::Values(kPmidTolva, kPmidNerimo));

@@ -49,6 +49,24 @@ bool BrowserListTakesKey(CMMPCtrlList* list, CHfcKeyFocus* focus, int character,
 // after, which says what became of the data ("" none); why is "" when nothing is known.
 bool TransferFailed(QorX0::IRemoteSynth* synth, const char* after, std::string* why);
 
+// Held while a handler that asks or waits on the instrument runs (a rename, a dump): a press that
+// comes meanwhile finds it held and starts nothing.
+class HandlerRunning {
+public:
+    explicit HandlerRunning(bool& flag) : m_flag(flag), m_first(!flag) { flag = true; }
+    ~HandlerRunning() {
+        if (m_first) m_flag = false;
+    }
+    HandlerRunning(const HandlerRunning&) = delete;
+    HandlerRunning& operator=(const HandlerRunning&) = delete;
+    // False when the handler already ran: this press does nothing.
+    bool First() const { return m_first; }
+
+private:
+    bool& m_flag;
+    bool m_first;
+};
+
 // The category of a stored sound: combinations the low 4 bits of byte 118, programs byte 110 (0
 // when the byte cannot be read); -1 in any other sound mode.
 int GetCategory(int soundMode, QorX0::ISound* sound);

@@ -24,17 +24,18 @@ struct Kind {
     // possibly uninitialised to the debug build's warnings.
     QorX0::IGlobalArraySection* (*section)(QorX0::IRemoteSynth*);
     int sendCommand;
+    const char* command;  // the Utility menu's name of the rename
 };
 constexpr Kind kKinds[] = {
-    {[](QorX0::IRemoteSynth* s) { return s->GetDrumKits(); }, 16},
-    {[](QorX0::IRemoteSynth* s) { return s->GetArpPatterns(); }, 20},
-    {[](QorX0::IRemoteSynth* s) { return s->GetExtControls(); }, 26},
+    {[](QorX0::IRemoteSynth* s) { return s->GetDrumKits(); }, 16, "Rename Drum Kit"},
+    {[](QorX0::IRemoteSynth* s) { return s->GetArpPatterns(); }, 20, "Rename Arpeggio Pattern"},
+    {[](QorX0::IRemoteSynth* s) { return s->GetExtControls(); }, 26, "Rename Ext.Control Setup"},
 };
 
 }  // namespace
 
 RenameBrowser::RenameBrowser(QorX0::IRemoteSynth* synth, int kind, const std::string& pageName)
-    : CTabPageLayer(synth, pageName), m_iKind(kind) {}
+    : FieldDialogPage(synth, pageName), m_iKind(kind) {}
 
 CTabPageLayer* NewRenameBrowser(QorX0::IRemoteSynth* synth, int kind) {
     if (!synth || kind < 0 || kind > 2) return nullptr;
@@ -75,22 +76,14 @@ bool RenameBrowser::OnCreate() {
         s->SetIntValue(1, false);
         s->Enable(false);
     }
+    SetKeyStops({m_pName}, m_pOK, m_pCancel);
     return CTabPageLayer::OnCreate();
 }
 
-void RenameBrowser::DoModal() {
-    CTabPageLayer::DoModal();
-    // The keys go to the name at once: typing replaces it, Escape cancels.
-    if (m_pName) m_pName->SetFocus(0);
-}
-
-bool RenameBrowser::OnHfcCtrlKeyDown(CHfcControl*, int character, int, int) {
-    if (character != 27) return false;
-    EndModal();
-    return true;
-}
-
 void RenameBrowser::OnOK() {
+    // A press or a Return that comes while the rename waits is not a second rename.
+    const HandlerRunning renaming(m_bRenaming);
+    if (!renaming.First()) return;
     QorX0::IRemoteSynth* synth = GetSynth();
     // A name still being typed is the name the user sees.
     if (m_pName) m_pName->CommitEdit();
@@ -118,17 +111,19 @@ void RenameBrowser::OnOK() {
         std::string name = InstrumentName(static_cast<const char*>(m_pName->GetPtrValue()));
         name.resize(16, '\0');
         section->PutParamS(0xFF00, name.c_str());
-        synth->ExecCommand(kKinds[m_iKind].sendCommand, static_cast<int>(index), 0, 0, 0);
+        const bool sent =
+            synth->ExecBoxedCommand(kKinds[m_iKind].sendCommand, static_cast<int>(index), 0, 0, 0);
         // Select again with the sub-item kept (a drum kit's key stays where the user left it).
         section->Select(index, key);
+        std::string why;
+        if (!sent &&
+            TransferFailed(synth, "The new name is in the editor and goes to the instrument once it answers.",
+                           &why))
+            HfcMessageBoxForWindow(
+                (std::string(kKinds[m_iKind].command) + " Error" + (why.empty() ? "" : "\n" + why)).c_str(),
+                QnUtils::mProductName.c_str(), GetWindow(), HFC_MB_OK, HFC_MB_ICONSTOP);
     }
     EndModal();
-}
-
-bool RenameBrowser::OnHfcCtrlMouseLButtonDown(CHfcControl* control, int, int, int) {
-    if (control == m_pOK) OnOK();
-    if (control == m_pCancel) EndModal();
-    return false;
 }
 
 void RenameBrowser::OnHfcCtrlPtrValueChanged(CHfcControl* control, void* value) {

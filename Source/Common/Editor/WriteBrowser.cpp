@@ -18,15 +18,10 @@
 #include "Hfc/Core/HfcCtrlCharEditText.h"
 #include "Hfc/Core/HfcCtrlSwitch.h"
 #include "Hfc/Core/HfcInput.h"
-#include "Hfc/Core/HfcTextEngine.h"
-#include "Hfc/Core/HfcWindow.h"
-#include "Hfc/Draw/HfcDrawContext.h"
 
 namespace {
 
 constexpr uint32_t kLabelColour = 0xFF6178C2;
-// Shift in the modifiers a key listener is told (CHfcMouse::MacConvertKeyModifiers).
-constexpr int kShiftHeld = 1;
 
 // The number typed for a destination, after spaces and a bank letter: -1 when there is none. A number
 // past the last slot is refused, not held to it (no destination bank is a GM bank numbered from 1).
@@ -54,7 +49,7 @@ std::string EditedName(const std::string& text) {
 }  // namespace
 
 WriteBrowser::WriteBrowser(QorX0::IRemoteSynth* synth, int, const std::string& pageName)
-    : CTabPageLayer(synth, pageName) {}
+    : FieldDialogPage(synth, pageName) {}
 
 CTabPageLayer* NewWriteBrowser(QorX0::IRemoteSynth* synth) {
     return synth ? new WriteBrowser(synth, 0, "WriteProgram") : nullptr;
@@ -128,6 +123,7 @@ bool WriteBrowser::OnCreate() {
     }
     CreateSaveSwitch();
     CreateCancelSwitch();
+    SetKeyStops({m_pName, m_pNumber}, m_pSave, m_pCancel);
     UpdateDestinationSound();
     return CTabPageLayer::OnCreate();
 }
@@ -173,15 +169,6 @@ void WriteBrowser::UpdateDestinationSound() {
     std::snprintf(head, sizeof head, "%03d ", number);
     std::string line = head + QnUtils::GetProgramName(GetSynth(), m_iMode, bank, number);
     m_pNumber->SetPtrValue(line.data(), true);
-}
-
-void WriteBrowser::DoModal() {
-    CTabPageLayer::DoModal();
-    // The page keeps the keys its fields let go (Return, Tab between them): Tab and Escape work
-    // whatever ended the typing, and the keys never go back to the host while the page is up.
-    if (CHfcWindow* window = GetWindow()) window->GetKeyFocus()->SetKeeper(this);
-    // The keys go to the name at once: typing replaces it, Escape cancels.
-    if (m_pName) m_pName->SetFocus(0);
 }
 
 void WriteBrowser::OnSave() {
@@ -240,11 +227,9 @@ void WriteBrowser::OnSave() {
     EndModal();
 }
 
-bool WriteBrowser::OnHfcCtrlMouseLButtonDown(CHfcControl* control, int, int, int) {
-    if (control == m_pSave) OnSave();
-    if (control == m_pCancel) EndModal();
+bool WriteBrowser::OnHfcCtrlMouseLButtonDown(CHfcControl* control, int x, int y, int modifiers) {
     if (control == m_pNumber && !m_pNumber->IsEditing()) m_iNumberAtPress = m_pNumber->GetIntValue();
-    return false;
+    return FieldDialogPage::OnHfcCtrlMouseLButtonDown(control, x, y, modifiers);
 }
 
 bool WriteBrowser::OnHfcCtrlMouseLButtonUp(CHfcControl* control, int, int, int) {
@@ -261,107 +246,6 @@ bool WriteBrowser::OnHfcCtrlMouseLButtonUp(CHfcControl* control, int, int, int) 
 
 bool WriteBrowser::OnHfcCtrlMouseLButtonDoubleClick(CHfcControl* control, int, int, int) {
     return control == m_pNumber;
-}
-
-bool WriteBrowser::OnHfcCtrlKeyDown(CHfcControl* control, int character, int virtualKey, int modifiers) {
-    CHfcCtrlCharEditText* from = nullptr;
-    if (control == m_pName) from = m_pName;
-    if (control == m_pNumber) from = m_pNumber;
-    // Escape from any control, and Return from a field, mean what they mean to the page: Return is
-    // OK, as in a file dialog's name field, and OK takes what is still being typed.
-    if (character == 27 || (character == 13 && from != nullptr))
-        return OnHfcKeyDown(nullptr, character, virtualKey, modifiers);
-    if (character != '\t' || from == nullptr || m_pName == nullptr || m_pNumber == nullptr) return false;
-    // What was typed is kept.
-    from->CommitEdit();
-    TabFrom(from == m_pName ? 0 : 1, (modifiers & kShiftHeld) != 0);
-    return true;
-}
-
-void WriteBrowser::TabFrom(int stop, bool back) {
-    CHfcCtrlCharEditText* fields[2] = {m_pName, m_pNumber};
-    CHfcCtrlSwitch* buttons[2] = {m_pSave, m_pCancel};
-    int next = stop < 0 ? (back ? 3 : 0) : stop;
-    for (int tries = 0; tries < 4; ++tries) {
-        if (stop >= 0 || tries > 0) next = (next + (back ? 3 : 1)) % 4;
-        if (next < 2 && fields[next] != nullptr) {
-            SetRing(nullptr);
-            StartTyping(fields[next]);
-            return;
-        }
-        if (next >= 2 && buttons[next - 2] != nullptr) {
-            SetFocus(this);
-            SetRing(buttons[next - 2]);
-            return;
-        }
-    }
-}
-
-void WriteBrowser::SetRing(CHfcCtrlSwitch* button) {
-    if (button == m_pRing) return;
-    m_pRing = button;
-    RequestRedraw();
-}
-
-void WriteBrowser::OnPostDrawBackground(CHfcOffscreenContext* context) {
-    if (m_pRing == nullptr) return;
-    const tagHfcRect& r = m_pRing->GetRect();
-    context->SetPenWidth(1.0f);
-    context->SetPenColor(kLabelColour);
-    context->FrameRect(r.left - 2, r.top - 2, r.right - r.left + 4, r.bottom - r.top + 4);
-    context->FrameRect(r.left - 3, r.top - 3, r.right - r.left + 6, r.bottom - r.top + 6);
-}
-
-bool WriteBrowser::OnHfcMouseLButtonDown(CHfcMouse* mouse, int x, int y, int modifiers) {
-    const bool taken = CTabPageLayer::OnHfcMouseLButtonDown(mouse, x, y, modifiers);
-    SetFocus(this);
-    // A click beside the fields starts Tab's round again at the name.
-    m_pLastField = nullptr;
-    SetRing(nullptr);
-    return taken;
-}
-
-void WriteBrowser::KeepTheKeys() {
-    const bool fieldHasThem =
-        (m_pName != nullptr && m_pName->IsFocused()) || (m_pNumber != nullptr && m_pNumber->IsFocused());
-    if (!fieldHasThem) SetFocus(this);
-}
-
-bool WriteBrowser::OnHfcKeyDown(CHfcKeyFocus*, int character, int virtualKey, int modifiers) {
-    if (character == 27 || virtualKey == 27) {
-        EndModal();
-        return true;
-    }
-    // Return is OK, as in every dialog, unless Tab put the ring on Cancel; Space presses the button
-    // with the ring.
-    if (character == 13 || (character == ' ' && m_pRing != nullptr)) {
-        if (m_pRing == m_pCancel && m_pCancel != nullptr) {
-            EndModal();
-        } else {
-            OnSave();
-        }
-        return true;
-    }
-    if (character != '\t') return false;
-    // Tab goes on from the button with the ring, else from the field typed in last, as from that
-    // field itself.
-    const bool back = (modifiers & kShiftHeld) != 0;
-    const int stop = m_pRing != nullptr        ? (m_pRing == m_pSave ? 2 : 3)
-                     : m_pLastField != nullptr ? (m_pLastField == m_pName ? 0 : 1)
-                                               : -1;
-    TabFrom(stop, back);
-    return true;
-}
-
-void WriteBrowser::OnHfcCtrlKeyLostFocus(CHfcControl* control) {
-    CTabPageLayer::OnHfcCtrlKeyLostFocus(control);
-    if (control == m_pName) m_pLastField = m_pName;
-    if (control == m_pNumber) m_pLastField = m_pNumber;
-}
-
-void WriteBrowser::StartTyping(CHfcCtrlCharEditText* field) {
-    if (field == nullptr || !field->EnterEdit(nullptr)) return;
-    field->GetEngine()->SetSelection(0, field->GetEngine()->GetLength());
 }
 
 void WriteBrowser::OnHfcCtrlIntValueChanged(CHfcControl* control, int value) {

@@ -525,8 +525,11 @@ uint32_t CSendLedger::PauseMs(int tries, size_t bytes) {
 
 std::string JoinNames(const std::vector<std::string>& names, size_t most, size_t others) {
     std::string text;
-    for (size_t i = 0; i < names.size() && i < most; ++i) text += (i == 0 ? "" : ", ") + names[i];
-    const size_t more = (names.size() > most ? names.size() - most : 0) + others;
+    const size_t shown = std::min(names.size(), most);
+    const size_t more = (names.size() - shown) + others;
+    // Read as a sentence: "A, B and C", or "A, B and 3 more".
+    for (size_t i = 0; i < shown; ++i)
+        text += (i == 0 ? "" : i + 1 == shown && more == 0 ? " and " : ", ") + names[i];
     if (more > 0) text += formatstring(" and %u more", static_cast<unsigned>(more));
     return text;
 }

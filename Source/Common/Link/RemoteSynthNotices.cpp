@@ -30,6 +30,9 @@ IRemoteSynth::OwedNaming CRemoteSynthImpl::OwedNames() {
     {
         CImageGuard g(this);
         owed = m_owed.Owed();
+        // The mode is no work of the user's to lose: the instrument keeps playing in its own, and one
+        // press sets it again. Alone, it asks nothing.
+        owed.reset(RecordNumber({RecArea::Mode, 0}));
         const uint32_t now = RetryTick();
         for (unsigned n = 0; n < kRecordCount; ++n) {
             if (!owed.test(n)) continue;

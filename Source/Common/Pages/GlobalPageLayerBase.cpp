@@ -8,8 +8,10 @@
 #include "Common/Controls/QnControlCreater.h"
 #include "Common/Controls/QnSimpleControls.h"
 #include "Common/Controls/XBCtrlValueBar.h"
+#include "Common/Editor/Browsers.h"
 #include "Common/Controls/QnDropdownList.h"
 #include "Common/Layers/QnControlContainer.h"
+#include "Common/QnUtils/QnUtils.h"
 #include "Hfc/Base/HfcMessageBox.h"
 #include "Hfc/Core/HfcCtrlCharEditText.h"
 #include "Hfc/Core/HfcCtrlSwitch.h"
@@ -192,10 +194,21 @@ bool GlobalPageLayerBase::OnCreate() {
 void GlobalPageLayerBase::OnHfcCtrlIntValueChanged(CHfcControl* control, int value) {
     if (m_bHasDumpSwitch && control != nullptr && control->GetId() == m_iDumpSwitchId) {
         if (value >= 0) return;
-        const int answer = HfcMessageBoxForWindow(kStrGlobalDumpMessage, " ", GetWindow(), HFC_MB_OKCANCEL,
-                                                  HFC_MB_ICONDEFAULT);
-        if (answer == HFC_MB_RESULT_DEFAULT && GetSynth() != nullptr)
-            GetSynth()->ExecCommand(kDumpGlobalCommand, 0, 0, 0, 0);
+        // A press while the question is up or the dump waits starts nothing more.
+        const HandlerRunning dumping(m_bDumping);
+        if (dumping.First()) {
+            const int answer = HfcMessageBoxForWindow(kStrGlobalDumpQuestion, kStrGlobalDumpMessage,
+                                                      GetWindow(), HFC_MB_OKCANCEL, HFC_MB_ICONDEFAULT);
+            QorX0::IRemoteSynth* synth = GetSynth();
+            std::string why;
+            // One box when the instrument did not take it: why, and that it stays in the editor.
+            if (answer == HFC_MB_RESULT_DEFAULT && synth != nullptr &&
+                !synth->ExecBoxedCommand(kDumpGlobalCommand, 0, 0, 0, 0) &&
+                TransferFailed(synth, "What was not sent stays in the editor.", &why))
+                HfcMessageBoxForWindow(
+                    (std::string(kStrGlobalDumpMessage) + " Error" + (why.empty() ? "" : "\n" + why)).c_str(),
+                    QnUtils::mProductName.c_str(), GetWindow(), HFC_MB_OK, HFC_MB_ICONSTOP);
+        }
         // The box may have taken the release: the switch must not stay pressed.
         control->SetIntValue(0, true);
     }

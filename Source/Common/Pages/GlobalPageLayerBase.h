@@ -33,7 +33,11 @@ public:
 
     // The first id of the page-local controls (those that are not rows of a table).
     static constexpr int kLocalIdBase = 0x100000;
+    // The dump switch's question: its title, and what goes where.
     static constexpr const char* kStrGlobalDumpMessage = "Dump Global Setting";
+    static constexpr const char* kStrGlobalDumpQuestion =
+        "This sends the editor's global settings to the instrument, over the ones it holds now.\nAre you "
+        "sure?";
     // The command that sends the global settings to the instrument.
     static constexpr int kDumpGlobalCommand = 13;
 
@@ -92,5 +96,6 @@ protected:
 private:
     bool m_bHasDumpSwitch;
     int m_iDumpSwitchId;
+    bool m_bDumping = false;  // the dump switch's question is up or its dump waits
     std::vector<std::unique_ptr<CHfcOffscreenContext>> m_fills;
 };

@@ -35,6 +35,9 @@ bool g_installed = false;
 constexpr long kEventMask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask |
                             KeyPressMask | KeyReleaseMask | FocusChangeMask | StructureNotifyMask |
                             EnterWindowMask | LeaveWindowMask;
+// How long after its owner is mapped a dialog follows the owner's moves: longer than a window
+// manager's restore animation takes.
+constexpr uint32_t kOwnerSettleMs = 2000;
 
 // The theme cursors as core cursor-font shapes.
 unsigned int ThemeCursorShape(int themeCursor) {
@@ -678,7 +681,13 @@ void CHfcX11Platform::OwnerChanged(unsigned long window, bool mapped) {
     // In the order they came: a dialog opened from another stays above it.
     std::sort(over.begin(), over.end(),
               [](const CHfcX11Frame* a, const CHfcX11Frame* b) { return a->m_iSerial < b->m_iSerial; });
-    for (CHfcX11Frame* frame : over) frame->StandOverOwner(mapped);
+    const uint32_t now = HfcGetSystemTimeMs();
+    for (CHfcX11Frame* frame : over) {
+        // Mapped, the owner may still be on its way to where it stays: its moves for a while after
+        // place the dialog again.
+        if (mapped) frame->m_placeUntil = now + kOwnerSettleMs;
+        frame->StandOverOwner(mapped || static_cast<int32_t>(frame->m_placeUntil - now) > 0);
+    }
 }
 
 CHfcX11Frame* CHfcX11Platform::Find(unsigned long window) const {

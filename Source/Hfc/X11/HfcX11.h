@@ -92,6 +92,10 @@ private:
     // A dialog's: the windows from the one it stands for up to its top-level, each watched, so that
     // a host mapping or reparenting any of them later moves the dialog with it.
     std::vector<unsigned long> m_ancestry;
+    // A dialog's: until then (system ms) its owner's moves place it again. A window manager maps a
+    // restored top-level and then moves it where it belongs (an iconify animation): the dialog is
+    // placed on where the owner ends, not on where it was mapped.
+    uint32_t m_placeUntil = 0;
     CHfcBmp m_back;
 };
 
