@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "SeqReceiver.h"
 #include "SequencerFixture.h"
 
 namespace {
@@ -76,24 +77,18 @@ private:
     }
     void Read() {
         const int self = snd_seq_client_id(m_seq);
-        while (!m_stop.load()) {
-            pollfd fds[4];
-            const int n = snd_seq_poll_descriptors(m_seq, fds, 4, POLLIN);
-            poll(fds, static_cast<nfds_t>(n), 20);
-            snd_seq_event_t* ev = nullptr;
-            while (snd_seq_event_input(m_seq, &ev) >= 0 && ev != nullptr) {
-                std::lock_guard<std::mutex> lock(m_lock);
-                if (ev->type == SND_SEQ_EVENT_SYSEX) {
-                    const auto* p = static_cast<const uint8_t*>(ev->data.ext.ptr);
-                    m_bytes[ev->dest.port].insert(m_bytes[ev->dest.port].end(), p, p + ev->data.ext.len);
-                } else if (ev->type == SND_SEQ_EVENT_PORT_SUBSCRIBED && ev->dest.port == m_watch) {
-                    // (A port's own client hears of its connections as well: counted once, here.)
-                    const snd_seq_connect_t& c = ev->data.connect;
-                    if (c.dest.client == self) ++m_to[c.dest.port];
-                    if (c.sender.client == self) ++m_from[c.sender.port];
-                }
+        AlsaTest::ReadSeqEvents(m_seq, m_stop, [&](const snd_seq_event_t& ev) {
+            std::lock_guard<std::mutex> lock(m_lock);
+            if (ev.type == SND_SEQ_EVENT_SYSEX) {
+                const auto* p = static_cast<const uint8_t*>(ev.data.ext.ptr);
+                m_bytes[ev.dest.port].insert(m_bytes[ev.dest.port].end(), p, p + ev.data.ext.len);
+            } else if (ev.type == SND_SEQ_EVENT_PORT_SUBSCRIBED && ev.dest.port == m_watch) {
+                // (A port's own client hears of its connections as well: counted once, here.)
+                const snd_seq_connect_t& c = ev.data.connect;
+                if (c.dest.client == self) ++m_to[c.dest.port];
+                if (c.sender.client == self) ++m_from[c.sender.port];
             }
-        }
+        });
     }
 
     snd_seq_t* m_seq = nullptr;
