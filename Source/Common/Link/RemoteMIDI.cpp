@@ -539,8 +539,6 @@ bool CRemoteMIDIImpl::Connect(IRemoteMIDICallback* callback, bool captionFlag, b
             auto* out = new CLinkMIDIOut();
             if (out->Open(&outKey, kOutA, kOutB, kOutCapacity, true)) {
                 m_out.store(out);
-                // An answer that came between two tries is no answer to this one.
-                m_in.store(nullptr);
                 if (Inquire(1, withWindow ? 0 : kUnseenInquiryWaitMs)) {
                     IMIDIIn* in = m_in.load();
                     MIDIDevKey inKey;
