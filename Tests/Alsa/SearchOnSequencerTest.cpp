@@ -1,7 +1,7 @@
 // The search of every port on the kernel's sequencer, both models: other devices' ports listed before
 // the instrument's each get one inquiry, sent to them without connecting to them, and no port of
-// theirs is connected to more than once, so a host watching the sequencer's connections sees no
-// change for each port the search tries.
+// theirs is connected to more than once, also over several searches while the instrument is off, so a
+// host watching the sequencer's connections sees no change for each port or search tried.
 #include <gtest/gtest.h>
 #include <alsa/asoundlib.h>
 #include <poll.h>
@@ -119,6 +119,30 @@ TEST_P(SearchOnSequencer, OtherDevicesGetOneInquiryEachAndNoConnectionOfTheirsCo
         EXPECT_EQ(others.Inquiries(port), 1);
         EXPECT_EQ(others.ConnectionsTo(port), 0) << "the search connected to a device's input";
         EXPECT_LE(others.ConnectionsFrom(port), 1) << "a device's output was connected more than once";
+    }
+}
+
+TEST_P(SearchOnSequencer, SearchesWhileTheInstrumentIsOffConnectEachDeviceOnce) {
+    const unsigned char pmid = GetParam();
+    OtherDevices others(2);
+    ASSERT_TRUE(others.Ok());
+    SwitchOn(pmid);
+    sim->With([](Sim::SimCore& c) {
+        c.AddFault(Sim::Fault::Make(Sim::FaultAction::NoReply, Sim::kAnyCode).Times(0));
+    });
+    MakeSynth(pmid, false);
+    for (int search = 0; search < 2; ++search) {
+        EXPECT_FALSE(synth->Connect(false, false));
+        Pump();
+    }
+    sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
+    ASSERT_TRUE(synth->Connect(false, false)) << log.Joined();
+    ASSERT_TRUE(PumpUntil([&] { return Online(); }));
+    for (int port : others.Ports()) {
+        SCOPED_TRACE("Device port " + std::to_string(port));
+        EXPECT_GE(others.Inquiries(port), 3);
+        EXPECT_EQ(others.ConnectionsTo(port), 0);
+        EXPECT_EQ(others.ConnectionsFrom(port), 1) << "each search connected to the device's output anew";
     }
 }
 

@@ -304,6 +304,37 @@ TEST_F(RemoteMIDIConnectThreaded, APortThatAppearsDuringTheUnseenSearchIsAskedNe
     EXPECT_EQ(link->GetGlobalChannel(), 6);
 }
 
+TEST_F(RemoteMIDIConnectThreaded, SearchesThatFindNothingKeepTheirInputsUntilTheInstrumentIsFound) {
+    // The link's own tries search again and again while the instrument is off: the inputs are
+    // connected once, not at every search, and once it is found only its own input stays.
+    std::vector<uint32_t> sources;
+    for (const char* name : {"D1", "D2"}) {
+        loopback.AddDestination(name, " Out");
+        sources.push_back(loopback.AddSource(name, " In"));
+    }
+    MakeLink(kPmidTolva);
+    const auto inputsOpened = [&](uint32_t source) {
+        size_t n = 0;
+        for (const CMidiLoopback::OpenedPort& p : loopback.GetOpenedPorts())
+            n += p.input && p.endpoint == source;
+        return n;
+    };
+    for (int search = 0; search < 3; ++search) EXPECT_FALSE(link->Connect(&recorder, false));
+    for (uint32_t s : sources) {
+        EXPECT_EQ(inputsOpened(s), 1u);
+        EXPECT_EQ(loopback.InputCount(s), 1u);
+    }
+    Instrument& tolva = AddInstrument(Sim::Model::Tolva, 3, "Ours");
+    ASSERT_TRUE(link->Connect(&recorder, false));
+    EXPECT_EQ(link->GetGlobalChannel(), 3);
+    for (uint32_t s : sources) EXPECT_EQ(loopback.InputCount(s), 0u);
+    EXPECT_EQ(loopback.InputCount(tolva.port.Source()), 1u);
+    EXPECT_EQ(link->SendGlobalDumpReq(), QS_OK);
+    // The owner's disconnect leaves none.
+    link->Disconnect();
+    EXPECT_EQ(loopback.InputCount(tolva.port.Source()), 0u);
+}
+
 // Another instrument behind the link's input (a merged input, a chain) answers an inquiry too: its
 // answer, or any inquiry answer that no search of the link asked for, sets neither the instrument's
 // identity nor its channel, and messages go on on the instrument's channel.

@@ -409,7 +409,7 @@ void CRemoteMIDIImpl::ResetState() {
 }
 
 bool CRemoteMIDIImpl::BeginConnect(IRemoteMIDICallback* callback, bool captionFlag, bool withWindow) {
-    Disconnect();
+    DropConnection();
     m_callback.store(callback);
     m_rcv.reserve(kRawReserve, kDecodedReserve);
     m_session.Initialize(captionFlag);
@@ -499,9 +499,10 @@ void CRemoteMIDIImpl::StoreIdentity(const MIDIDevKey& out, const MIDIDevKey& in)
 
 bool CRemoteMIDIImpl::FinishConnect(bool found) {
     if (!found || SendModeAndStateReq() < 0) {
-        Disconnect();
+        DropConnection();
         return false;
     }
+    CloseSearchInputs();
     MODEANDSTATE state;
     {
         CSLock lock(m_stateLock);
@@ -518,9 +519,9 @@ bool CRemoteMIDIImpl::FinishConnect(bool found) {
 
 bool CRemoteMIDIImpl::Connect(IRemoteMIDICallback* callback, bool captionFlag, bool withWindow) {
     // Every output is asked once, and the answer comes on whichever input the instrument is behind:
-    // the inputs are open for the whole search, and the outputs it tries connect to nothing, so other
-    // programs see no change of connections for each port tried (only the inputs' at its start and
-    // end). A port that appears meanwhile is asked next.
+    // the inputs are open for the whole search (and the searches after it, until the instrument is
+    // found or the owner disconnects), and the outputs it tries connect to nothing, so other programs
+    // see no change of connections for each port tried. A port that appears meanwhile is asked next.
     bool found = false;
     try {
         const bool activated = BeginConnect(callback, captionFlag, withWindow);
@@ -563,8 +564,9 @@ bool CRemoteMIDIImpl::Connect(IRemoteMIDICallback* callback, bool captionFlag, b
             delete out;
             ListSearchPorts(&line, &known);
         }
+        // Not found, the inputs stay open for the next search (the link's own tries come again by
+        // themselves), so that other programs see their connections made once, not at every search.
         m_searching.store(false);
-        CloseSearchInputs();
         if (activated) UIDeactivate();
     } catch (const std::exception&) {
         m_searching.store(false);
@@ -591,6 +593,26 @@ void CRemoteMIDIImpl::ListSearchPorts(std::deque<MIDIDevKey>* line, std::vector<
     }
     // At the start in listing order; later, before those still waiting.
     line->insert(first ? line->end() : line->begin(), fresh.begin(), fresh.end());
+    // Inputs kept from an earlier search whose source went are closed (one that comes back is opened
+    // anew: its connection went with it).
+    std::vector<SearchInput> gone;
+    {
+        CSLock lock(m_searchLock);
+        for (auto it = m_searchInputs.begin(); it != m_searchInputs.end();) {
+            const bool listed = std::any_of(
+                ins.begin(), ins.end(), [&](const MIDIDevKey& k) { return k.Handle() == it->key.Handle(); });
+            if (listed || it->port == m_in.load()) {
+                ++it;
+                continue;
+            }
+            gone.push_back(std::move(*it));
+            it = m_searchInputs.erase(it);
+        }
+    }
+    for (SearchInput& i : gone) {
+        i.port->Close();
+        delete i.port;
+    }
     for (const MIDIDevKey& key : ins) {
         {
             CSLock lock(m_searchLock);
@@ -630,6 +652,8 @@ void CRemoteMIDIImpl::SearchPiece(IMIDIIn* port, const void* data, unsigned leng
     const auto* b = static_cast<const uint8_t*>(data);
     std::vector<uint8_t> whole;
     {
+        // The input is taken under the lock, while it is still the search's: once CloseSearchInputs
+        // has taken the inputs, none becomes the link's.
         CSLock lock(m_searchLock);
         auto it = std::find_if(m_searchInputs.begin(), m_searchInputs.end(),
                                [&](const SearchInput& i) { return i.port == port; });
@@ -639,13 +663,13 @@ void CRemoteMIDIImpl::SearchPiece(IMIDIIn* port, const void* data, unsigned leng
         m.insert(m.end(), b, b + std::min<size_t>(length, kKept - std::min(kKept, m.size())));
         if (b[length - 1] < 0x80) return;  // more of it to come
         whole.swap(m);
+        if (whole.empty() || whole.back() != 0xF7) return;
+        const SXParsed p = SXParse(whole.data(), whole.size(), whole.size(), true, 0, m_model);
+        if (p.kind != SXRcvKind::InquiryReply || p.record[DEVICEINQUIRYDATA::MEMBER] != m_model) return;
+        // Our model answered here: this input is the link's from now on, and the answer is taken on it.
+        IMIDIIn* none = nullptr;
+        if (!m_in.compare_exchange_strong(none, port)) return;
     }
-    if (whole.empty() || whole.back() != 0xF7) return;
-    const SXParsed p = SXParse(whole.data(), whole.size(), whole.size(), true, 0, m_model);
-    if (p.kind != SXRcvKind::InquiryReply || p.record[DEVICEINQUIRYDATA::MEMBER] != m_model) return;
-    // Our model answered here: this input is the link's from now on, and the answer is taken on it.
-    IMIDIIn* none = nullptr;
-    if (!m_in.compare_exchange_strong(none, port)) return;
     m_rcv.Frame(whole.data(), static_cast<unsigned>(whole.size()), *this);
 }
 
@@ -743,6 +767,11 @@ bool CRemoteMIDIImpl::Connect(IRemoteMIDICallback* callback, bool captionFlag, s
 }
 
 void CRemoteMIDIImpl::Disconnect() {
+    DropConnection();
+    CloseSearchInputs();
+}
+
+void CRemoteMIDIImpl::DropConnection() {
     // The worker stops before its next block; a block on its way out ends within its time limit.
     m_worker.Stop();
     if (IMIDIIn* in = m_in.exchange(nullptr)) {

@@ -194,6 +194,8 @@ private:
     void ListSearchPorts(std::deque<MIDIDevKey>* line, std::vector<uint32_t>* known);
     // Closes the search's inputs, but the link's.
     void CloseSearchInputs();
+    // Disconnect, but the inputs a search that found nothing keeps open stay so.
+    void DropConnection();
     // Read thread: a piece from a search input that is not the link's input (yet).
     void SearchPiece(IMIDIIn* port, const void* data, unsigned length);
     // Once found, the link's output is an ordinary one, connected to the instrument's port.
