@@ -15,6 +15,18 @@
 
 namespace AlsaTest {
 
+// Hands every event the client receives to onEvent, on the calling thread, until stop is set.
+template <class F>
+void ReadSeqEvents(snd_seq_t* seq, const std::atomic<bool>& stop, F onEvent) {
+    while (!stop.load()) {
+        pollfd fds[4];
+        const int n = snd_seq_poll_descriptors(seq, fds, 4, POLLIN);
+        poll(fds, static_cast<nfds_t>(n), 20);
+        snd_seq_event_t* ev = nullptr;
+        while (snd_seq_event_input(seq, &ev) >= 0 && ev != nullptr) onEvent(*ev);
+    }
+}
+
 class SeqReceiver {
 public:
     SeqReceiver() {
@@ -66,18 +78,12 @@ public:
 
 private:
     void Read() {
-        while (!m_stop.load()) {
-            pollfd fds[4];
-            const int n = snd_seq_poll_descriptors(m_seq, fds, 4, POLLIN);
-            poll(fds, static_cast<nfds_t>(n), 20);
-            snd_seq_event_t* ev = nullptr;
-            while (snd_seq_event_input(m_seq, &ev) >= 0 && ev != nullptr) {
-                if (ev->type != SND_SEQ_EVENT_SYSEX) continue;
-                const auto* p = static_cast<const uint8_t*>(ev->data.ext.ptr);
-                std::lock_guard<std::mutex> lock(m_lock);
-                m_bytes.insert(m_bytes.end(), p, p + ev->data.ext.len);
-            }
-        }
+        ReadSeqEvents(m_seq, m_stop, [this](const snd_seq_event_t& ev) {
+            if (ev.type != SND_SEQ_EVENT_SYSEX) return;
+            const auto* p = static_cast<const uint8_t*>(ev.data.ext.ptr);
+            std::lock_guard<std::mutex> lock(m_lock);
+            m_bytes.insert(m_bytes.end(), p, p + ev.data.ext.len);
+        });
     }
 
     snd_seq_t* m_seq = nullptr;

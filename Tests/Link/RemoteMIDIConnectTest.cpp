@@ -2,6 +2,7 @@
 // model, what the link learns on connecting, disconnecting, and program changes both ways.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -15,7 +16,21 @@ using namespace QorX0;
 
 namespace {
 
-class RemoteMIDIConnectThreaded : public LinkFixture {};
+class RemoteMIDIConnectThreaded : public LinkFixture {
+protected:
+    // The destinations the link sent a device inquiry to, in order.
+    std::vector<uint32_t> InquiriesSent() {
+        const Bytes inquiry{0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7};
+        std::vector<uint32_t> to;
+        for (const CMidiLoopback::Sent& s : loopback.GetSent())
+            if (s.exclusive && s.bytes == inquiry) to.push_back(s.destination);
+        return to;
+    }
+    size_t InquiriesTo(uint32_t destination) {
+        const auto to = InquiriesSent();
+        return static_cast<size_t>(std::count(to.begin(), to.end(), destination));
+    }
+};
 
 TEST_F(RemoteMIDIConnectThreaded, SavedPortsConnectAndLearnChannelModeAndSounds) {
     Instrument& tolva = AddInstrument(Sim::Model::Tolva, 5);
@@ -146,27 +161,29 @@ TEST_F(RemoteMIDIConnectThreaded, ScanFindsTheModelAmongDecoysAndAWrongModel) {
     EXPECT_EQ(link->GetGlobalChannel(), 9);
     EXPECT_EQ(link->GetMIDIOutKeyDevArray().size(), 5u);
     EXPECT_EQ(link->GetMIDIInKeyDevArray().size(), 5u);
-    // Every pair up to ours was tried, outputs outermost; ours is the last pair.
+    // Every output up to ours was tried once, its answer awaited on every input; ours is the last.
     const auto texts = SearchTexts();
-    ASSERT_EQ(texts.size(), 25u);
-    EXPECT_EQ(texts[0], "Searching...\n\"Decoy Out\" -> \"Decoy In\"");
-    EXPECT_EQ(texts[1], "Searching...\n\"Decoy Out\" -> \"Cable In\"");
-    EXPECT_EQ(texts[24], "Searching...\n\"OursMIDI\" -> \"OursMIDI\"");
+    ASSERT_EQ(texts.size(), 5u);
+    EXPECT_EQ(texts[0], "Searching...\n\"Decoy Out\"");
+    EXPECT_EQ(texts[1], "Searching...\n\"Cable Out\"");
+    EXPECT_EQ(texts[4], "Searching...\n\"OursMIDI\"");
     // The connection works.
     EXPECT_EQ(link->SendGlobalDumpReq(), QS_OK);
     EXPECT_EQ(recorder.Dumps().back().kind, "global");
 }
 
-TEST_F(RemoteMIDIConnectThreaded, ScanOfTwoOutputsAndThreeInputsShowsSixPositions) {
-    for (const char* name : {"A", "B"}) loopback.AddDestination(name, "");
+TEST_F(RemoteMIDIConnectThreaded, ScanOfTwoOutputsAndThreeInputsAsksEachOutputOnce) {
+    std::vector<uint32_t> outs;
+    for (const char* name : {"A", "B"}) outs.push_back(loopback.AddDestination(name, ""));
     for (const char* name : {"X", "Y", "Z"}) loopback.AddSource(name, "");
     MakeLink(kPmidNerimo);
     EXPECT_FALSE(link->Connect(&recorder, true));
     const auto texts = SearchTexts();
-    const std::vector<std::string> expected = {"\"A\" -> \"X\"", "\"A\" -> \"Y\"", "\"A\" -> \"Z\"",
-                                               "\"B\" -> \"X\"", "\"B\" -> \"Y\"", "\"B\" -> \"Z\""};
+    const std::vector<std::string> expected = {"\"A\"", "\"B\""};
     ASSERT_EQ(texts.size(), expected.size());
     for (size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(texts[i], "Searching...\n" + expected[i]);
+    // One inquiry an output, whatever the number of inputs: its answer would come on any of them.
+    EXPECT_EQ(InquiriesSent(), outs);
     EXPECT_EQ(headless.Title(), "Nerimo Editor");
     EXPECT_FALSE(link->GetConnectionState(nullptr, nullptr, nullptr, nullptr));
     EXPECT_FALSE(headless.IsShown());
@@ -181,6 +198,172 @@ TEST_F(RemoteMIDIConnectThreaded, ScanWithoutAWindowStillConnects) {
     ASSERT_TRUE(link->Connect(&recorder, false));
     EXPECT_EQ(link->GetGlobalChannel(), 0);  // the first Nerimo answered
     EXPECT_TRUE(headless.Texts().empty());
+}
+
+// The search of every port, on both models, as the user starts it (short waits) and as the link's own
+// unseen tries run it (a second a port): each output is asked once, the answer is awaited on every
+// input, and no output the search tries is connected to (each connection made and undone would show
+// every host a change of connections); the instrument's, once found, is.
+struct ScanCase {
+    unsigned char model;
+    bool withWindow;
+};
+
+class RemoteMIDIScanThreaded : public RemoteMIDIConnectThreaded,
+                               public ::testing::WithParamInterface<ScanCase> {};
+
+TEST_P(RemoteMIDIScanThreaded, AsksEachOutputOnceAndConnectsToNoneButTheInstruments) {
+    const ScanCase c = GetParam();
+    std::vector<uint32_t> decoys;
+    for (const char* name : {"D1", "D2", "D3"}) {
+        decoys.push_back(loopback.AddDestination(name, " Out"));
+        loopback.AddSource(name, " In");
+    }
+    Instrument& ours =
+        AddInstrument(c.model == kPmidTolva ? Sim::Model::Tolva : Sim::Model::Nerimo, 7, "Ours");
+    MakeLink(c.model);
+    ASSERT_TRUE(link->Connect(&recorder, false, c.withWindow));
+    EXPECT_EQ(link->GetGlobalChannel(), 7);
+    std::vector<uint32_t> expected = decoys;
+    expected.push_back(ours.port.Destination());
+    EXPECT_EQ(InquiriesSent(), expected);
+    // Outputs in the order opened: every one the search tried, unconnected, then the instrument's own.
+    std::vector<std::pair<uint32_t, bool>> outputs;
+    for (const CMidiLoopback::OpenedPort& p : loopback.GetOpenedPorts())
+        if (!p.input) outputs.emplace_back(p.endpoint, p.connected);
+    std::vector<std::pair<uint32_t, bool>> wanted;
+    for (uint32_t d : expected) wanted.emplace_back(d, false);
+    wanted.emplace_back(ours.port.Destination(), true);
+    EXPECT_EQ(outputs, wanted);
+    // The connection works on that output.
+    EXPECT_EQ(link->SendGlobalDumpReq(), QS_OK);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothModels, RemoteMIDIScanThreaded,
+                         ::testing::Values(ScanCase{kPmidTolva, true}, ScanCase{kPmidNerimo, true},
+                                           ScanCase{kPmidTolva, false}),
+                         [](const auto& info) {
+                             return std::string(info.param.model == kPmidTolva ? "Tolva" : "Nerimo") +
+                                    (info.param.withWindow ? "Seen" : "Unseen");
+                         });
+
+TEST_F(RemoteMIDIConnectThreaded, HostMIDIDuringTheScanReachesNoPortBeforeItAnswered) {
+    // A host plays the track's volume and pan and notes all through the search: none of it reaches
+    // the other devices the search tries, only the instrument once it answered.
+    std::vector<uint32_t> decoys;
+    for (const char* name : {"Synth", "Drums"}) {
+        decoys.push_back(loopback.AddDestination(name, " Out"));
+        loopback.AddSource(name, " In");
+    }
+    Instrument& tolva = AddInstrument(Sim::Model::Tolva, 0, "Ours");
+    MakeLink(kPmidTolva);
+    std::atomic<bool> stop{false};
+    std::thread audio([&] {
+        const uint8_t volume[3] = {0xB0, 7, 100}, pan[3] = {0xB0, 10, 64}, note[3] = {0x90, 60, 100};
+        while (!stop.load()) {
+            for (const uint8_t* m : {volume, pan, note}) link->SendShortMsg(0, m, 3);
+            link->SendProgramChange(0, 1);
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+    });
+    ASSERT_TRUE(link->Connect(&recorder, false));
+    stop = true;
+    audio.join();
+    const uint8_t volume[3] = {0xB0, 7, 90};
+    ASSERT_EQ(link->SendShortMsg(0, volume, 3), QS_OK);
+    ASSERT_TRUE(loopback.WaitIdle(2000));
+    ASSERT_TRUE(tolva.sim.WaitReceived(3));
+    size_t toDecoys = 0, toOurs = 0;
+    for (const CMidiLoopback::Sent& s : loopback.GetSent()) {
+        if (s.exclusive) continue;
+        if (std::find(decoys.begin(), decoys.end(), s.destination) != decoys.end()) ++toDecoys;
+        if (s.destination == tolva.port.Destination()) ++toOurs;
+    }
+    EXPECT_EQ(toDecoys, 0u) << "host MIDI reached a port that never answered as the instrument";
+    EXPECT_GT(toOurs, 0u);
+}
+
+TEST_F(RemoteMIDIConnectThreaded, APortThatAppearsDuringTheUnseenSearchIsAskedNext) {
+    std::vector<uint32_t> decoys;
+    for (const char* name : {"D1", "D2", "D3", "D4"}) {
+        decoys.push_back(loopback.AddDestination(name, " Out"));
+        loopback.AddSource(name, " In");
+    }
+    MakeLink(kPmidNerimo);
+    // The instrument is switched on while the search waits for the first output's answer.
+    Instrument* late = nullptr;
+    std::thread plug([&] {
+        while (InquiriesTo(decoys[0]) == 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        late = &AddInstrument(Sim::Model::Nerimo, 6, "Late");
+    });
+    const bool found = link->Connect(&recorder, false, false);
+    plug.join();
+    ASSERT_TRUE(found);
+    ASSERT_NE(late, nullptr);
+    EXPECT_EQ(InquiriesSent(), (std::vector<uint32_t>{decoys[0], late->port.Destination()}));
+    EXPECT_EQ(link->GetGlobalChannel(), 6);
+}
+
+TEST_F(RemoteMIDIConnectThreaded, SearchesThatFindNothingKeepTheirInputsUntilTheInstrumentIsFound) {
+    // The link's own tries search again and again while the instrument is off: the inputs are
+    // connected once, not at every search, and once it is found only its own input stays.
+    std::vector<uint32_t> sources;
+    for (const char* name : {"D1", "D2"}) {
+        loopback.AddDestination(name, " Out");
+        sources.push_back(loopback.AddSource(name, " In"));
+    }
+    MakeLink(kPmidTolva);
+    const auto inputsOpened = [&](uint32_t source) {
+        size_t n = 0;
+        for (const CMidiLoopback::OpenedPort& p : loopback.GetOpenedPorts())
+            n += p.input && p.endpoint == source;
+        return n;
+    };
+    for (int search = 0; search < 3; ++search) EXPECT_FALSE(link->Connect(&recorder, false));
+    for (uint32_t s : sources) {
+        EXPECT_EQ(inputsOpened(s), 1u);
+        EXPECT_EQ(loopback.InputCount(s), 1u);
+    }
+    Instrument& tolva = AddInstrument(Sim::Model::Tolva, 3, "Ours");
+    ASSERT_TRUE(link->Connect(&recorder, false));
+    EXPECT_EQ(link->GetGlobalChannel(), 3);
+    for (uint32_t s : sources) EXPECT_EQ(loopback.InputCount(s), 0u);
+    EXPECT_EQ(loopback.InputCount(tolva.port.Source()), 1u);
+    EXPECT_EQ(link->SendGlobalDumpReq(), QS_OK);
+    // The owner's disconnect leaves none.
+    link->Disconnect();
+    EXPECT_EQ(loopback.InputCount(tolva.port.Source()), 0u);
+}
+
+// Another instrument behind the link's input (a merged input, a chain) answers an inquiry too: its
+// answer, or any inquiry answer that no search of the link asked for, sets neither the instrument's
+// identity nor its channel, and messages go on on the instrument's channel.
+TEST_F(RemoteMIDIConnectThreaded, AnotherInstrumentsInquiryAnswerLeavesTheChannel) {
+    for (const unsigned char model : {kPmidTolva, kPmidNerimo}) {
+        const unsigned char other = model == kPmidTolva ? kPmidNerimo : kPmidTolva;
+        Instrument& ours = AddInstrument(model == kPmidTolva ? Sim::Model::Tolva : Sim::Model::Nerimo, 5,
+                                         model == kPmidTolva ? "T" : "N");
+        MakeLink(model);
+        ASSERT_TRUE(ConnectSaved(ours));
+        ASSERT_EQ(link->GetGlobalChannel(), 5);
+        for (const unsigned char member : {other, model}) {
+            const Bytes reply{0xF0, 0x7E, 0x09, 0x06, 0x02, kSXManufacturer, kSXModelId, 0x00, member, 0x00,
+                              0x01, 0x00, 0x00, 0x00, 0xF7};
+            loopback.Inject(ours.port.Source(), reply.data(), reply.size());
+            ASSERT_TRUE(loopback.WaitIdle(2000));
+            EXPECT_EQ(link->GetGlobalChannel(), 5) << "model " << int(model) << ", answer of " << int(member);
+            DEVICEINQUIRYDATA id{};
+            link->GetConnectionState(nullptr, nullptr, &id, nullptr);
+            EXPECT_EQ(id.MemberCode(), model);
+        }
+        ours.sim.With([](Sim::SimCore& core) { core.ClearLogs(); });
+        ASSERT_EQ(link->SendProgramChange(0, 10), QS_OK);
+        ASSERT_TRUE(ours.sim.WaitReceived(3));
+        Bytes got;
+        ours.sim.With([&](Sim::SimCore& core) { got = core.ReceivedBytes(); });
+        EXPECT_EQ(got, (Bytes{0xB5, 0x00, 0x00, 0xB5, 0x20, 0x00, 0xC5, 0x0A})) << "model " << int(model);
+        link.reset();
+    }
 }
 
 TEST_F(RemoteMIDIConnectThreaded, NoAnswerToModeAndStateFailsTheConnect) {

@@ -146,9 +146,9 @@ CMIDIOut::~CMIDIOut() {
     m_thread.Join();
 }
 
-bool CMIDIOut::Open(const MIDIDevKey* key, int a, int b, unsigned capacity) {
+bool CMIDIOut::Open(const MIDIDevKey* key, int a, int b, unsigned capacity, bool unconnected) {
     Close();
-    if (!m_port || !m_port->Open(key, a, b)) return false;
+    if (!m_port || !(unconnected ? m_port->OpenUnconnected(key) : m_port->Open(key, a, b))) return false;
     const IMidiBackend* backend = MidiBackendGet();
     m_pausePerByte = backend != nullptr ? backend->ExclusivePauseMicrosPerByte() : 0;
     CutPause(false);

@@ -60,8 +60,8 @@ public:
     CMIDIOut& operator=(const CMIDIOut&) = delete;
 
     // Opens the port on key (a and b go to the port), makes a queue of capacity events and starts
-    // the sender thread.
-    bool Open(const MIDIDevKey* key, int a, int b, unsigned capacity);
+    // the sender thread. Unconnected: IMIDIOut::OpenUnconnected.
+    bool Open(const MIDIDevKey* key, int a, int b, unsigned capacity, bool unconnected = false);
     void Close();
     bool IsRunning() const { return m_running.load(); }
 

@@ -67,19 +67,6 @@ std::string PairText(const MIDIDevKey& out, const MIDIDevKey& in) {
     return formatstring("\"%s\" -> \"%s\"", out.name.c_str(), in.name.c_str());
 }
 
-struct OpenedInput {
-    IMIDIIn* port;
-    MIDIDevKey key;
-};
-
-void CloseInputs(std::vector<OpenedInput>& inputs) {
-    for (OpenedInput& i : inputs) {
-        i.port->Close();
-        delete i.port;
-    }
-    inputs.clear();
-}
-
 }  // namespace
 
 // A sender's hold on the output: counted before the pointer is read, so that ReleaseOut, which
@@ -422,7 +409,7 @@ void CRemoteMIDIImpl::ResetState() {
 }
 
 bool CRemoteMIDIImpl::BeginConnect(IRemoteMIDICallback* callback, bool captionFlag, bool withWindow) {
-    Disconnect();
+    DropConnection();
     m_callback.store(callback);
     m_rcv.reserve(kRawReserve, kDecodedReserve);
     m_session.Initialize(captionFlag);
@@ -487,9 +474,10 @@ bool CRemoteMIDIImpl::Inquire(int tries, unsigned waitMs) {
         }
         return r;
     };
+    m_identityWanted.store(true);
     QNRESULT r = ask();
-    // Only silence is asked again; an answer of another model is final.
     for (int n = 1; n < tries && r == QN_TIMEOUT && !UIIsAborted(); ++n) r = ask();
+    m_identityWanted.store(false);
     CSLock lock(m_stateLock);
     return r >= 0 && m_inquiry.MemberCode() == m_model;
 }
@@ -503,6 +491,7 @@ void CRemoteMIDIImpl::StoreIdentity(const MIDIDevKey& out, const MIDIDevKey& in)
         channel = m_channel;
         member = m_inquiry.MemberCode();
     }
+    m_found.store(true);
     TRACE("RemoteMIDI: Device Inquiry\n");
     TRACE("  globalchannel=%u\n", channel);
     TRACE("  membercode=%u\n", member);
@@ -510,9 +499,10 @@ void CRemoteMIDIImpl::StoreIdentity(const MIDIDevKey& out, const MIDIDevKey& in)
 
 bool CRemoteMIDIImpl::FinishConnect(bool found) {
     if (!found || SendModeAndStateReq() < 0) {
-        Disconnect();
+        DropConnection();
         return false;
     }
+    CloseSearchInputs();
     MODEANDSTATE state;
     {
         CSLock lock(m_stateLock);
@@ -528,52 +518,173 @@ bool CRemoteMIDIImpl::FinishConnect(bool found) {
 }
 
 bool CRemoteMIDIImpl::Connect(IRemoteMIDICallback* callback, bool captionFlag, bool withWindow) {
+    // Every output is asked once, and the answer comes on whichever input the instrument is behind:
+    // the inputs are open for the whole search (and the searches after it, until the instrument is
+    // found or the owner disconnects), and the outputs it tries connect to nothing, so other programs
+    // see no change of connections for each port tried. A port that appears meanwhile is asked next.
     bool found = false;
-    std::vector<OpenedInput> inputs;
     try {
         const bool activated = BeginConnect(callback, captionFlag, withWindow);
-        const std::vector<MIDIDevKey> outs = GetMIDIOutKeyDevArray();
-        for (const MIDIDevKey& key : GetMIDIInKeyDevArray()) {
-            IMIDIIn* port = MIDIInCreate();
-            if (port->Open(&key, this, kInA, kInB))
-                inputs.push_back({port, key});
-            else
-                delete port;
-        }
-        const unsigned total = static_cast<unsigned>(outs.size() * inputs.size());
-        UIConfigure("Searching...", total, total, 0);
+        std::deque<MIDIDevKey> line;
+        std::vector<uint32_t> known;
+        m_searching.store(true);
+        ListSearchPorts(&line, &known);
         unsigned count = 0;
-        for (const MIDIDevKey& outKey : outs) {
-            if (found || UIIsAborted()) break;
+        const auto total = [&] { return count + static_cast<unsigned>(line.size()); };
+        UIConfigure("Searching...", total(), total(), 0);
+        while (!line.empty() && !UIIsAborted()) {
+            const MIDIDevKey outKey = line.front();
+            line.pop_front();
+            UIProgress(total(), count++, formatstring("\"%s\"", outKey.name.c_str()).c_str());
+            UIWait(kSearchPauseMs);
             auto* out = new CLinkMIDIOut();
-            m_out.store(out);
-            if (out->Open(&outKey, kOutA, kOutB, kOutCapacity)) {
-                for (size_t i = 0; i < inputs.size() && !UIIsAborted(); ++i) {
-                    UIProgress(total, count++, PairText(outKey, inputs[i].key).c_str());
-                    UIWait(kSearchPauseMs);
-                    m_in.store(inputs[i].port);
-                    if (Inquire(1, withWindow ? 0 : kUnseenInquiryWaitMs)) {
-                        StoreIdentity(outKey, inputs[i].key);
-                        inputs.erase(inputs.begin() + static_cast<long>(i));
-                        found = true;
-                        break;
+            if (out->Open(&outKey, kOutA, kOutB, kOutCapacity, true)) {
+                m_out.store(out);
+                if (Inquire(1, withWindow ? 0 : kUnseenInquiryWaitMs)) {
+                    IMIDIIn* in = m_in.load();
+                    MIDIDevKey inKey;
+                    {
+                        CSLock lock(m_searchLock);
+                        for (auto it = m_searchInputs.begin(); it != m_searchInputs.end(); ++it) {
+                            if (it->port != in) continue;
+                            inKey = it->key;
+                            m_searchInputs.erase(it);
+                            break;
+                        }
                     }
-                    m_in.store(nullptr);
+                    ConnectFoundOutput(outKey);
+                    StoreIdentity(outKey, inKey);
+                    found = true;
+                    break;
                 }
-            }
-            if (!found) {
+                m_in.store(nullptr);
                 ReleaseOut();
-                out->Close();
-                delete out;
             }
+            out->Close();
+            delete out;
+            ListSearchPorts(&line, &known);
         }
-        CloseInputs(inputs);
+        // Not found, the inputs stay open for the next search (the link's own tries come again by
+        // themselves), so that other programs see their connections made once, not at every search.
+        m_searching.store(false);
         if (activated) UIDeactivate();
     } catch (const std::exception&) {
-        CloseInputs(inputs);
+        m_searching.store(false);
+        CloseSearchInputs();
         found = false;
     }
     return FinishConnect(found);
+}
+
+void CRemoteMIDIImpl::ListSearchPorts(std::deque<MIDIDevKey>* line, std::vector<uint32_t>* known) {
+    std::vector<MIDIDevKey> outs, ins;
+    {
+        std::unique_ptr<IMIDIOut> out(MIDIOutCreate());
+        out->EnumDevices(&outs);
+        std::unique_ptr<IMIDIIn> in(MIDIInCreate());
+        in->EnumDevices(&ins);
+    }
+    const bool first = known->empty();
+    std::vector<MIDIDevKey> fresh;
+    for (const MIDIDevKey& key : outs) {
+        if (std::find(known->begin(), known->end(), key.Handle()) != known->end()) continue;
+        known->push_back(key.Handle());
+        fresh.push_back(key);
+    }
+    // At the start in listing order; later, before those still waiting.
+    line->insert(first ? line->end() : line->begin(), fresh.begin(), fresh.end());
+    // Inputs kept from an earlier search whose source went are closed (one that comes back is opened
+    // anew: its connection went with it).
+    std::vector<SearchInput> gone;
+    {
+        CSLock lock(m_searchLock);
+        for (auto it = m_searchInputs.begin(); it != m_searchInputs.end();) {
+            const bool listed = std::any_of(
+                ins.begin(), ins.end(), [&](const MIDIDevKey& k) { return k.Handle() == it->key.Handle(); });
+            if (listed || it->port == m_in.load()) {
+                ++it;
+                continue;
+            }
+            gone.push_back(std::move(*it));
+            it = m_searchInputs.erase(it);
+        }
+    }
+    for (SearchInput& i : gone) {
+        i.port->Close();
+        delete i.port;
+    }
+    for (const MIDIDevKey& key : ins) {
+        {
+            CSLock lock(m_searchLock);
+            if (std::any_of(m_searchInputs.begin(), m_searchInputs.end(),
+                            [&](const SearchInput& i) { return i.key.Handle() == key.Handle(); }))
+                continue;
+        }
+        IMIDIIn* port = MIDIInCreate();
+        if (!port->Open(&key, this, kInA, kInB)) {
+            delete port;
+            continue;
+        }
+        CSLock lock(m_searchLock);
+        m_searchInputs.push_back({port, key, {}});
+    }
+}
+
+void CRemoteMIDIImpl::CloseSearchInputs() {
+    // Closed outside the lock: a close waits for a delivery that may be waiting for it.
+    std::vector<SearchInput> inputs;
+    {
+        CSLock lock(m_searchLock);
+        inputs.swap(m_searchInputs);
+    }
+    for (SearchInput& i : inputs) {
+        if (i.port == m_in.load()) continue;
+        i.port->Close();
+        delete i.port;
+    }
+}
+
+void CRemoteMIDIImpl::SearchPiece(IMIDIIn* port, const void* data, unsigned length) {
+    // An inquiry's answer is short: of a longer message only its start is kept.
+    constexpr size_t kKept = 32;
+    // A dump arriving on any input makes the inquiry wait for its end, as on the link's own input.
+    m_inputBytes.fetch_add(length);
+    const auto* b = static_cast<const uint8_t*>(data);
+    std::vector<uint8_t> whole;
+    {
+        // The input is taken under the lock, while it is still the search's: once CloseSearchInputs
+        // has taken the inputs, none becomes the link's.
+        CSLock lock(m_searchLock);
+        auto it = std::find_if(m_searchInputs.begin(), m_searchInputs.end(),
+                               [&](const SearchInput& i) { return i.port == port; });
+        if (it == m_searchInputs.end() || length == 0) return;
+        std::vector<uint8_t>& m = it->message;
+        if (b[0] == 0xF0) m.clear();
+        m.insert(m.end(), b, b + std::min<size_t>(length, kKept - std::min(kKept, m.size())));
+        if (b[length - 1] < 0x80) return;  // more of it to come
+        whole.swap(m);
+        if (whole.empty() || whole.back() != 0xF7) return;
+        const SXParsed p = SXParse(whole.data(), whole.size(), whole.size(), true, 0, m_model);
+        if (p.kind != SXRcvKind::InquiryReply || p.record[DEVICEINQUIRYDATA::MEMBER] != m_model) return;
+        // Our model answered here: this input is the link's from now on, and the answer is taken on it.
+        IMIDIIn* none = nullptr;
+        if (!m_in.compare_exchange_strong(none, port)) return;
+    }
+    m_rcv.Frame(whole.data(), static_cast<unsigned>(whole.size()), *this);
+}
+
+void CRemoteMIDIImpl::ConnectFoundOutput(const MIDIDevKey& outKey) {
+    auto* connected = new CLinkMIDIOut();
+    if (!connected->Open(&outKey, kOutA, kOutB, kOutCapacity)) {
+        delete connected;  // the unconnected one serves as well
+        return;
+    }
+    CLinkMIDIOut* searching = ReleaseOut();
+    m_out.store(connected);
+    if (searching != nullptr) {
+        searching->Close();
+        delete searching;
+    }
 }
 
 bool CRemoteMIDIImpl::Connect(IRemoteMIDICallback* callback, bool captionFlag, std::string inputName,
@@ -656,6 +767,11 @@ bool CRemoteMIDIImpl::Connect(IRemoteMIDICallback* callback, bool captionFlag, s
 }
 
 void CRemoteMIDIImpl::Disconnect() {
+    DropConnection();
+    CloseSearchInputs();
+}
+
+void CRemoteMIDIImpl::DropConnection() {
     // The worker stops before its next block; a block on its way out ends within its time limit.
     m_worker.Stop();
     if (IMIDIIn* in = m_in.exchange(nullptr)) {
@@ -667,6 +783,7 @@ void CRemoteMIDIImpl::Disconnect() {
         delete out;
     }
     m_connected.store(false);
+    m_found.store(false);
     m_captionFlag = false;
     m_rcv.reserve(0, 0);
     ResetState();
@@ -738,14 +855,14 @@ std::vector<MIDIDevKey> CRemoteMIDIImpl::GetMIDIOutKeyDevArray() const {
 QNRESULT CRemoteMIDIImpl::SendShortMsg(long long time, const void* data, unsigned length) {
     const OutUse use(*this);
     CLinkMIDIOut* out = use.get();
-    if (!m_connected.load() || out == nullptr) return QN_FAIL;
+    if (!m_found.load() || out == nullptr) return QN_FAIL;
     return out->SendShort(time, data, length);
 }
 
 QNRESULT CRemoteMIDIImpl::SendProgramChange(unsigned bank, unsigned number) {
     const OutUse use(*this);
     CLinkMIDIOut* out = use.get();
-    if (!m_connected.load() || out == nullptr) return QN_FAIL;
+    if (!m_found.load() || out == nullptr) return QN_FAIL;
     TRACE("RemoteMIDI: SendProgramChange(%u,%u)\n", bank, number);
     uint8_t mode, channel;
     bool gm;
@@ -839,7 +956,11 @@ void CRemoteMIDIImpl::OnMIDIShort(IMIDIIn* port, long long time, const void* dat
 // ---- Exclusive input
 
 void CRemoteMIDIImpl::OnMIDILong(IMIDIIn* port, long long, const void* data, unsigned int length) {
-    if (port == nullptr || port != m_in.load()) return;
+    if (port == nullptr) return;
+    if (port != m_in.load()) {
+        if (m_searching.load()) SearchPiece(port, data, length);
+        return;
+    }
     m_inputBytes.fetch_add(length);
     m_rcv.Frame(data, length, *this);
 }
@@ -963,7 +1084,13 @@ void CRemoteMIDIImpl::OnSXPiece(bool complete) {
             return;
         case SXRcvKind::InquiryReply:
             if (!p.ready) return;
-            {
+            // Another instrument behind the same input (a merged input, a chain) answers an inquiry
+            // too: neither its answer nor its channel is the link's.
+            if (p.record[DEVICEINQUIRYDATA::MEMBER] != m_model) {
+                TRACE("RemoteMIDI: an inquiry answer of another model, ignored\n");
+                return;
+            }
+            if (m_identityWanted.load()) {
                 CSLock lock(m_stateLock);
                 std::memcpy(m_inquiry.data, p.record, sizeof m_inquiry.data);
                 m_channel = p.channel;

@@ -3,6 +3,7 @@
 // its identity, channel, mode and current sounds, runs one session per exclusive message, parses what
 // the instrument sends and hands it to the owner, and sends short messages through the timed output.
 #include <atomic>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -177,8 +178,28 @@ private:
     bool FinishConnect(bool found);
     // Device inquiry on the link's ports; true when our model answered. Silence is asked again
     // until tries asks have gone unanswered; each ask waits waitMs for the answer (0: the inquiry's
-    // own short wait).
+    // own short wait). Only its answer sets the instrument's identity and channel.
     bool Inquire(int tries = 1, unsigned waitMs = 0);
+
+    // The search of every port (RemoteMIDISearch.cpp). Its inputs are open all at once and the
+    // inquiry goes to one output at a time, through an output that connects to nothing: its answer
+    // may come on any input, which becomes the link's.
+    struct SearchInput {
+        IMIDIIn* port;
+        MIDIDevKey key;
+        std::vector<uint8_t> message;  // the start of the exclusive message arriving on it
+    };
+    // Opens the inputs listed now and not yet open; puts the outputs listed now and not yet known
+    // first in line (a port that appeared during the search is asked next).
+    void ListSearchPorts(std::deque<MIDIDevKey>* line, std::vector<uint32_t>* known);
+    // Closes the search's inputs, but the link's.
+    void CloseSearchInputs();
+    // Disconnect, but the inputs a search that found nothing keeps open stay so.
+    void DropConnection();
+    // Read thread: a piece from a search input that is not the link's input (yet).
+    void SearchPiece(IMIDIIn* port, const void* data, unsigned length);
+    // Once found, the link's output is an ordinary one, connected to the instrument's port.
+    void ConnectFoundOutput(const MIDIDevKey& outKey);
     void StoreIdentity(const MIDIDevKey& out, const MIDIDevKey& in);
     void ResetState();
     void HandleDump(const SXParsed& parsed, bool complete);
@@ -200,6 +221,13 @@ private:
     std::atomic<IMIDIIn*> m_in{nullptr};
     std::atomic<IRemoteMIDICallback*> m_callback{nullptr};
     std::atomic<bool> m_connected{false};
+    // The output answered as the instrument: until then nothing of the host's goes to it.
+    std::atomic<bool> m_found{false};
+    // A connection's inquiry waits for its answer (the only answer that sets identity and channel).
+    std::atomic<bool> m_identityWanted{false};
+    std::atomic<bool> m_searching{false};
+    CHfcCriticalSection m_searchLock;
+    std::vector<SearchInput> m_searchInputs;  // under m_searchLock
     bool m_captionFlag = false;
     std::atomic<bool> m_eventPosted{false};
     std::atomic<bool> m_dumpAsked{true};    // of the dump being handed over (read thread)

@@ -100,6 +100,12 @@ public:
     virtual std::unique_ptr<IMidiBackendInput> OpenInput(uint32_t source, IMidiPacketSink* sink,
                                                          const char* portName) = 0;
     virtual std::unique_ptr<IMidiBackendOutput> OpenOutput(uint32_t destination, const char* portName) = 0;
+    // An output that reaches the destination without connecting to it, where the backend can: opening
+    // and closing it changes no connection other programs see (a search that tries port after port
+    // would otherwise show every host a change of connections each time). By default an ordinary one.
+    virtual std::unique_ptr<IMidiBackendOutput> OpenUnconnectedOutput(uint32_t destination) {
+        return OpenOutput(destination, nullptr);
+    }
     // An input port with no source connected yet, named as OpenInput names its port; null when the
     // backend cannot make one (by default it makes none).
     virtual std::unique_ptr<IMidiBackendInputPort> OpenInputPort(IMidiPacketSink* sink,

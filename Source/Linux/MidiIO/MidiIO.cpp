@@ -233,11 +233,16 @@ public:
         EnumKeys(backend ? backend->Destinations() : std::vector<MidiEndpoint>{}, keys);
     }
 
-    bool Open(const MIDIDevKey* key, int, int) override {
+    bool Open(const MIDIDevKey* key, int, int) override { return OpenOutput(key, true); }
+    bool OpenUnconnected(const MIDIDevKey* key) override { return OpenOutput(key, false); }
+
+    bool OpenOutput(const MIDIDevKey* key, bool connected) {
         Close();
         IMidiBackend* backend = MidiBackendGet();
         if (!backend || !key || key->Handle() == 0) return false;
-        std::unique_ptr<IMidiBackendOutput> output = backend->OpenOutput(key->Handle(), kOutputPortName);
+        std::unique_ptr<IMidiBackendOutput> output = connected
+                                                         ? backend->OpenOutput(key->Handle(), kOutputPortName)
+                                                         : backend->OpenUnconnectedOutput(key->Handle());
         if (!output) return false;
         std::lock_guard<std::mutex> lock(m_cutLock);
         if (m_cut) output->CutPacing(true);

@@ -57,6 +57,9 @@ public:
     virtual ~IMIDIOut() = default;
     virtual void EnumDevices(std::vector<MIDIDevKey>* keys) = 0;
     virtual bool Open(const MIDIDevKey* key, int, int) = 0;
+    // As Open, but without connecting to the endpoint where the backend allows it
+    // (IMidiBackend::OpenUnconnectedOutput).
+    virtual bool OpenUnconnected(const MIDIDevKey* key) { return Open(key, 0, 0); }
     virtual void Close() = 0;
     virtual bool IsOpen() = 0;
     // One short message of 1 to kMaxShortLength bytes, sent at once.

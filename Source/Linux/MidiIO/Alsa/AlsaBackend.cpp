@@ -82,11 +82,15 @@ private:
     AlsaInput m_input;  // its destruction deletes the port, and every subscription with it
 };
 
+// An output through a port of its own connected to the destination, or (unconnected) through the
+// backend's one port that sends to any destination by its address, which nobody else sees.
 class AlsaOutput final : public IMidiBackendOutput {
 public:
-    AlsaOutput(CAlsaBackend* owner, int port, snd_midi_event_t* encoder)
+    AlsaOutput(CAlsaBackend* owner, int port, snd_midi_event_t* encoder, bool connected, uint32_t destination)
         : m_owner(owner),
           m_port(port),
+          m_connected(connected),
+          m_destination(destination),
           m_encoder(encoder),
           m_cutWake(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
     ~AlsaOutput() override;
@@ -98,9 +102,13 @@ public:
 private:
     // Waits until untilUs for the wire's pace; false when a cut ended the wait.
     bool PaceUntil(uint64_t untilUs);
+    // Source and destination of an event this output sends.
+    void Address(snd_seq_event_t* ev) const;
 
     CAlsaBackend* m_owner;
     int m_port;
+    bool m_connected;
+    uint32_t m_destination;
     snd_midi_event_t* m_encoder;
     CHfcCriticalSection m_lock;  // one send at a time through the encoder and the pacing
     uint64_t m_wireFreeUs = 0;
@@ -129,6 +137,7 @@ public:
     std::unique_ptr<IMidiBackendInput> OpenInput(uint32_t source, IMidiPacketSink* sink,
                                                  const char* portName) override;
     std::unique_ptr<IMidiBackendOutput> OpenOutput(uint32_t destination, const char* portName) override;
+    std::unique_ptr<IMidiBackendOutput> OpenUnconnectedOutput(uint32_t destination) override;
     std::unique_ptr<IMidiBackendInputPort> OpenInputPort(IMidiPacketSink* sink,
                                                          const char* portName) override;
     unsigned ExclusivePauseMicrosPerByte() const override { return 5; }
@@ -176,6 +185,7 @@ private:
     std::map<int, std::set<uint32_t>> m_portSources;
     std::map<int, std::pair<int, int>> m_peers;  // our port -> connected client and port
     int m_announcePort = -1;                     // subscribed to the system's announcements
+    int m_unconnectedPort = -1;                  // sends by address (made at its first use, kept)
     MidiSetupListeners m_setupListeners;
     XThread m_thread;
     // Read but not yet delivered, under m_queueMutex.
@@ -335,7 +345,34 @@ std::unique_ptr<IMidiBackendOutput> CAlsaBackend::OpenOutput(uint32_t destinatio
         snd_midi_event_free(encoder);
         return nullptr;
     }
-    return std::make_unique<AlsaOutput>(this, port, encoder);
+    return std::make_unique<AlsaOutput>(this, port, encoder, true, destination);
+}
+
+std::unique_ptr<IMidiBackendOutput> CAlsaBackend::OpenUnconnectedOutput(uint32_t destination) {
+    if (!m_seq) return nullptr;
+    snd_midi_event_t* encoder = nullptr;
+    if (snd_midi_event_new(kShortBufferSize, &encoder) < 0) return nullptr;
+    m_seqLock.Lock();
+    // One port for every such output, made once and never deleted: its sends connect to nothing, and
+    // no port comes and goes with each output (other programs hear of both as changes).
+    if (m_unconnectedPort < 0)
+        m_unconnectedPort =
+            snd_seq_create_simple_port(m_seq, "Search", SND_SEQ_PORT_CAP_READ | SND_SEQ_PORT_CAP_NO_EXPORT,
+                                       SND_SEQ_PORT_TYPE_MIDI_GENERIC | SND_SEQ_PORT_TYPE_APPLICATION);
+    const int port = m_unconnectedPort;
+    // The destination must be there and take events, as a connection would have checked.
+    snd_seq_port_info_t* info;
+    snd_seq_port_info_alloca(&info);
+    const bool ok = port >= 0 &&
+                    snd_seq_get_any_port_info(m_seq, static_cast<int>(destination >> 16),
+                                              static_cast<int>(destination & 0xFFFF), info) >= 0 &&
+                    (snd_seq_port_info_get_capability(info) & SND_SEQ_PORT_CAP_WRITE) != 0;
+    m_seqLock.Unlock();
+    if (!ok) {
+        snd_midi_event_free(encoder);
+        return nullptr;
+    }
+    return std::make_unique<AlsaOutput>(this, port, encoder, false, destination);
 }
 
 std::unique_ptr<IMidiBackendInputPort> CAlsaBackend::OpenInputPort(IMidiPacketSink* sink,
@@ -556,7 +593,7 @@ void AlsaInputPort::DisconnectSource(uint32_t source) {
 }
 
 AlsaOutput::~AlsaOutput() {
-    m_owner->ClosePort(m_port, false);
+    if (m_connected) m_owner->ClosePort(m_port, false);
     snd_midi_event_free(m_encoder);
     if (m_cutWake >= 0) close(m_cutWake);
 }
@@ -588,6 +625,16 @@ bool AlsaOutput::PaceUntil(uint64_t untilUs) {
     }
 }
 
+void AlsaOutput::Address(snd_seq_event_t* ev) const {
+    snd_seq_ev_set_source(ev, m_port);
+    if (m_connected) {
+        snd_seq_ev_set_subs(ev);
+    } else {
+        snd_seq_ev_set_dest(ev, static_cast<int>(m_destination >> 16),
+                            static_cast<int>(m_destination & 0xFFFF));
+    }
+}
+
 bool AlsaOutput::SendShort(const uint8_t* bytes, size_t length) {
     m_lock.Lock();
     snd_midi_event_reset_encode(m_encoder);
@@ -604,8 +651,7 @@ bool AlsaOutput::SendShort(const uint8_t* bytes, size_t length) {
         }
         at += static_cast<size_t>(used);
         if (ev.type == SND_SEQ_EVENT_NONE) continue;  // needs more bytes
-        snd_seq_ev_set_source(&ev, m_port);
-        snd_seq_ev_set_subs(&ev);
+        Address(&ev);
         snd_seq_ev_set_direct(&ev);
         ok = m_owner->Output(&ev, deadline);
     }
@@ -647,8 +693,7 @@ MidiSendResult AlsaOutput::SendExclusive(const uint8_t* bytes, size_t length, un
         snd_seq_event_t ev;
         snd_seq_ev_clear(&ev);
         snd_seq_ev_set_sysex(&ev, static_cast<unsigned>(n), const_cast<uint8_t*>(bytes + at));
-        snd_seq_ev_set_source(&ev, m_port);
-        snd_seq_ev_set_subs(&ev);
+        Address(&ev);
         snd_seq_ev_set_direct(&ev);
         // While cut, no waiting for room either: what does not fit now is not sent.
         const uint64_t roomUntil = cutAtStart ? MonotonicMicroseconds() : deadline;

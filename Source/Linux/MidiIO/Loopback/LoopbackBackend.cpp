@@ -141,10 +141,19 @@ std::unique_ptr<IMidiBackendInput> CMidiLoopback::OpenInput(uint32_t source, IMi
 }
 
 std::unique_ptr<IMidiBackendOutput> CMidiLoopback::OpenOutput(uint32_t destination, const char* portName) {
+    return OpenOutputAs(destination, portName ? portName : "", true);
+}
+
+std::unique_ptr<IMidiBackendOutput> CMidiLoopback::OpenUnconnectedOutput(uint32_t destination) {
+    return OpenOutputAs(destination, "", false);
+}
+
+std::unique_ptr<IMidiBackendOutput> CMidiLoopback::OpenOutputAs(uint32_t destination, const std::string& name,
+                                                                bool connected) {
     m_lock.Lock();
     auto it = m_endpoints.find(destination);
     const bool ok = it != m_endpoints.end() && !it->second.isSource && !it->second.removed;
-    if (ok) m_opened.push_back(OpenedPort{destination, false, portName ? portName : ""});
+    if (ok) m_opened.push_back(OpenedPort{destination, false, name, connected});
     m_lock.Unlock();
     if (!ok) return nullptr;
     return std::make_unique<Output>(this, destination);

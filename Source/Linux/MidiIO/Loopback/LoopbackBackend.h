@@ -91,6 +91,7 @@ public:
         uint32_t endpoint;
         bool input;
         std::string name;
+        bool connected = true;  // an output opened unconnected (OpenUnconnectedOutput): false
     };
     std::vector<OpenedPort> GetOpenedPorts();
 
@@ -116,6 +117,7 @@ public:
     std::unique_ptr<IMidiBackendInput> OpenInput(uint32_t source, IMidiPacketSink* sink,
                                                  const char* portName) override;
     std::unique_ptr<IMidiBackendOutput> OpenOutput(uint32_t destination, const char* portName) override;
+    std::unique_ptr<IMidiBackendOutput> OpenUnconnectedOutput(uint32_t destination) override;
     std::unique_ptr<IMidiBackendInputPort> OpenInputPort(IMidiPacketSink* sink,
                                                          const char* portName) override;
     unsigned ExclusivePauseMicrosPerByte() const override { return m_pausePerByte; }
@@ -155,6 +157,8 @@ private:
     long ThreadProc() override;
     uint32_t AddEndpoint(const std::string& device, const std::string& name, bool withDevice, bool isSource);
     std::vector<MidiEndpoint> List(bool sources);
+    std::unique_ptr<IMidiBackendOutput> OpenOutputAs(uint32_t destination, const std::string& name,
+                                                     bool connected);
     void DetachInput(Input* input);
     bool ConnectPort(Port* port, uint32_t source);
     void DisconnectPort(Port* port, uint32_t source);
