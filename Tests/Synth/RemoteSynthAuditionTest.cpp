@@ -252,6 +252,8 @@ TEST_P(SynthAudition, DrumKitCommitAndExtControlDiscard) {
     ClearSim();
     EXPECT_TRUE(synth->EndAudition(false));
     EXPECT_FALSE(synth->GetAuditionState());
+    // The set put back goes from the jobs' thread.
+    ASSERT_TRUE(WaitIdle());
     EXPECT_EQ(std::memcmp(Image()->extcontrol[4], saved->extcontrol[4], kSizeExtControl), 0);
     EXPECT_EQ(std::memcmp(Image()->extcontrol[5], saved->extcontrol[5], kSizeExtControl), 0);
     EXPECT_EQ(sets->GetCurSel(), 4u);
