@@ -23,7 +23,8 @@ TEST_P(PluginMainThreadThreaded, APanelChangeFromASilentInstrumentHoldsNoThreadO
     ASSERT_EQ(synth->PutMode(QorX0::kModeProgPlay), QorX0::kModeProgPlay);
     ASSERT_TRUE(m_loop.RunUntil([&] { return synth->IsIdle(); }, 10000));
     const auto Requests = [&] {
-        return m_sim->With([](Sim::SimCore& c) { return static_cast<int>(c.ReceivedOf(Sim::Rx::CurProgReq)); });
+        return m_sim->With(
+            [](Sim::SimCore& c) { return static_cast<int>(c.ReceivedOf(Sim::Rx::CurProgReq)); });
     };
     const int before = Requests();
     // Waits of the effect's main thread and of the host's thread that ran into a long time-out.

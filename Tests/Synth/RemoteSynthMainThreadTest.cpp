@@ -40,7 +40,8 @@ protected:
     Inquiry Row() const { return std::get<1>(GetParam()); }
     void SetUp() override {
         StreamSynthFixture::SetUp();
-        HfcSetMessageBoxHook([](const HfcMessageBoxRequest&) { return static_cast<int>(HFC_MB_RESULT_CANCEL); });
+        HfcSetMessageBoxHook(
+            [](const HfcMessageBoxRequest&) { return static_cast<int>(HFC_MB_RESULT_CANCEL); });
     }
     // An edit of the current program as the user makes it on the main thread.
     void EditProgram(int pid) {
@@ -62,7 +63,8 @@ TEST_P(SynthMainThreadThreaded, AnEditAfterALateAcknowledgementHoldsNoMainThread
         late.delayMs = kLateAcknowledgementMs;
         c.AddFault(late);
         Sim::Fault inquiry = Sim::Fault::Make(
-            Row() == Inquiry::AnsweredLate ? Sim::FaultAction::Delay : Sim::FaultAction::NoReply, Sim::kInquiryCode);
+            Row() == Inquiry::AnsweredLate ? Sim::FaultAction::Delay : Sim::FaultAction::NoReply,
+            Sim::kInquiryCode);
         inquiry.delayMs = kLateInquiryMs;
         if (Row() == Inquiry::NeverAnswered) inquiry.Times(0);
         c.AddFault(inquiry);
@@ -105,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(Models, SynthMainThreadThreaded,
                                             ::testing::Values(Inquiry::AnsweredLate, Inquiry::NeverAnswered)),
                          MainThreadName());
 
-class SynthSilentPanelThreaded : public StreamSynthFixture, public ::testing::WithParamInterface<unsigned char> {
+class SynthSilentPanelThreaded : public StreamSynthFixture,
+                                 public ::testing::WithParamInterface<unsigned char> {
 protected:
     int Received(int code) {
         return sim->With([code](Sim::SimCore& c) { return static_cast<int>(c.ReceivedOf(code)); });

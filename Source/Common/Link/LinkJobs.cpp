@@ -94,7 +94,8 @@ void CLinkJobs::Cancel(bool dropQueued) {
         for (int kind : dropped) dropHook(kind);
 }
 
-void CLinkJobs::CancelDropping(bool dropQueued, std::vector<int>* dropped, std::function<void(int)>* dropHook) {
+void CLinkJobs::CancelDropping(bool dropQueued, std::vector<int>* dropped,
+                               std::function<void(int)>* dropHook) {
     CancelHook hook;
     {
         std::lock_guard<std::mutex> lock(m_lock);

@@ -437,7 +437,8 @@ void CRemoteSynthImpl::DiscardArrayAudition() {
             putBack(
                 {RecArea::ArpPattern, item - kArpPresetCount},
                 [item](IRemoteMIDI* link, const uint8_t* d) {
-                    return link->SendArpPatternDump(static_cast<int>(item - kArpPresetCount), d, kSizeArpPattern);
+                    return link->SendArpPatternDump(static_cast<int>(item - kArpPresetCount), d,
+                                                    kSizeArpPattern);
                 },
                 a.data, kSizeArpPattern);
             CopyIn(kAreaArpPatterns.At(item - kArpPresetCount), a.data, kSizeArpPattern);

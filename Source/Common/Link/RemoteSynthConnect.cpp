@@ -411,7 +411,8 @@ void CRemoteSynthImpl::OnAsyncTimer(long id) {
         m_dispatch->SetTimerPeriod(m_oneShotTimer, 0);
         // The request waits for its answer on the jobs' thread: an instrument that stopped answering
         // holds nobody's window for its time-out.
-        if (m_connected.load()) QueueChange({std::nullopt, [link] { return link->SendCurProgDumpReq(); }, {}});
+        if (m_connected.load())
+            QueueChange({std::nullopt, [link] { return link->SendCurProgDumpReq(); }, {}});
     }
 }
 
@@ -460,7 +461,8 @@ void CRemoteSynthImpl::EndPoll(bool answered) {
         // The records of changes it refused are read again, their waits on the jobs' thread.
         auto* impl = dynamic_cast<CRemoteMIDIImpl*>(link);
         if (impl && impl->HasRefused())
-            QueueChange({std::nullopt, [impl] {
+            QueueChange({std::nullopt,
+                         [impl] {
                              impl->ReadRefused();
                              return QS_OK;
                          },

@@ -154,8 +154,9 @@ QNRESULT CRemoteSynthImpl::SectionLink::SendParamChange(unsigned char mode, int 
 QNRESULT CRemoteSynthImpl::SectionLink::SendDrumkitParamChange(unsigned kit, unsigned slot, int param,
                                                                int value) {
     if (kit >= kAreaDrumKits.count) return Link().SendDrumkitParamChange(kit, slot, param, value);
-    return Change({RecArea::DrumKit, kit},
-                  [this, kit, slot, param, value] { return Link().SendDrumkitParamChange(kit, slot, param, value); });
+    return Change({RecArea::DrumKit, kit}, [this, kit, slot, param, value] {
+        return Link().SendDrumkitParamChange(kit, slot, param, value);
+    });
 }
 
 QNRESULT CRemoteSynthImpl::SectionLink::PostDrumkitParamChange(unsigned kit, unsigned slot, int param,
@@ -184,17 +185,21 @@ QNRESULT CRemoteSynthImpl::SectionLink::SendCurMultiDump(const void* data, unsig
     const auto* from = static_cast<const uint8_t*>(data);
     auto bytes = std::make_shared<std::vector<uint8_t>>();
     if (from != nullptr) bytes->assign(from, from + size);
-    return Change({RecArea::CurMulti, 0},
-                  [this, bytes] { return Link().SendCurMultiDump(bytes->data(), static_cast<unsigned>(bytes->size())); });
+    return Change({RecArea::CurMulti, 0}, [this, bytes] {
+        return Link().SendCurMultiDump(bytes->data(), static_cast<unsigned>(bytes->size()));
+    });
 }
 
 QNRESULT CRemoteSynthImpl::SectionLink::SendShortMsg(long long time, const void* data, unsigned length) {
     // The realtime knobs: their positions go again once the instrument can take them.
     const auto* from = static_cast<const uint8_t*>(data);
-    std::vector<uint8_t> bytes = from != nullptr ? std::vector<uint8_t>(from, from + length) : std::vector<uint8_t>();
+    std::vector<uint8_t> bytes =
+        from != nullptr ? std::vector<uint8_t>(from, from + length) : std::vector<uint8_t>();
     return Change(
         {RecArea::Realtime, 0},
-        [this, time, bytes] { return Link().SendShortMsg(time, bytes.data(), static_cast<unsigned>(bytes.size())); },
+        [this, time, bytes] {
+            return Link().SendShortMsg(time, bytes.data(), static_cast<unsigned>(bytes.size()));
+        },
         false);
 }
 
