@@ -4,7 +4,10 @@
 // What did not reach the instrument stays owed and goes once it answers.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <tuple>
 
 #include "Support/SimProtocol.h"
@@ -98,6 +101,44 @@ TEST_P(SynthMainThreadThreaded, AnEditAfterALateAcknowledgementHoldsNoMainThread
     Settle();
     EXPECT_TRUE(SameBytes(*Image(), *edited, kAreaCurProgram.offset, kSizeProgram))
         << "the edits are no longer in the editor";
+    EXPECT_TRUE(SimRecordIs(Sim::Area::CurProgram, 0, edited->Bytes() + kAreaCurProgram.offset, kSizeProgram))
+        << "the instrument's current program is not the editor's";
+}
+
+// Edits queued for the jobs' thread when the host suspends the effect: nothing of them goes after the
+// suspend, none is lost (the program stays owed), and once resumed the instrument gets it.
+TEST_P(SynthMainThreadThreaded, EditsQueuedAtASuspendAreOwedAndGoAtTheResume) {
+    if (Row() != Inquiry::AnsweredLate) GTEST_SKIP() << "one row is enough";
+    Make(Model(), true, true);
+    ASSERT_TRUE(WaitIdle());
+    std::atomic<bool> hold{true};
+    std::atomic<bool> held{false};
+    impl->SetJobStartHookForTest([&](int kind) {
+        if (kind != CRemoteSynthImpl::kJobChanges) return;
+        held = true;
+        while (hold.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+    EditProgram(0x0010);
+    ASSERT_TRUE(PumpUntil([&] { return held.load(); }));
+    EditProgram(0x0011);
+    const auto edited = Image();
+    const auto Changes = [&] {
+        sim->WaitIdle();
+        return sim->With([](Sim::SimCore& c) { return static_cast<int>(c.ParamChanges().size()); });
+    };
+    const int before = Changes();
+    impl->Hold(true);
+    hold = false;
+    ASSERT_TRUE(PumpUntil([&] { return impl->IsIdle(); }, 10000));
+    impl->SetJobStartHookForTest(nullptr);
+    Pump(200);
+    EXPECT_EQ(Changes(), before) << "a change went after the suspend";
+    EXPECT_TRUE(HasRecord(impl->OwedRecords(), {RecArea::CurProgram, 0})) << "the edits are lost";
+
+    synth->StartConnect(false, true);
+    ASSERT_TRUE(RetryUntil([&] { return impl->OwedCount() == 0 && impl->IsIdle(); }))
+        << impl->OwedCount() << " record(s) still owed";
+    ASSERT_TRUE(WaitIdle());
     EXPECT_TRUE(SimRecordIs(Sim::Area::CurProgram, 0, edited->Bytes() + kAreaCurProgram.offset, kSizeProgram))
         << "the instrument's current program is not the editor's";
 }
