@@ -154,6 +154,16 @@ protected:
     int Received(int code) {
         return sim->With([code](Sim::SimCore& c) { return static_cast<int>(c.ReceivedOf(code)); });
     }
+    // The instrument is asked for its current program once more than before; once the jobs are idle,
+    // none of the main thread's waits ran out.
+    void ExpectAskedWithNoWait(int before, Sim::WaitedOutCounter& waits) {
+        ASSERT_TRUE(PumpUntil([&] { return Received(Sim::Rx::CurProgReq) > before; }, 5000))
+            << "the instrument was not asked for its current program";
+        ASSERT_TRUE(PumpUntil([&] { return impl->IsIdle(); }, 10000));
+        Pump(200);
+        waits.Stop();
+        EXPECT_EQ(waits.Count(), 0) << "the main thread waited for the instrument";
+    }
 };
 
 // In program play, the instrument switches to combination play from its panel and then stops
@@ -172,12 +182,7 @@ TEST_P(SynthSilentPanelThreaded, APanelChangeFromASilentInstrumentHoldsNoMainThr
         c.PanelModeChange(Sim::Mode::CombiPlay);
         c.AddFault(Sim::Fault::Make(Sim::FaultAction::NoReply, Sim::kAnyCode).Times(0));
     });
-    ASSERT_TRUE(PumpUntil([&] { return Received(Sim::Rx::CurProgReq) > before; }, 5000))
-        << "the panel change asked for nothing";
-    ASSERT_TRUE(PumpUntil([&] { return impl->IsIdle(); }, 10000));
-    Pump(200);
-    waits.Stop();
-    EXPECT_EQ(waits.Count(), 0) << "the main thread waited for a silent instrument";
+    ExpectAskedWithNoWait(before, waits);
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, SynthSilentPanelThreaded, ::testing::Values(kPmidTolva, kPmidNerimo));
@@ -204,12 +209,7 @@ TEST_P(SynthSilentPanelThreaded, ARefusedChangeReadAgainHoldsNoMainThreadWait) {
     });
     Sim::WaitedOutCounter waits(kLongWaitMs);
     impl->PollNowForTest();
-    ASSERT_TRUE(PumpUntil([&] { return Received(Sim::Rx::CurProgReq) > before; }, 5000))
-        << "the refused change's record was not asked for again";
-    ASSERT_TRUE(PumpUntil([&] { return impl->IsIdle(); }, 10000));
-    Pump(200);
-    waits.Stop();
-    EXPECT_EQ(waits.Count(), 0) << "the main thread waited for the instrument";
+    ExpectAskedWithNoWait(before, waits);
 }
 
 }  // namespace
