@@ -28,6 +28,14 @@ constexpr unsigned kLongWaitMs = 500;
 
 enum class Inquiry { AnsweredLate, NeverAnswered };
 
+// An edit of the current program as the user makes it on the main thread.
+void EditProgram(IRemoteSynth& synth, int pid) {
+    ISection* prog = synth.GetEditBuffer(kModeProgEdit);
+    PARAMDESC d{};
+    prog->GetParamDesc(pid, &d);
+    prog->PutParamI(pid, prog->GetParamI(pid) == d.maxval ? d.minval : d.maxval);
+}
+
 struct MainThreadName {
     template <class Param>
     std::string operator()(const ::testing::TestParamInfo<Param>& info) const {
@@ -45,13 +53,6 @@ protected:
         StreamSynthFixture::SetUp();
         HfcSetMessageBoxHook(
             [](const HfcMessageBoxRequest&) { return static_cast<int>(HFC_MB_RESULT_CANCEL); });
-    }
-    // An edit of the current program as the user makes it on the main thread.
-    void EditProgram(int pid) {
-        ISection* prog = synth->GetEditBuffer(kModeProgEdit);
-        PARAMDESC d{};
-        prog->GetParamDesc(pid, &d);
-        prog->PutParamI(pid, prog->GetParamI(pid) == d.maxval ? d.minval : d.maxval);
     }
 };
 
@@ -73,7 +74,7 @@ TEST_P(SynthMainThreadThreaded, AnEditAfterALateAcknowledgementHoldsNoMainThread
         c.AddFault(inquiry);
     });
     Sim::WaitedOutCounter waits(kLongWaitMs);
-    EditProgram(0x0010);
+    EditProgram(*synth, 0x0010);
     // The late acknowledgement is out, and the poll has found the instrument answering: the next
     // edit goes only once the wire is cleared.
     ASSERT_TRUE(PumpUntil([&] { return impl->IsIdle() && sim->WaitIdle(100); }, 10000));
@@ -84,7 +85,7 @@ TEST_P(SynthMainThreadThreaded, AnEditAfterALateAcknowledgementHoldsNoMainThread
         return sim->With([](Sim::SimCore& c) { return static_cast<int>(c.ReceivedOf(Sim::kInquiryCode)); });
     };
     const int inquiries = Inquiries();
-    EditProgram(0x0011);
+    EditProgram(*synth, 0x0011);
     const auto edited = Image();
     ASSERT_TRUE(PumpUntil([&] { return impl->IsIdle() && sim->WaitIdle(100); }, 20000));
     waits.Stop();
@@ -101,44 +102,6 @@ TEST_P(SynthMainThreadThreaded, AnEditAfterALateAcknowledgementHoldsNoMainThread
     Settle();
     EXPECT_TRUE(SameBytes(*Image(), *edited, kAreaCurProgram.offset, kSizeProgram))
         << "the edits are no longer in the editor";
-    EXPECT_TRUE(SimRecordIs(Sim::Area::CurProgram, 0, edited->Bytes() + kAreaCurProgram.offset, kSizeProgram))
-        << "the instrument's current program is not the editor's";
-}
-
-// Edits queued for the jobs' thread when the host suspends the effect: nothing of them goes after the
-// suspend, none is lost (the program stays owed), and once resumed the instrument gets it.
-TEST_P(SynthMainThreadThreaded, EditsQueuedAtASuspendAreOwedAndGoAtTheResume) {
-    if (Row() != Inquiry::AnsweredLate) GTEST_SKIP() << "one row is enough";
-    Make(Model(), true, true);
-    ASSERT_TRUE(WaitIdle());
-    std::atomic<bool> hold{true};
-    std::atomic<bool> held{false};
-    impl->SetJobStartHookForTest([&](int kind) {
-        if (kind != CRemoteSynthImpl::kJobChanges) return;
-        held = true;
-        while (hold.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    });
-    EditProgram(0x0010);
-    ASSERT_TRUE(PumpUntil([&] { return held.load(); }));
-    EditProgram(0x0011);
-    const auto edited = Image();
-    const auto Changes = [&] {
-        sim->WaitIdle();
-        return sim->With([](Sim::SimCore& c) { return static_cast<int>(c.ParamChanges().size()); });
-    };
-    const int before = Changes();
-    impl->Hold(true);
-    hold = false;
-    ASSERT_TRUE(PumpUntil([&] { return impl->IsIdle(); }, 10000));
-    impl->SetJobStartHookForTest(nullptr);
-    Pump(200);
-    EXPECT_EQ(Changes(), before) << "a change went after the suspend";
-    EXPECT_TRUE(HasRecord(impl->OwedRecords(), {RecArea::CurProgram, 0})) << "the edits are lost";
-
-    synth->StartConnect(false, true);
-    ASSERT_TRUE(RetryUntil([&] { return impl->OwedCount() == 0 && impl->IsIdle(); }))
-        << impl->OwedCount() << " record(s) still owed";
-    ASSERT_TRUE(WaitIdle());
     EXPECT_TRUE(SimRecordIs(Sim::Area::CurProgram, 0, edited->Bytes() + kAreaCurProgram.offset, kSizeProgram))
         << "the instrument's current program is not the editor's";
 }
@@ -211,5 +174,47 @@ TEST_P(SynthSilentPanelThreaded, ARefusedChangeReadAgainHoldsNoMainThreadWait) {
     impl->PollNowForTest();
     ExpectAskedWithNoWait(before, waits);
 }
+
+class SynthQueuedChangesThreaded : public StreamSynthFixture,
+                                   public ::testing::WithParamInterface<unsigned char> {};
+
+// Edits queued for the jobs' thread when the host suspends the effect: nothing of them goes after the
+// suspend, none is lost (the program stays owed), and once resumed the instrument gets it.
+TEST_P(SynthQueuedChangesThreaded, EditsQueuedAtASuspendAreOwedAndGoAtTheResume) {
+    Make(GetParam(), true, true);
+    ASSERT_TRUE(WaitIdle());
+    std::atomic<bool> hold{true};
+    std::atomic<bool> held{false};
+    impl->SetJobStartHookForTest([&](int kind) {
+        if (kind != CRemoteSynthImpl::kJobChanges) return;
+        held = true;
+        while (hold.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+    EditProgram(*synth, 0x0010);
+    ASSERT_TRUE(PumpUntil([&] { return held.load(); }));
+    EditProgram(*synth, 0x0011);
+    const auto edited = Image();
+    const auto Changes = [&] {
+        sim->WaitIdle();
+        return sim->With([](Sim::SimCore& c) { return static_cast<int>(c.ParamChanges().size()); });
+    };
+    const int before = Changes();
+    impl->Hold(true);
+    hold = false;
+    ASSERT_TRUE(PumpUntil([&] { return impl->IsIdle(); }, 10000));
+    impl->SetJobStartHookForTest(nullptr);
+    Pump(200);
+    EXPECT_EQ(Changes(), before) << "a change went after the suspend";
+    EXPECT_TRUE(HasRecord(impl->OwedRecords(), {RecArea::CurProgram, 0})) << "the edits are lost";
+
+    synth->StartConnect(false, true);
+    ASSERT_TRUE(RetryUntil([&] { return impl->OwedCount() == 0 && impl->IsIdle(); }))
+        << impl->OwedCount() << " record(s) still owed";
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_TRUE(SimRecordIs(Sim::Area::CurProgram, 0, edited->Bytes() + kAreaCurProgram.offset, kSizeProgram))
+        << "the instrument's current program is not the editor's";
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, SynthQueuedChangesThreaded, ::testing::Values(kPmidTolva, kPmidNerimo));
 
 }  // namespace
