@@ -74,7 +74,7 @@ TEST_P(SynthMainThreadThreaded, AnEditAfterALateAcknowledgementHoldsNoMainThread
         c.AddFault(inquiry);
     });
     Sim::WaitedOutCounter waits(kLongWaitMs);
-    EditProgram(*synth, 0x0010);
+    EditProgram(*synth, EditPid());
     // The late acknowledgement is out, and the poll has found the instrument answering: the next
     // edit goes only once the wire is cleared.
     ASSERT_TRUE(PumpUntil([&] { return impl->IsIdle() && sim->WaitIdle(100); }, 10000));
@@ -85,7 +85,7 @@ TEST_P(SynthMainThreadThreaded, AnEditAfterALateAcknowledgementHoldsNoMainThread
         return sim->With([](Sim::SimCore& c) { return static_cast<int>(c.ReceivedOf(Sim::kInquiryCode)); });
     };
     const int inquiries = Inquiries();
-    EditProgram(*synth, 0x0011);
+    EditProgram(*synth, EditPid());
     const auto edited = Image();
     ASSERT_TRUE(PumpUntil([&] { return impl->IsIdle() && sim->WaitIdle(100); }, 20000));
     waits.Stop();
@@ -162,8 +162,7 @@ TEST_P(SynthSilentPanelThreaded, ARefusedChangeReadAgainHoldsNoMainThreadWait) {
         c.AddFault(Sim::Fault::Make(Sim::FaultAction::ErrorReply, Sim::Rx::ParamChange));
         c.AddFault(Sim::Fault::Make(Sim::FaultAction::ErrorReply, Sim::Rx::CurProgReq));
     });
-    ISection* prog = synth->GetEditBuffer(kModeProgEdit);
-    prog->PutParamI(0x0010, prog->GetParamI(0x0010) == 0 ? 1 : 0);
+    EditProgram(*synth, EditPid());
     ASSERT_TRUE(PumpUntil([&] { return impl->IsIdle() && Received(Sim::Rx::CurProgReq) > 0; }, 10000));
     const int before = Received(Sim::Rx::CurProgReq);
     sim->With([](Sim::SimCore& c) {
@@ -190,9 +189,9 @@ TEST_P(SynthQueuedChangesThreaded, EditsQueuedAtASuspendAreOwedAndGoAtTheResume)
         held = true;
         while (hold.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     });
-    EditProgram(*synth, 0x0010);
+    EditProgram(*synth, EditPid());
     ASSERT_TRUE(PumpUntil([&] { return held.load(); }));
-    EditProgram(*synth, 0x0011);
+    EditProgram(*synth, EditPid());
     const auto edited = Image();
     const auto Changes = [&] {
         sim->WaitIdle();
