@@ -189,6 +189,8 @@ TEST_P(SynthAudition, ArrayAuditionsInGlobalMode) {
     patterns->Select(9, 0);
     ClearSim();
     EXPECT_TRUE(synth->EndAudition(false));
+    // The pattern put back goes from the jobs' thread.
+    ASSERT_TRUE(WaitIdle());
     auto now = Image();
     EXPECT_EQ(std::memcmp(now->Bytes() + 165330 + 2 * 320, saved->arppattern[2], kSizeArpPattern), 0);
     EXPECT_EQ(std::memcmp(now->arppattern[1], saved->arppattern[1], kSizeArpPattern), 0);
