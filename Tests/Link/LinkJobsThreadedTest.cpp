@@ -354,6 +354,49 @@ TEST(LinkJobsThreaded, AfterStopNothingRunsAndStopEndsTheRunningJob) {
     EXPECT_FALSE(ran);
 }
 
+// Whether every job queued or running is of one kind; the queued jobs a cancel or a stop drops are
+// told by kind to the drop hook (what they were to bring goes another way), the running one is not.
+TEST(LinkJobsThreaded, OnlyOfTellsTheKindsAndTheDropHookHearsEachDroppedJob) {
+    CLinkJobs jobs;
+    std::vector<int> dropped;
+    std::mutex droppedLock;
+    jobs.SetDropHook([&](int kind) {
+        std::lock_guard<std::mutex> lock(droppedLock);
+        dropped.push_back(kind);
+    });
+    EXPECT_TRUE(jobs.OnlyOf(kA)) << "idle";
+    Trail trail;
+    Holder holder;
+    holder.Post(jobs, trail);
+    EXPECT_TRUE(jobs.OnlyOf(kA));
+    EXPECT_FALSE(jobs.OnlyOf(kB));
+    jobs.Post(kA, [&] { trail.Add("A2"); });
+    EXPECT_TRUE(jobs.OnlyOf(kA));
+    jobs.Post(kB, [&] { trail.Add("B1"); });
+    EXPECT_FALSE(jobs.OnlyOf(kA));
+    jobs.Cancel(true);
+    {
+        std::lock_guard<std::mutex> lock(droppedLock);
+        EXPECT_EQ(dropped, (std::vector<int>{kA, kB}));
+        dropped.clear();
+    }
+    holder.release.Open();
+    jobs.WaitIdle();
+    EXPECT_EQ(trail.Items(), std::vector<std::string>{"held"});
+
+    Holder again;
+    again.Post(jobs, trail);
+    jobs.Post(kC, [&] { trail.Add("C1"); });
+    again.release.Open();
+    jobs.Stop();
+    std::lock_guard<std::mutex> lock(droppedLock);
+    EXPECT_LE(dropped.size(), 1u);
+    if (dropped.empty())
+        EXPECT_EQ(trail.Items().back(), "C1") << "neither run nor told";
+    else
+        EXPECT_EQ(dropped, std::vector<int>{kC});
+}
+
 TEST(LinkJobsThreaded, StoppedBeforeAnyJobNoThreadRuns) {
     CLinkJobs jobs;
     jobs.Stop();

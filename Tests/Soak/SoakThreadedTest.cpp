@@ -181,6 +181,12 @@ const std::vector<Regression>& Regressions() {
          1,
          {{Act::InstSilent, 0x0}, {Act::HostRestore, 0x0}},
          false},
+        // The instrument switched from program play on its panel and stopped answering: the editor's
+        // read of its current program waited out its time-out on the drawing thread (seed 9846).
+        {"panel change from a silent instrument",
+         1,
+         {{Act::InstSilent, 0x5d39dd78}, {Act::InstPanel, 0xc6904ada}},
+         false},
         // A progress window that opens while a key of the on-screen keyboard is held ends the note.
         {"modal window while a key is held",
          1,

@@ -189,6 +189,8 @@ TEST_P(SynthAudition, ArrayAuditionsInGlobalMode) {
     patterns->Select(9, 0);
     ClearSim();
     EXPECT_TRUE(synth->EndAudition(false));
+    // The pattern put back goes from the jobs' thread.
+    ASSERT_TRUE(WaitIdle());
     auto now = Image();
     EXPECT_EQ(std::memcmp(now->Bytes() + 165330 + 2 * 320, saved->arppattern[2], kSizeArpPattern), 0);
     EXPECT_EQ(std::memcmp(now->arppattern[1], saved->arppattern[1], kSizeArpPattern), 0);
@@ -252,6 +254,8 @@ TEST_P(SynthAudition, DrumKitCommitAndExtControlDiscard) {
     ClearSim();
     EXPECT_TRUE(synth->EndAudition(false));
     EXPECT_FALSE(synth->GetAuditionState());
+    // The set put back goes from the jobs' thread.
+    ASSERT_TRUE(WaitIdle());
     EXPECT_EQ(std::memcmp(Image()->extcontrol[4], saved->extcontrol[4], kSizeExtControl), 0);
     EXPECT_EQ(std::memcmp(Image()->extcontrol[5], saved->extcontrol[5], kSizeExtControl), 0);
     EXPECT_EQ(sets->GetCurSel(), 4u);

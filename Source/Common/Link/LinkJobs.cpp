@@ -1,6 +1,7 @@
 #include "Common/Link/LinkJobs.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "Common/Link/Session.h"
 
@@ -14,6 +15,11 @@ void CLinkJobs::SetCancelHook(CancelHook hook) {
 void CLinkJobs::SetIdleHook(std::function<void()> hook) {
     std::lock_guard<std::mutex> lock(m_lock);
     m_idleHook = std::move(hook);
+}
+
+void CLinkJobs::SetDropHook(std::function<void(int kind)> hook) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_dropHook = std::move(hook);
 }
 
 void CLinkJobs::SetStartHookForTest(std::function<void(int kind)> hook) {
@@ -69,16 +75,35 @@ bool CLinkJobs::OnJobThread() const {
     return m_thread.joinable() && std::this_thread::get_id() == m_threadId;
 }
 
+bool CLinkJobs::OnlyOf(int kind) const {
+    std::lock_guard<std::mutex> lock(m_lock);
+    if (m_running && m_runningKind != kind) return false;
+    return std::all_of(m_queue.begin(), m_queue.end(), [kind](const Entry& e) { return e.kind == kind; });
+}
+
 uint64_t CLinkJobs::RunningSerial() const {
     std::lock_guard<std::mutex> lock(m_lock);
     return m_running ? m_runningSerial : 0;
 }
 
 void CLinkJobs::Cancel(bool dropQueued) {
+    std::vector<int> dropped;
+    std::function<void(int)> dropHook;
+    CancelDropping(dropQueued, &dropped, &dropHook);
+    if (dropHook)
+        for (int kind : dropped) dropHook(kind);
+}
+
+void CLinkJobs::CancelDropping(bool dropQueued, std::vector<int>* dropped,
+                               std::function<void(int)>* dropHook) {
     CancelHook hook;
     {
         std::lock_guard<std::mutex> lock(m_lock);
-        if (dropQueued) m_queue.clear();
+        if (dropQueued) {
+            for (const Entry& e : m_queue) dropped->push_back(e.kind);
+            m_queue.clear();
+            *dropHook = m_dropHook;
+        }
         if (!m_running) {
             m_idle.notify_all();
             return;
@@ -102,12 +127,18 @@ void CLinkJobs::WaitIdle() {
 }
 
 void CLinkJobs::Stop() {
+    std::vector<int> dropped;
+    std::function<void(int)> dropHook;
     {
         std::lock_guard<std::mutex> lock(m_lock);
         m_stop = true;
+        for (const Entry& e : m_queue) dropped.push_back(e.kind);
         m_queue.clear();
+        dropHook = m_dropHook;
         m_wake.notify_all();
     }
+    if (dropHook)
+        for (int kind : dropped) dropHook(kind);
     Cancel(true);
     if (m_thread.joinable()) {
         if (std::this_thread::get_id() == m_threadId)

@@ -10,6 +10,7 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace QorX0 {
 
@@ -27,6 +28,9 @@ public:
     void SetCancelHook(CancelHook hook);
     // Called on the jobs' thread when the last queued job has run, just before the jobs count as idle.
     void SetIdleHook(std::function<void()> hook);
+    // Called for each queued job that a Cancel or Stop drops unrun, with its kind, on the dropping
+    // thread (no lock held): what the job was to bring goes another way.
+    void SetDropHook(std::function<void(int kind)> hook);
     // Tests: called on the jobs' thread as each job starts, before it runs, with the job's kind (a
     // test holds the thread there to act between a job's post and its start).
     void SetStartHookForTest(std::function<void(int kind)> hook);
@@ -40,6 +44,8 @@ public:
     bool Has(int kind) const;
     // A job of this kind runs now.
     bool Runs(int kind) const;
+    // Every job queued or running is of this kind (true when idle).
+    bool OnlyOf(int kind) const;
     // The job of this number has ended (or was replaced or dropped).
     bool Ended(uint64_t serial) const;
     // The calling thread is the jobs' thread.
@@ -64,6 +70,8 @@ private:
         Job job;
     };
     void Run();
+    // Cancel, handing back the kinds dropped and the hook to tell (called once no lock is held).
+    void CancelDropping(bool dropQueued, std::vector<int>* dropped, std::function<void(int)>* dropHook);
 
     mutable std::mutex m_lock;
     std::condition_variable m_wake;
@@ -81,6 +89,7 @@ private:
     int m_cancelHooks = 0;  // cancel hooks that have not returned yet
     CancelHook m_cancelHook;
     std::function<void()> m_idleHook;
+    std::function<void(int kind)> m_dropHook;
     std::function<void(int kind)> m_startHook;
 };
 

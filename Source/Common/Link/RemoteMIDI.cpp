@@ -255,7 +255,9 @@ void CRemoteMIDIImpl::OnChangeRefused(const SXMessage& change) {
 
 void CRemoteMIDIImpl::ReadRefusedAgain() {
     // Never inside a transfer (its progress loop), nor from the answer to one of these requests.
-    if (!m_hasRefused.load() || m_session.UIIsActive() || m_readingRefused.exchange(true)) return;
+    if (!m_hasRefused.load() || m_session.UIIsActive() || (m_waitsOnJobsOnly.load() && !InLinkJob()) ||
+        m_readingRefused.exchange(true))
+        return;
     while (m_hasRefused.load() && m_answering.load() && m_connected.load()) {
         SXMessage change;
         {

@@ -44,6 +44,12 @@ public:
     void CancelSession() { m_session.CancelRunning(); }
     // Any thread: as CancelSession, but the message on the wire is cut short and closed.
     void CutSession() { m_session.CutRunning(); }
+    // The owner runs its waits for the instrument on a jobs' thread of its own (InLinkJob): the records
+    // of refused changes are then read again only there, when the owner calls ReadRefused, never on
+    // the thread that hears of a refusal or of an answer (the user's, the host's).
+    void SetWaitsOnJobsOnly(bool onJobs) { m_waitsOnJobsOnly.store(onJobs); }
+    bool HasRefused() const { return m_hasRefused.load(); }
+    void ReadRefused() { ReadRefusedAgain(); }
     bool UIConfigure(const char* text, unsigned total, unsigned scale, unsigned offset) override;
     void UIProgress(unsigned total, unsigned position, const char* text) override;
     int UIWait(unsigned ms) override;
@@ -243,6 +249,7 @@ private:
     std::vector<SXMessage> m_refused;  // one change a record (under m_refusedLock)
     std::atomic<bool> m_hasRefused{false};
     std::atomic<bool> m_readingRefused{false};
+    std::atomic<bool> m_waitsOnJobsOnly{false};
     // A message's acknowledgement was missed and may still come (see ClearLateAcknowledgement).
     std::atomic<bool> m_lateAckPossible{false};
     // Records whose requests gave up, until when their dump may be the late answer.

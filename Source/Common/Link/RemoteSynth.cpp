@@ -54,11 +54,16 @@ CRemoteSynthImpl::CRemoteSynthImpl(unsigned char model)
     if (!m_dispatch->CreateTimer(this, &m_portsTimer)) m_portsTimer = 0;
 
     m_link = RemoteMIDICreate(m_model);
+    if (auto* link = dynamic_cast<CRemoteMIDIImpl*>(m_link)) link->SetWaitsOnJobsOnly(true);
     // A cancelled job ends the session it waits in at once.
     m_jobs.SetCancelHook([this] {
         if (auto* link = dynamic_cast<CRemoteMIDIImpl*>(m_link)) link->CancelSession();
     });
     m_jobs.SetIdleHook([this] { Post(kEvJobsIdle, 0, true); });
+    // Changes queued for the jobs' thread that will not go are owed.
+    m_jobs.SetDropHook([this](int kind) {
+        if (kind == kJobChanges) OweQueuedChanges();
+    });
     m_virtualMode = m_image->mode;
     m_soundMode = SoundModeOf(m_image->mode);
     InitAllChunk(m_syncedImage.get());

@@ -408,22 +408,49 @@ void CRemoteSynthImpl::KeepRealtimeOverAudition() {
 
 void CRemoteSynthImpl::DiscardArrayAudition() {
     const AUDSTATE& a = m_aud;
-    IRemoteMIDI* link = m_link;
     const unsigned item = a.bank;
+    // The item put back goes behind the changes queued before it (its selection among them), its
+    // answer waited for on the jobs' thread; the instrument that cannot take it now owes it.
+    auto putBack = [this](RecordId record, std::function<QNRESULT(IRemoteMIDI*, const uint8_t*)> send,
+                          const uint8_t* data, unsigned size) {
+        if (!CanQueueChange()) {
+            Owe(record);
+            Post(kEvJobsIdle, 0, true);
+            return;
+        }
+        IRemoteMIDI* link = m_link;
+        std::vector<uint8_t> bytes(data, data + size);
+        QueueChange({record, [link, send, bytes] { return send(link, bytes.data()); }, {}});
+    };
     switch (a.kind.load()) {
         case AUDCTX_DRUMKIT:
-            if (link) link->SendDrumkitDump(static_cast<int>(item), a.data, kSizeDrumKit);
+            putBack(
+                {RecArea::DrumKit, item},
+                [item](IRemoteMIDI* link, const uint8_t* d) {
+                    return link->SendDrumkitDump(static_cast<int>(item), d, kSizeDrumKit);
+                },
+                a.data, kSizeDrumKit);
             CopyIn(kAreaDrumKits.At(item), a.data, kSizeDrumKit);
             m_kits.Select(item, a.number);
             break;
         case AUDCTX_ARPPATTERN:
-            if (link)
-                link->SendArpPatternDump(static_cast<int>(item - kArpPresetCount), a.data, kSizeArpPattern);
+            putBack(
+                {RecArea::ArpPattern, item - kArpPresetCount},
+                [item](IRemoteMIDI* link, const uint8_t* d) {
+                    return link->SendArpPatternDump(static_cast<int>(item - kArpPresetCount), d,
+                                                    kSizeArpPattern);
+                },
+                a.data, kSizeArpPattern);
             CopyIn(kAreaArpPatterns.At(item - kArpPresetCount), a.data, kSizeArpPattern);
             m_patterns.Select(item, 0);
             break;
         case AUDCTX_EXTCONTROL:
-            if (link) link->SendExtControlDump(static_cast<int>(item), a.data, kSizeExtControl);
+            putBack(
+                {RecArea::ExtControl, item},
+                [item](IRemoteMIDI* link, const uint8_t* d) {
+                    return link->SendExtControlDump(static_cast<int>(item), d, kSizeExtControl);
+                },
+                a.data, kSizeExtControl);
             CopyIn(kAreaExtControls.At(item), a.data, kSizeExtControl);
             m_exts.Select(item, 0);
             break;

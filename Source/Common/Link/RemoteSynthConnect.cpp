@@ -408,8 +408,11 @@ void CRemoteSynthImpl::OnAsyncTimer(long id) {
         else
             RetryConnect();
     } else if (id == m_oneShotTimer) {
-        link->SendCurProgDumpReq();
         m_dispatch->SetTimerPeriod(m_oneShotTimer, 0);
+        // The request waits for its answer on the jobs' thread: an instrument that stopped answering
+        // holds nobody's window for its time-out.
+        if (m_connected.load())
+            QueueChange({std::nullopt, [link] { return link->SendCurProgDumpReq(); }, {}});
     }
 }
 
@@ -455,6 +458,15 @@ void CRemoteSynthImpl::EndPoll(bool answered) {
             // What it could not take at its last word (a sound chosen meeting a late answer) goes now.
             OnJobsIdle();
         }
+        // The records of changes it refused are read again, their waits on the jobs' thread.
+        auto* impl = dynamic_cast<CRemoteMIDIImpl*>(link);
+        if (impl && impl->HasRefused())
+            QueueChange({std::nullopt,
+                         [impl] {
+                             impl->ReadRefused();
+                             return QS_OK;
+                         },
+                         {}});
         MODEANDSTATE state{};
         link->GetConnectionState(nullptr, nullptr, nullptr, &state);
         const EXTCTLSTATE st{static_cast<uint8_t>(state.data[MODEANDSTATE::EXTCTRL_ENABLED] != 0),

@@ -22,9 +22,11 @@
 // atomic. Observers hear of changes only through numbered events delivered on the main thread.
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -115,6 +117,7 @@ public:
         kJobRefresh = 3,
         kJobCommand = 4,
         kJobReadSounds = 5,
+        kJobChanges = 6,
     };
     static constexpr unsigned kAbortByMode = 0;
     static constexpr unsigned kAbortBySound = 1;
@@ -381,9 +384,11 @@ private:
         IRemoteMIDI& Link() const { return *m_owner.m_link; }
         // Sends a change of record, or marks the record owed when the instrument cannot take it now
         // (sent anyway, unconfirmed, when the link is up and no transfer runs: an instrument that
-        // listens without answering takes it).
-        template <class Send>
-        QNRESULT Change(RecordId record, Send&& send);
+        // listens without answering takes it). Off the jobs' thread a change that waits for the
+        // instrument's answer is queued for the jobs' thread (QueueChange), in order; then hears how
+        // it went wherever it was sent.
+        QNRESULT Change(RecordId record, std::function<QNRESULT()> send, bool waits = true,
+                        const std::function<void(QNRESULT)>& then = {});
         CRemoteSynthImpl& m_owner;
     };
 
@@ -427,6 +432,27 @@ private:
     // Under the image lock: the current sounds that followed a slot the instrument has just taken
     // take it again and are owed; gives them.
     RecordSet CurrentsTakeSlots(const std::vector<std::pair<RecordId, RecordId>>& followers);
+    // Any thread: a message for the instrument whose answer is waited for on the jobs' thread, never
+    // where the user, the host or the window waits: queued behind those queued before, sent by a job
+    // of kJobChanges. A change of record the instrument did not take is owed (TakeChange); one that
+    // never goes (the job cancelled or dropped) is owed too.
+    struct QueuedChange {
+        std::optional<RecordId> record;
+        std::function<QNRESULT()> send;
+        std::function<void(QNRESULT)> then;
+    };
+    void QueueChange(QueuedChange change);
+    // The main thread may queue a change now: the instrument answers and no job but the changes' runs.
+    bool CanQueueChange() const;
+    // Jobs' thread: sends the queued changes in order.
+    void SendQueuedChanges();
+    // The queued changes that will not go: their records owed.
+    void OweQueuedChanges();
+    // What became of a change of record sent with result r: owed when the instrument did not take
+    // it; a record held back goes whole.
+    void TakeChange(RecordId record, QNRESULT r);
+    std::mutex m_changesLock;
+    std::deque<QueuedChange> m_changes;  // under m_changesLock
     // Main thread: reads the current sounds chosen on the instrument's panel over an owed slot (a job),
     // once a transfer may start.
     void QueueReadSounds();

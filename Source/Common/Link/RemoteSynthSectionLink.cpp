@@ -1,4 +1,7 @@
 // The sections' changes on their way to the instrument: sent when it can take them, owed otherwise.
+#include <memory>
+#include <vector>
+
 #include "Common/Link/RemoteSynthImpl.h"
 
 namespace QorX0 {
@@ -41,51 +44,119 @@ bool NotTaken(QNRESULT r, bool answered) {
 
 thread_local bool CRemoteSynthImpl::t_newsOfALoad = false;
 
-template <class Send>
-QNRESULT CRemoteSynthImpl::SectionLink::Change(RecordId record, Send&& send) {
+QNRESULT CRemoteSynthImpl::SectionLink::Change(RecordId record, std::function<QNRESULT()> send, bool waits,
+                                               const std::function<void(QNRESULT)>& then) {
     CRemoteSynthImpl& o = m_owner;
     // A job sends the editor's own records: that is how what is owed reaches the instrument.
-    if (o.m_jobs.OnJobThread()) return send();
+    if (o.m_jobs.OnJobThread()) {
+        const QNRESULT r = send();
+        if (then) then(r);
+        return r;
+    }
     // A current sound edited as it plays no longer waits to take its slot again.
     o.Unfollow(record);
     if (t_newsOfALoad) {
         o.Owe(record);
         return QN_FAIL;
     }
-    if (!o.CanSendNow()) {
-        o.Owe(record);
-        // Heard, unconfirmed, by an instrument that listens but does not answer; never in the middle
-        // of a transfer, whose answers it would take.
-        if (o.m_connected.load() && o.m_jobs.IsIdle()) send();
-        return QN_FAIL;
+    if (o.CanQueueChange()) {
+        // What needs no answer goes at once, unless changes queued before it have yet to go.
+        if (!waits && o.m_jobs.IsIdle()) {
+            const QNRESULT r = send();
+            o.TakeChange(record, r);
+            if (then) then(r);
+            return r;
+        }
+        // Its answer is waited for on the jobs' thread: the user's or the host's thread goes on.
+        o.QueueChange({record, std::move(send), then});
+        return QS_OK;
     }
-    const QNRESULT r = send();
-    if (QN_FAILED(r) && NotTaken(r, o.m_online.load() && o.m_connected.load())) {
-        o.Owe(record);
-    } else if (record.area != RecArea::Realtime && o.HeldBack(record)) {
+    o.Owe(record);
+    // Heard, unconfirmed, by an instrument that listens but does not answer; never in the middle of a
+    // transfer, whose answers it would take. Sent from the jobs' thread, where a wait for an answer
+    // (the link may think it answers) holds nobody.
+    if (o.m_connected.load() && o.m_jobs.IsIdle()) {
+        if (waits)
+            o.QueueChange({std::nullopt, std::move(send), {}});
+        else
+            send();
+    }
+    return QN_FAIL;
+}
+
+void CRemoteSynthImpl::TakeChange(RecordId record, QNRESULT r) {
+    if (QN_FAILED(r) && NotTaken(r, m_online.load() && m_connected.load())) {
+        Owe(record);
+    } else if (record.area != RecArea::Realtime && HeldBack(record)) {
         // A record held back (refused, cancelled, failing) that the user edits goes whole: the
         // change alone would leave the instrument with the rest of it as it was.
-        o.Owe(record);
-        o.Post(kEvJobsIdle, 0, true);
+        Owe(record);
+        Post(kEvJobsIdle, 0, true);
     }
-    return r;
+}
+
+bool CRemoteSynthImpl::CanQueueChange() const {
+    return m_link && m_connected.load() && m_online.load() && m_jobs.OnlyOf(kJobChanges);
+}
+
+void CRemoteSynthImpl::QueueChange(QueuedChange change) {
+    {
+        std::lock_guard<std::mutex> lock(m_changesLock);
+        m_changes.push_back(std::move(change));
+    }
+    // A job of the kind already queued drains the queue too.
+    if (m_jobs.Post(kJobChanges, [this] { SendQueuedChanges(); }) == 0) OweQueuedChanges();
+}
+
+void CRemoteSynthImpl::SendQueuedChanges() {
+    for (;;) {
+        QueuedChange change;
+        {
+            std::lock_guard<std::mutex> lock(m_changesLock);
+            if (m_changes.empty()) return;
+            change = std::move(m_changes.front());
+            m_changes.pop_front();
+        }
+        // Cancelled (a disconnect, a suspend, a close): what did not go is owed.
+        if (LinkJobCancelled() || m_closing.load()) {
+            if (change.record) Owe(*change.record);
+            continue;
+        }
+        const QNRESULT r = change.send();
+        if (change.record) TakeChange(*change.record, r);
+        if (change.then) change.then(r);
+    }
+}
+
+void CRemoteSynthImpl::OweQueuedChanges() {
+    std::deque<QueuedChange> left;
+    {
+        std::lock_guard<std::mutex> lock(m_changesLock);
+        left.swap(m_changes);
+    }
+    for (const QueuedChange& change : left)
+        if (change.record) Owe(*change.record);
 }
 
 QNRESULT CRemoteSynthImpl::SectionLink::SendParamChange(unsigned char mode, int pid, int value) {
     RecordId record{};
     if (!RecordOfParamMode(mode, &record)) return Link().SendParamChange(mode, pid, value);
-    const QNRESULT r = Change(record, [&] { return Link().SendParamChange(mode, pid, value); });
     // A performance offset the instrument took moved its program: the editor reads it back.
-    if (mode == kModeProgPlay && pid >= 0 && pid < kPerformanceRows && QN_SUCCEEDED(r))
-        m_owner.Post(kEvArmCurProgReq, 0, true);
-    return r;
+    const bool performance = mode == kModeProgPlay && pid >= 0 && pid < kPerformanceRows;
+    CRemoteSynthImpl* owner = &m_owner;
+    return Change(
+        record, [this, mode, pid, value] { return Link().SendParamChange(mode, pid, value); }, true,
+        [owner, performance](QNRESULT r) {
+            if (performance && QN_SUCCEEDED(r)) owner->Post(kEvArmCurProgReq, 0, true);
+        });
 }
 
 QNRESULT CRemoteSynthImpl::SectionLink::SendDrumkitParamChange(unsigned kit, unsigned slot, int param,
                                                                int value) {
     if (kit >= kAreaDrumKits.count) return Link().SendDrumkitParamChange(kit, slot, param, value);
-    return Change({RecArea::DrumKit, kit},
-                  [&] { return Link().SendDrumkitParamChange(kit, slot, param, value); });
+    return Change({RecArea::DrumKit, kit}, [this, kit, slot, param, value] {
+        return Link().SendDrumkitParamChange(kit, slot, param, value);
+    });
 }
 
 QNRESULT CRemoteSynthImpl::SectionLink::PostDrumkitParamChange(unsigned kit, unsigned slot, int param,
@@ -98,23 +169,38 @@ QNRESULT CRemoteSynthImpl::SectionLink::SendArpPatternParamChange(unsigned patte
                                                                   int value) {
     if (pattern >= kAreaArpPatterns.count)
         return Link().SendArpPatternParamChange(pattern, param, index, value);
-    return Change({RecArea::ArpPattern, pattern},
-                  [&] { return Link().SendArpPatternParamChange(pattern, param, index, value); });
+    return Change({RecArea::ArpPattern, pattern}, [this, pattern, param, index, value] {
+        return Link().SendArpPatternParamChange(pattern, param, index, value);
+    });
 }
 
 QNRESULT CRemoteSynthImpl::SectionLink::SendExtControlParamChange(unsigned set, int param, int value) {
     if (set >= kAreaExtControls.count) return Link().SendExtControlParamChange(set, param, value);
     return Change({RecArea::ExtControl, set},
-                  [&] { return Link().SendExtControlParamChange(set, param, value); });
+                  [this, set, param, value] { return Link().SendExtControlParamChange(set, param, value); });
 }
 
 QNRESULT CRemoteSynthImpl::SectionLink::SendCurMultiDump(const void* data, unsigned size) {
-    return Change({RecArea::CurMulti, 0}, [&] { return Link().SendCurMultiDump(data, size); });
+    // The record goes as the caller has it now: the queue keeps its own copy.
+    const auto* from = static_cast<const uint8_t*>(data);
+    auto bytes = std::make_shared<std::vector<uint8_t>>();
+    if (from != nullptr) bytes->assign(from, from + size);
+    return Change({RecArea::CurMulti, 0}, [this, bytes] {
+        return Link().SendCurMultiDump(bytes->data(), static_cast<unsigned>(bytes->size()));
+    });
 }
 
 QNRESULT CRemoteSynthImpl::SectionLink::SendShortMsg(long long time, const void* data, unsigned length) {
     // The realtime knobs: their positions go again once the instrument can take them.
-    return Change({RecArea::Realtime, 0}, [&] { return Link().SendShortMsg(time, data, length); });
+    const auto* from = static_cast<const uint8_t*>(data);
+    std::vector<uint8_t> bytes =
+        from != nullptr ? std::vector<uint8_t>(from, from + length) : std::vector<uint8_t>();
+    return Change(
+        {RecArea::Realtime, 0},
+        [this, time, bytes] {
+            return Link().SendShortMsg(time, bytes.data(), static_cast<unsigned>(bytes.size()));
+        },
+        false);
 }
 
 }  // namespace QorX0

@@ -1,0 +1,219 @@
+// No wait for the instrument runs on the main thread (the user's, the window's; in a plug-in the host's
+// GUI thread): an edit whose answer comes late, the link's clearing of the wire after it, and the
+// request a panel change makes all wait on the jobs' thread, while the main thread serves its loop.
+// What did not reach the instrument stays owed and goes once it answers.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <tuple>
+
+#include "Support/SimProtocol.h"
+#include "Support/WaitedOutCounter.h"
+#include "Synth/StreamFixture.h"
+
+namespace {
+
+using namespace QorX0;
+using namespace SynthTest;
+
+// Later than the link's wait for an edit's acknowledgement (a second).
+constexpr int kLateAcknowledgementMs = 1500;
+// Later than the link's wait for its inquiry that clears the wire (three seconds).
+constexpr int kLateInquiryMs = 4000;
+// A wait of the main thread this long that ends by its time-out is a wait for the instrument.
+constexpr unsigned kLongWaitMs = 500;
+
+enum class Inquiry { AnsweredLate, NeverAnswered };
+
+// An edit of the current program as the user makes it on the main thread.
+void EditProgram(IRemoteSynth& synth, int pid) {
+    ISection* prog = synth.GetEditBuffer(kModeProgEdit);
+    PARAMDESC d{};
+    prog->GetParamDesc(pid, &d);
+    prog->PutParamI(pid, prog->GetParamI(pid) == d.maxval ? d.minval : d.maxval);
+}
+
+struct MainThreadName {
+    template <class Param>
+    std::string operator()(const ::testing::TestParamInfo<Param>& info) const {
+        return std::string(std::get<0>(info.param) == kPmidTolva ? "Tolva" : "Nerimo") +
+               (std::get<1>(info.param) == Inquiry::AnsweredLate ? "_InquiryLate" : "_InquiryNever");
+    }
+};
+
+class SynthMainThreadThreaded : public StreamSynthFixture,
+                                public ::testing::WithParamInterface<std::tuple<unsigned char, Inquiry>> {
+protected:
+    unsigned char Model() const { return std::get<0>(GetParam()); }
+    Inquiry Row() const { return std::get<1>(GetParam()); }
+    void SetUp() override {
+        StreamSynthFixture::SetUp();
+        HfcSetMessageBoxHook(
+            [](const HfcMessageBoxRequest&) { return static_cast<int>(HFC_MB_RESULT_CANCEL); });
+    }
+};
+
+// The first edit is acknowledged 1.5 s late; the instrument answers everything else at once but the
+// inquiry the link then sends before the next edit, which it answers 4 s late or never. The main
+// thread waits out none of it; once the instrument answers again, it holds the editor's program.
+TEST_P(SynthMainThreadThreaded, AnEditAfterALateAcknowledgementHoldsNoMainThreadWait) {
+    Make(Model(), true, true);
+    ASSERT_TRUE(WaitIdle());
+    sim->With([&](Sim::SimCore& c) {
+        Sim::Fault late = Sim::Fault::Make(Sim::FaultAction::Delay, Sim::Rx::ParamChange);
+        late.delayMs = kLateAcknowledgementMs;
+        c.AddFault(late);
+        Sim::Fault inquiry = Sim::Fault::Make(
+            Row() == Inquiry::AnsweredLate ? Sim::FaultAction::Delay : Sim::FaultAction::NoReply,
+            Sim::kInquiryCode);
+        inquiry.delayMs = kLateInquiryMs;
+        if (Row() == Inquiry::NeverAnswered) inquiry.Times(0);
+        c.AddFault(inquiry);
+    });
+    Sim::WaitedOutCounter waits(kLongWaitMs);
+    EditProgram(*synth, EditPid());
+    // The late acknowledgement is out, and the poll has found the instrument answering: the next
+    // edit goes only once the wire is cleared.
+    ASSERT_TRUE(PumpUntil([&] { return impl->IsIdle() && sim->WaitIdle(100); }, 10000));
+    impl->PollNowForTest();
+    ASSERT_TRUE(PumpUntil([&] { return !impl->PollWaiting(); }));
+    ASSERT_TRUE(impl->IsConnected());
+    const auto Inquiries = [&] {
+        return sim->With([](Sim::SimCore& c) { return static_cast<int>(c.ReceivedOf(Sim::kInquiryCode)); });
+    };
+    const int inquiries = Inquiries();
+    EditProgram(*synth, EditPid());
+    const auto edited = Image();
+    ASSERT_TRUE(PumpUntil([&] { return impl->IsIdle() && sim->WaitIdle(100); }, 20000));
+    waits.Stop();
+    EXPECT_GT(Inquiries(), inquiries) << "the wire was not cleared before the second edit";
+    EXPECT_EQ(waits.Count(), 0) << "the main thread waited for the instrument";
+    EXPECT_TRUE(SameBytes(*Image(), *edited, kAreaCurProgram.offset, kSizeProgram))
+        << "the edits are no longer in the editor";
+
+    // Answering again, the instrument gets what it did not take.
+    sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
+    ASSERT_TRUE(RetryUntil([&] { return impl->OwedCount() == 0 && impl->IsIdle(); }))
+        << impl->OwedCount() << " record(s) still owed";
+    ASSERT_TRUE(WaitIdle());
+    Settle();
+    EXPECT_TRUE(SameBytes(*Image(), *edited, kAreaCurProgram.offset, kSizeProgram))
+        << "the edits are no longer in the editor";
+    EXPECT_TRUE(SimRecordIs(Sim::Area::CurProgram, 0, edited->Bytes() + kAreaCurProgram.offset, kSizeProgram))
+        << "the instrument's current program is not the editor's";
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, SynthMainThreadThreaded,
+                         ::testing::Combine(::testing::Values(kPmidTolva, kPmidNerimo),
+                                            ::testing::Values(Inquiry::AnsweredLate, Inquiry::NeverAnswered)),
+                         MainThreadName());
+
+class SynthSilentPanelThreaded : public StreamSynthFixture,
+                                 public ::testing::WithParamInterface<unsigned char> {
+protected:
+    int Received(int code) {
+        return sim->With([code](Sim::SimCore& c) { return static_cast<int>(c.ReceivedOf(code)); });
+    }
+    // The instrument is asked for its current program once more than before; once the jobs are idle,
+    // none of the main thread's waits ran out.
+    void ExpectAskedWithNoWait(int before, Sim::WaitedOutCounter& waits) {
+        ASSERT_TRUE(PumpUntil([&] { return Received(Sim::Rx::CurProgReq) > before; }, 5000))
+            << "the instrument was not asked for its current program";
+        ASSERT_TRUE(PumpUntil([&] { return impl->IsIdle(); }, 10000));
+        Pump(200);
+        waits.Stop();
+        EXPECT_EQ(waits.Count(), 0) << "the main thread waited for the instrument";
+    }
+};
+
+// In program play, the instrument switches to combination play from its panel and then stops
+// answering: the editor reads its current program back, and that request's wait runs out on the
+// jobs' thread, not on the main thread.
+TEST_P(SynthSilentPanelThreaded, APanelChangeFromASilentInstrumentHoldsNoMainThreadWait) {
+    HfcSetMessageBoxHook([](const HfcMessageBoxRequest&) { return static_cast<int>(HFC_MB_RESULT_CANCEL); });
+    Make(GetParam(), true, true);
+    ASSERT_TRUE(WaitIdle());
+    ASSERT_EQ(synth->PutMode(kModeProgPlay), kModeProgPlay);
+    ASSERT_TRUE(WaitIdle());
+    Settle();
+    const int before = Received(Sim::Rx::CurProgReq);
+    Sim::WaitedOutCounter waits(kLongWaitMs);
+    sim->With([](Sim::SimCore& c) {
+        c.PanelModeChange(Sim::Mode::CombiPlay);
+        c.AddFault(Sim::Fault::Make(Sim::FaultAction::NoReply, Sim::kAnyCode).Times(0));
+    });
+    ExpectAskedWithNoWait(before, waits);
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, SynthSilentPanelThreaded, ::testing::Values(kPmidTolva, kPmidNerimo));
+
+// A change the instrument refused has its record read again once the instrument answers the poll;
+// the instrument then answers the poll but not that request: its wait runs out on the jobs' thread.
+TEST_P(SynthSilentPanelThreaded, ARefusedChangeReadAgainHoldsNoMainThreadWait) {
+    HfcSetMessageBoxHook([](const HfcMessageBoxRequest&) { return static_cast<int>(HFC_MB_RESULT_CANCEL); });
+    Make(GetParam(), true, true);
+    ASSERT_TRUE(WaitIdle());
+    // The change is refused, and so is the first request for its record: it is asked for again at the
+    // instrument's next answer.
+    sim->With([](Sim::SimCore& c) {
+        c.AddFault(Sim::Fault::Make(Sim::FaultAction::ErrorReply, Sim::Rx::ParamChange));
+        c.AddFault(Sim::Fault::Make(Sim::FaultAction::ErrorReply, Sim::Rx::CurProgReq));
+    });
+    EditProgram(*synth, EditPid());
+    ASSERT_TRUE(PumpUntil([&] { return impl->IsIdle() && Received(Sim::Rx::CurProgReq) > 0; }, 10000));
+    const int before = Received(Sim::Rx::CurProgReq);
+    sim->With([](Sim::SimCore& c) {
+        c.ClearFaults();
+        c.AddFault(Sim::Fault::Make(Sim::FaultAction::NoReply, Sim::Rx::CurProgReq).Times(0));
+    });
+    Sim::WaitedOutCounter waits(kLongWaitMs);
+    impl->PollNowForTest();
+    ExpectAskedWithNoWait(before, waits);
+}
+
+class SynthQueuedChangesThreaded : public StreamSynthFixture,
+                                   public ::testing::WithParamInterface<unsigned char> {};
+
+// Edits queued for the jobs' thread when the host suspends the effect: nothing of them goes after the
+// suspend, none is lost (the program stays owed), and once resumed the instrument gets it.
+TEST_P(SynthQueuedChangesThreaded, EditsQueuedAtASuspendAreOwedAndGoAtTheResume) {
+    Make(GetParam(), true, true);
+    ASSERT_TRUE(WaitIdle());
+    std::atomic<bool> hold{true};
+    std::atomic<bool> held{false};
+    impl->SetJobStartHookForTest([&](int kind) {
+        if (kind != CRemoteSynthImpl::kJobChanges) return;
+        held = true;
+        while (hold.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+    EditProgram(*synth, EditPid());
+    ASSERT_TRUE(PumpUntil([&] { return held.load(); }));
+    EditProgram(*synth, EditPid());
+    const auto edited = Image();
+    const auto Changes = [&] {
+        sim->WaitIdle();
+        return sim->With([](Sim::SimCore& c) { return static_cast<int>(c.ParamChanges().size()); });
+    };
+    const int before = Changes();
+    impl->Hold(true);
+    hold = false;
+    ASSERT_TRUE(PumpUntil([&] { return impl->IsIdle(); }, 10000));
+    impl->SetJobStartHookForTest(nullptr);
+    Pump(200);
+    EXPECT_EQ(Changes(), before) << "a change went after the suspend";
+    EXPECT_TRUE(HasRecord(impl->OwedRecords(), {RecArea::CurProgram, 0})) << "the edits are lost";
+
+    synth->StartConnect(false, true);
+    ASSERT_TRUE(RetryUntil([&] { return impl->OwedCount() == 0 && impl->IsIdle(); }))
+        << impl->OwedCount() << " record(s) still owed";
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_TRUE(SimRecordIs(Sim::Area::CurProgram, 0, edited->Bytes() + kAreaCurProgram.offset, kSizeProgram))
+        << "the instrument's current program is not the editor's";
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, SynthQueuedChangesThreaded, ::testing::Values(kPmidTolva, kPmidNerimo));
+
+}  // namespace
