@@ -591,6 +591,17 @@ const std::vector<Regression>& Regressions() {
           {Act::UserSound, 0x62f940b2},
           {Act::HostMidi, 0xc5d16bcd}},
          false},
+        // Global mode entered on the panel from combination play, then Receive All with a kit file
+        // opened beside it: the arpeggio pattern page sends its pattern number again at each list
+        // change; the simulated instrument wrote it into the current program instead of the current
+        // combination, whose arpeggio global mode's rows stand for (seed 9900: the rig's own).
+        {"global arpeggio rows after global mode entered from combinations",
+         1,
+         {{Act::InstOffChanged, 0xf1c05dda},
+          {Act::UserSaveFile, 0x4ff57c8d},
+          {Act::InstPanel, 0x1bd66d6b},
+          {Act::UserCommandBeside, 0xd9c2c66f}},
+         false},
     };
     return list;
 }
