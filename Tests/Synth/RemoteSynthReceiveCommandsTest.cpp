@@ -284,6 +284,70 @@ TEST_P(ReceiveCommands, APresetHandedOverAsReceiveAllStartsIsKeptAndSent) {
         << "the preset did not reach the instrument";
 }
 
+// The same for a receive of one item: a kit (or a program) handed over after the user asked for it,
+// before its job started, is newer than the receive. It stays shown and owed, and reaches the
+// instrument after the receive, which brings nothing over it.
+TEST_P(ReceiveCommands, AnItemHandedOverAsItsReceiveStartsIsKeptAndSent) {
+    const unsigned char pmid = GetParam();
+    const struct {
+        const char* name;
+        FTYPE kind;
+        unsigned index;  // where the file goes
+        Sim::Area area;
+        int simIndex;
+        unsigned offset;
+        unsigned size;
+        int command, item, bank, number, flags;
+    } cases[] = {
+        {"a drum kit", FTYPE_DKIT, 5, Sim::Area::DrumKit, 5, kAreaDrumKits.At(5), kSizeDrumKit,
+         kCmdRequestDrumKit, 5, 0, 0, 0},
+        {"a program", FTYPE_BANKPROG, 1, Sim::Area::Program, 128 + 5, kAreaPrograms.At(1, 5), kSizeProgram,
+         kCmdRequestSounds, kModeProgPlay, 1, 5, 2},
+    };
+    Make(pmid, true, true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(WaitIdle());
+        Settle();
+        ChangeOnItsOwn(c.area, c.simIndex);
+        const auto file = KnownImage(430 + c.index);
+        const std::string stream = StreamOf(pmid, *file, c.kind, c.index);
+        const std::vector<uint8_t> handed(file->Bytes() + c.offset, file->Bytes() + c.offset + c.size);
+        ASSERT_NE(SimRecord(c.area, c.simIndex), handed);
+
+        std::mutex lock;
+        std::condition_variable changed;
+        bool atStart = false, handedOver = false;
+        impl->SetJobStartHookForTest([&](int kind) {
+            if (kind != CRemoteSynthImpl::kJobCommand) return;
+            std::unique_lock<std::mutex> hold(lock);
+            atStart = true;
+            changed.notify_all();
+            changed.wait_for(hold, std::chrono::seconds(30), [&] { return handedOver; });
+        });
+        std::thread host([&] {
+            {
+                std::unique_lock<std::mutex> hold(lock);
+                ASSERT_TRUE(changed.wait_for(hold, std::chrono::seconds(30), [&] { return atStart; }));
+            }
+            EXPECT_TRUE(Load(stream, c.index));
+            std::lock_guard<std::mutex> hold(lock);
+            handedOver = true;
+            changed.notify_all();
+        });
+        EXPECT_TRUE(synth->ExecCommand(c.command, c.item, c.bank, c.number, c.flags));
+        host.join();
+        impl->SetJobStartHookForTest(nullptr);
+        EXPECT_TRUE(Shows(c.offset, handed)) << "what was handed over was replaced by the instrument's";
+
+        ASSERT_TRUE(WaitIdle());
+        Settle();
+        EXPECT_EQ(impl->OwedCount(), 0u);
+        EXPECT_EQ(SimRecord(c.area, c.simIndex), handed)
+            << "what was handed over did not reach the instrument";
+    }
+}
+
 // A project opened while the instrument holds it already: every record it brings is owed until
 // the connection reads the instrument, and then none is sent.
 TEST_P(ReceiveCommands, AProjectTheInstrumentHoldsIsNotSentAgain) {
