@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "Common/Link/OwedRecords.h"
 #include "Common/Model/Presets.h"
 #include "Support/EditorImageDiffs.h"
 #include "Synth/StreamFixture.h"
@@ -634,6 +635,48 @@ TEST_P(SynthAudition, ASoundKeptFromAnAuditionBegunWithNoInstrumentIsOnBothSides
             const Sim::Area area = prog ? Sim::Area::Program : Sim::Area::Combination;
             EXPECT_EQ(std::memcmp(core.Image().Record(cur, 0), core.Image().Record(area, 11), size), 0);
         });
+        Drop();
+    }
+}
+
+// No instrument; the editor holds data of its own (a bank loaded), not its current sounds. A host's
+// choice of the sound already current changes nothing the editor shows and owes nothing: at the
+// connection the instrument keeps its edit buffer, which the editor then shows.
+TEST_P(SynthAudition, AChoiceOfTheCurrentSoundOwesNothingOnAnEditorHoldingDataOfItsOwn) {
+    for (const unsigned char mode : {kModeProgPlay, kModeCombiPlay}) {
+        SCOPED_TRACE(mode == kModeProgPlay ? "programs" : "combinations");
+        Make(GetParam(), false);
+        ASSERT_EQ(synth->PutMode(mode), mode);
+        ASSERT_TRUE(Load(StreamOf(GetParam(), *KnownImage(77), FTYPE_BANKPROG, 1), 1));
+        const RecordId current{mode == kModeProgPlay ? RecArea::CurProgram : RecArea::CurCombi, 0};
+        ASSERT_FALSE(HasRecord(impl->OwedRecords(), current));
+        const SOUNDINDEX was = synth->GetCurSound();
+        const SOUNDINDEX now = synth->PutCurSound(was);
+        EXPECT_EQ(now.bank, was.bank);
+        EXPECT_EQ(now.number, was.number);
+        EXPECT_FALSE(HasRecord(impl->OwedRecords(), current)) << "the unchanged current sound is owed";
+
+        const Sim::Area area = mode == kModeProgPlay ? Sim::Area::CurProgram : Sim::Area::CurCombination;
+        const size_t size = mode == kModeProgPlay ? kSizeProgram : kSizeCombi;
+        auto editBuffer = [&] {
+            return sim->With([&](Sim::SimCore& core) {
+                const uint8_t* r = core.Image().Record(area, 0);
+                return std::vector<uint8_t>(r, r + size);
+            });
+        };
+        // Its edit buffer edited on its own panel, unlike any slot.
+        sim->With([&](Sim::SimCore& core) {
+            core.State().mode = mode;
+            uint8_t* r = core.Image().Record(area, 0);
+            for (int i = 0; i < 8; ++i) r[20 + i] ^= 0x15;
+        });
+        const std::vector<uint8_t> its = editBuffer();
+        ASSERT_TRUE(synth->Connect(false, true));
+        ASSERT_TRUE(WaitIdle());
+        Settle();
+        EXPECT_EQ(editBuffer(), its) << "the editor's current sound went over the instrument's edit buffer";
+        auto im = Image();
+        EXPECT_EQ(std::memcmp(mode == kModeProgPlay ? im->curprogram : im->curcombi, its.data(), size), 0);
         Drop();
     }
 }
