@@ -595,6 +595,25 @@ const std::vector<Regression>& Regressions() {
         // opened beside it: the arpeggio pattern page sends its pattern number again at each list
         // change; the simulated instrument wrote it into the current program instead of the current
         // combination, whose arpeggio global mode's rows stand for (seed 9900: the rig's own).
+        // The instrument switched on as a damaged file is opened and refused while it is not yet
+        // connected: the connection's read during the rig's settle was counted against the file (seeds
+        // 9819 and a fresh one with a host parameter set while off: the rig's own).
+        {"damaged file refused as the instrument is switched on",
+         9,
+         {{Act::InstOff, 0x279b0972},
+          {Act::HostReopen, 0x812cbb94},
+          {Act::UserDrag, 0x344123ba},
+          {Act::UserDrag, 0xa56848f},
+          {Act::UserOpenFile, 0x89c3a862}},
+         false},
+        {"damaged file refused as the instrument is switched on, a host parameter set while off",
+         9,
+         {{Act::InstOff, 0xe4324e57},
+          {Act::HostReopen, 0xcafb6790},
+          {Act::HostParameter, 0xd6308486},
+          {Act::UserDrag, 0x6c156458},
+          {Act::UserOpenFile, 0x10448c36}},
+         false},
         {"global arpeggio rows after global mode entered from combinations",
          1,
          {{Act::InstOffChanged, 0xf1c05dda},

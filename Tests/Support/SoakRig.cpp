@@ -1911,8 +1911,23 @@ void Rig::UserOpen(uint32_t arg) {
     Settle();
     auto after = Shown();
     const auto changed = Diff(m_model, *before, *after);
-    if (damaged && !loaded && !changed.empty())
-        Fail("nothing-lost/refused-file-changed-image", "a refused damaged file changed " + Short(changed));
+    if (damaged && !loaded) {
+        auto byFile = changed;
+        // The instrument switched on at this step and answered while the file was refused: the
+        // connection's read brought its own records, which are not the file's. A record the editor now
+        // shows as the instrument held it before the step is the read's.
+        if (!connected && Connected())
+            std::erase_if(byFile, [&](const Sim::ImageDiff& d) {
+                if (d.index < 0) return false;
+                const Sim::AreaInfo& info = Sim::GetAreaInfo(d.area);
+                const uint8_t* r =
+                    after->Bytes() + info.offset + info.recordSize * static_cast<size_t>(d.index);
+                return std::memcmp(r, instrumentBefore.Record(d.area, d.index), info.recordSize) == 0;
+            });
+        if (!byFile.empty())
+            Fail("nothing-lost/refused-file-changed-image",
+                 "a refused damaged file changed " + Short(byFile));
+    }
     if (!connected && loaded) {
         for (const Sim::ImageDiff& d : changed) {
             const Sim::AreaInfo& info = Sim::GetAreaInfo(d.area);
