@@ -614,6 +614,18 @@ const std::vector<Regression>& Regressions() {
           {Act::UserDrag, 0x6c156458},
           {Act::UserOpenFile, 0x10448c36}},
          false},
+        // The empty state a host saved, handed back after a file was opened while the instrument was
+        // off: it changes nothing, so the next save holds the file; the rig expected the 4 bytes
+        // (seed 9949: the rig's own).
+        {"empty state handed back after a file opened while off",
+         9,
+         {{Act::InstOff, 0x355aaeab},
+          {Act::HostReopen, 0x5e96b38},
+          {Act::HostSaveBank, 0x262a6280},
+          {Act::UserDrag, 0x8488dbbc},
+          {Act::UserOpenFile, 0xc77fe6d1},
+          {Act::HostRestoreParams, 0x29ca8e24}},
+         false},
         {"global arpeggio rows after global mode entered from combinations",
          1,
          {{Act::InstOffChanged, 0xf1c05dda},

@@ -2869,6 +2869,10 @@ void Rig::HostRestoreParams(uint32_t arg) {
     // The host's project: the chunk and the parameters as getParameter read them when it was saved.
     const std::string chunk = m_lastBank->bytes;
     const std::vector<float> params = m_lastBank->params;
+    // The empty state loads and changes nothing: an editor that holds data of its own by now (a file
+    // opened since that save) keeps it, and its next save is made from what it shows, as before.
+    const bool emptyState = chunk == std::string(4, '\0');
+    const std::string held = emptyState ? SaveBankBytes() : std::string();
     std::string bytes = chunk;
     if (Dispatch(effSetChunk, 0, static_cast<VstIntPtr>(bytes.size()), bytes.data()) != 1) return;
     const bool restoreParams = arg % 4 != 0;
@@ -2888,6 +2892,14 @@ void Rig::HostRestoreParams(uint32_t arg) {
     // Nobody touched it: the host's next save is the project as it was, byte for byte.
     const std::string again = SaveBankBytes();
     if (again == chunk) return;
+    if (emptyState && held != chunk) {
+        // Parameters set as read then write knobs the save holds; without them it is as before.
+        if (!restoreParams && again != held)
+            Fail("host-project/empty-state-changed-project",
+                 "the empty state handed over to an editor holding data of its own changed its save (" +
+                     std::to_string(held.size()) + " bytes, then " + std::to_string(again.size()) + ")");
+        return;
+    }
     size_t first = 0, count = 0;
     for (size_t i = 0; i < std::min(again.size(), chunk.size()); ++i)
         if (again[i] != chunk[i]) {
