@@ -669,6 +669,8 @@ private:
     }
     // Records of keys the editor shows otherwise than the instrument holds them.
     std::vector<Sim::ImageDiff> Unequal(const RecordKeys& keys);
+    // What was loaded while no instrument answered, now that one does; false when lost (told).
+    bool KeptLoadedOffline(const Image& shown);
     // A transfer command as the Utility menu runs it; a failed one is told as the menu does, in a box
     // of its own that names what the command was about ('about'; empty: the whole memory).
     bool Command(int command, int item, int bank, int number, int flags, RecordKeys about = {});
@@ -1310,8 +1312,11 @@ void Rig::Do(const Step& step) {
                          step.act == Act::HostRestoreTiny || step.act == Act::InstLoseAck ||
                          step.act == Act::UserCancelSend || step.act == Act::InstPanelDump ||
                          step.act == Act::InstPanelChoose || step.act == Act::InstPanelDumpCurrent;
+    // Taken while the link is up, or while the instrument is off: no connection's read lands inside
+    // the step then (one switched on during it is not looked past).
+    const bool offAtStart = !m_powered;
     std::unique_ptr<Image> beforeChange =
-        changes && !m_pendingRecords.empty() && Connected() && Online() ? Shown() : nullptr;
+        changes && !m_pendingRecords.empty() && ((Connected() && Online()) || offAtStart) ? Shown() : nullptr;
     // A load after memory protect went off again, while what it refused may still be owed.
     std::unique_ptr<Image> beforeLoadAfterRefusal =
         loads && m_refusalSinceSync && m_protectSteps == 0 && Healthy() && Connected() && Online() ? Shown()
@@ -1524,7 +1529,7 @@ void Rig::Do(const Step& step) {
             if (m_options.trace) std::fprintf(stderr, "  . edited while disconnected: %s\n", d.label.c_str());
             m_offlineEdits.insert({static_cast<int>(d.area), d.index});
         }
-    if (beforeChange && m_effect != nullptr) {
+    if (beforeChange && m_effect != nullptr && !(offAtStart && m_powered)) {
         std::map<std::pair<int, int>, std::vector<uint8_t>> newer;
         NoteChanged(*beforeChange, *Shown(), &newer);
         for (auto& [where, bytes] : newer)
@@ -1880,6 +1885,9 @@ void Rig::UserOpen(uint32_t arg) {
     // what the file changes is looked at alone.
     if (Connected()) Settle();
     auto before = Shown();
+    // The instrument switched on at this step answered before the file: what was loaded while it did
+    // not is looked at now, before the file goes over it.
+    if (Healthy() && Connected() && Online() && !KeptLoadedOffline(*before)) return;
     auto instrumentBefore = m_sim->With([](Sim::SimCore& c) { return c.Image(); });
     // The file dialog ends a browser's audition: the instrument's current sound goes back to the
     // saved one the editor shows.
@@ -3664,6 +3672,30 @@ void Rig::CheckNotes() {
         }
 }
 
+bool Rig::KeptLoadedOffline(const Image& shown) {
+    if (!m_pendingRecords.empty()) {
+        std::vector<Sim::ImageDiff> lost;
+        for (const auto& [where, bytes] : m_pendingRecords) {
+            const Sim::Area area = static_cast<Sim::Area>(where.first);
+            const Sim::AreaInfo& info = Sim::GetAreaInfo(area);
+            if (area == Sim::Area::CurMulti || area == Sim::Area::CurProgram ||
+                area == Sim::Area::CurCombination || area == Sim::Area::ExtControl)
+                continue;
+            const uint8_t* r =
+                shown.Bytes() + info.offset + info.recordSize * static_cast<size_t>(where.second);
+            if (std::memcmp(r, bytes.data(), bytes.size()) != 0)
+                lost.push_back({area, where.second, Sim::RecordLabel(area, where.second)});
+        }
+        m_pendingRecords.clear();
+        if (!lost.empty()) {
+            Fail("nothing-lost/loaded-offline-lost-at-connect",
+                 "what was loaded while no instrument answered is gone once it did: " + Short(lost));
+            return false;
+        }
+    }
+    return true;
+}
+
 void Rig::CheckSync() {
     // A suspended effect starts no transfer (no connection, no send of what it owes): it looks for
     // the instrument and sends what it owes once the host resumes it.
@@ -3697,26 +3729,7 @@ void Rig::CheckSync() {
     m_offlineEdits.clear();
     auto shown = Shown();
     // What was loaded while no instrument answered is still what the user sees, now that one does.
-    if (!m_pendingRecords.empty()) {
-        std::vector<Sim::ImageDiff> lost;
-        for (const auto& [where, bytes] : m_pendingRecords) {
-            const Sim::Area area = static_cast<Sim::Area>(where.first);
-            const Sim::AreaInfo& info = Sim::GetAreaInfo(area);
-            if (area == Sim::Area::CurMulti || area == Sim::Area::CurProgram ||
-                area == Sim::Area::CurCombination || area == Sim::Area::ExtControl)
-                continue;
-            const uint8_t* r =
-                shown->Bytes() + info.offset + info.recordSize * static_cast<size_t>(where.second);
-            if (std::memcmp(r, bytes.data(), bytes.size()) != 0)
-                lost.push_back({area, where.second, Sim::RecordLabel(area, where.second)});
-        }
-        m_pendingRecords.clear();
-        if (!lost.empty()) {
-            Fail("nothing-lost/loaded-offline-lost-at-connect",
-                 "what was loaded while no instrument answered is gone once it did: " + Short(lost));
-            return;
-        }
-    }
+    if (!KeptLoadedOffline(*shown)) return;
     auto compare = [&] {
         shown = Shown();
         return Differing(*shown);
