@@ -783,7 +783,7 @@ private:
     bool m_modalInGesture = false;   // a modal window opened while a gesture was held, this step
     bool m_closedInGesture = false;  // the window closed while a gesture was held, this step
     bool m_effectClosed = false;     // the host closed the effect, this step
-    bool m_chunkRefused = false;     // the effect refused the host's chunk, this step: nothing loaded
+    bool m_chunkRefused = false;  // the effect refused the host's chunk or a file, this step: nothing loaded
     bool m_gaveUp = false;  // the instrument did not come back: not waited for again until it is switched on
     std::vector<SavedFile> m_files;
     std::string m_setFile;  // the Nerimo's external-control set 0 as a file (not in the library)
@@ -1919,6 +1919,9 @@ void Rig::UserOpen(uint32_t arg) {
     Settle();
     auto after = Shown();
     const auto changed = Diff(m_model, *before, *after);
+    // A damaged file the editor refused (told by its box when connected) loaded nothing: what the user
+    // cancelled stays held back.
+    if (damaged && (!loaded || changed.empty())) m_chunkRefused = true;
     if (damaged && !loaded) {
         auto byFile = changed;
         // The instrument switched on at this step and answered while the file was refused: the
