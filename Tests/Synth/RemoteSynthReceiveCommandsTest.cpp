@@ -7,6 +7,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -83,6 +84,36 @@ protected:
                 !(d.area == Sim::Area::CurMulti && d.index >= 0))
                 left.push_back(d);
         return left;
+    }
+
+    // Runs a command whose job stops on the jobs' thread as it starts, until handOver has run on a
+    // host thread of its own: what handOver writes comes after the user asked, before the job began.
+    bool ExecWithHandOverAtJobStart(int command, int item, int bank, int number, int flags,
+                                    const std::function<void()>& handOver) {
+        std::mutex lock;
+        std::condition_variable changed;
+        bool atStart = false, handedOver = false;
+        impl->SetJobStartHookForTest([&](int kind) {
+            if (kind != CRemoteSynthImpl::kJobCommand) return;
+            std::unique_lock<std::mutex> hold(lock);
+            atStart = true;
+            changed.notify_all();
+            changed.wait_for(hold, std::chrono::seconds(30), [&] { return handedOver; });
+        });
+        std::thread host([&] {
+            {
+                std::unique_lock<std::mutex> hold(lock);
+                EXPECT_TRUE(changed.wait_for(hold, std::chrono::seconds(30), [&] { return atStart; }));
+            }
+            handOver();
+            std::lock_guard<std::mutex> hold(lock);
+            handedOver = true;
+            changed.notify_all();
+        });
+        const bool ok = synth->ExecCommand(command, item, bank, number, flags);
+        host.join();
+        impl->SetJobStartHookForTest(nullptr);
+        return ok;
     }
 
     std::vector<std::string> told;
@@ -248,29 +279,7 @@ TEST_P(ReceiveCommands, APresetHandedOverAsReceiveAllStartsIsKeptAndSent) {
     const std::string chunk = StreamOf(pmid, *preset, FTYPE_VSTPROG);
 
     // The jobs' thread stops as the command's job starts, until the host has handed the preset over.
-    std::mutex lock;
-    std::condition_variable changed;
-    bool atStart = false, handedOver = false;
-    impl->SetJobStartHookForTest([&](int kind) {
-        if (kind != CRemoteSynthImpl::kJobCommand) return;
-        std::unique_lock<std::mutex> hold(lock);
-        atStart = true;
-        changed.notify_all();
-        changed.wait_for(hold, std::chrono::seconds(30), [&] { return handedOver; });
-    });
-    std::thread host([&] {
-        {
-            std::unique_lock<std::mutex> hold(lock);
-            ASSERT_TRUE(changed.wait_for(hold, std::chrono::seconds(30), [&] { return atStart; }));
-        }
-        EXPECT_TRUE(Load(chunk));
-        std::lock_guard<std::mutex> hold(lock);
-        handedOver = true;
-        changed.notify_all();
-    });
-    EXPECT_TRUE(synth->ExecCommand(kCmdReceiveAll, 0, 0, 0, 0));
-    host.join();
-    impl->SetJobStartHookForTest(nullptr);
+    EXPECT_TRUE(ExecWithHandOverAtJobStart(kCmdReceiveAll, 0, 0, 0, 0, [&] { EXPECT_TRUE(Load(chunk)); }));
     EXPECT_EQ(std::memcmp(Image()->curprogram, preset->curprogram, kSizeProgram), 0)
         << "the preset was replaced by the instrument's current program";
     EXPECT_TRUE(Shows(kAreaPrograms.At(0, 12), SimRecord(Sim::Area::Program, 12)))
@@ -315,29 +324,8 @@ TEST_P(ReceiveCommands, AnItemHandedOverAsItsReceiveStartsIsKeptAndSent) {
         const std::vector<uint8_t> handed(file->Bytes() + c.offset, file->Bytes() + c.offset + c.size);
         ASSERT_NE(SimRecord(c.area, c.simIndex), handed);
 
-        std::mutex lock;
-        std::condition_variable changed;
-        bool atStart = false, handedOver = false;
-        impl->SetJobStartHookForTest([&](int kind) {
-            if (kind != CRemoteSynthImpl::kJobCommand) return;
-            std::unique_lock<std::mutex> hold(lock);
-            atStart = true;
-            changed.notify_all();
-            changed.wait_for(hold, std::chrono::seconds(30), [&] { return handedOver; });
-        });
-        std::thread host([&] {
-            {
-                std::unique_lock<std::mutex> hold(lock);
-                ASSERT_TRUE(changed.wait_for(hold, std::chrono::seconds(30), [&] { return atStart; }));
-            }
-            EXPECT_TRUE(Load(stream, c.index));
-            std::lock_guard<std::mutex> hold(lock);
-            handedOver = true;
-            changed.notify_all();
-        });
-        EXPECT_TRUE(synth->ExecCommand(c.command, c.item, c.bank, c.number, c.flags));
-        host.join();
-        impl->SetJobStartHookForTest(nullptr);
+        EXPECT_TRUE(ExecWithHandOverAtJobStart(c.command, c.item, c.bank, c.number, c.flags,
+                                               [&] { EXPECT_TRUE(Load(stream, c.index)); }));
         EXPECT_TRUE(Shows(c.offset, handed)) << "what was handed over was replaced by the instrument's";
 
         ASSERT_TRUE(WaitIdle());
