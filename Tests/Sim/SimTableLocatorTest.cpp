@@ -75,7 +75,31 @@ const Target kTargets[] = {
      Sim::Mode::Global},
 };
 
+// Every row of the section edited once, each change sent to the instrument; the messages sent.
+size_t EditEveryRow(SectionSet& editor, ISection* section, Sim::SimCore& sim, const char* name) {
+    size_t sent = 0;
+    for (int i = 0; i < section->GetParamCount(); ++i) {
+        PARAMDESC d;
+        if (!section->GetParamDescByIndex(static_cast<unsigned>(i), &d) || d.ptype < kPTypeCont ||
+            PidNeverSent(d.pid) || (d.flags & kPFlagProtected) || d.minval == d.maxval)
+            continue;
+        const int value = section->GetParamI(d.pid) == d.maxval ? d.minval : d.maxval;
+        editor.host.link.Clear();
+        // A new effect type resets that effect's parameters on both sides (the editor does it as it
+        // hears of the change); every other row is sent alone.
+        section->PutParamIEx(d.pid, value, IsEffectType(section, d.pid) ? kPutSend | kPutNotify : kPutSend);
+        for (const auto& msg : editor.host.link.Sent()) {
+            sim.Receive(msg);
+            ++sent;
+            for (const Sim::Bytes& reply : sim.TakeMessages())
+                EXPECT_EQ(reply[4], Sim::Code::LoadComplete) << name << " PID 0x" << std::hex << d.pid;
+        }
+    }
+    return sent;
+}
+
 class SimTableLocatorRows : public ::testing::TestWithParam<std::tuple<Sim::Model, size_t>> {};
+class SimTableLocatorGlobalFrom : public ::testing::TestWithParam<std::tuple<Sim::Model, unsigned char>> {};
 
 TEST_P(SimTableLocatorRows, EveryEditLandsWhereTheEditorWroteIt) {
     const Sim::Model model = std::get<0>(GetParam());
@@ -92,28 +116,35 @@ TEST_P(SimTableLocatorRows, EveryEditLandsWhereTheEditorWroteIt) {
     sim.SetParamLocator(Sim::MakeTableLocator(model, &sim.Image()));
     editor.host.link.Clear();
 
-    size_t sent = 0;
-    for (int i = 0; i < section->GetParamCount(); ++i) {
-        PARAMDESC d;
-        if (!section->GetParamDescByIndex(static_cast<unsigned>(i), &d) || d.ptype < kPTypeCont ||
-            PidNeverSent(d.pid) || (d.flags & kPFlagProtected) || d.minval == d.maxval)
-            continue;
-        const int value = section->GetParamI(d.pid) == d.maxval ? d.minval : d.maxval;
-        editor.host.link.Clear();
-        // A new effect type resets that effect's parameters on both sides (the editor does it as it
-        // hears of the change); every other row is sent alone.
-        section->PutParamIEx(d.pid, value, IsEffectType(section, d.pid) ? kPutSend | kPutNotify : kPutSend);
-        for (const auto& msg : editor.host.link.Sent()) {
-            sim.Receive(msg);
-            ++sent;
-            for (const Sim::Bytes& reply : sim.TakeMessages())
-                EXPECT_EQ(reply[4], Sim::Code::LoadComplete) << target.name << " PID 0x" << std::hex << d.pid;
-        }
-    }
-    EXPECT_GT(sent, 0u);
+    EXPECT_GT(EditEveryRow(editor, section, sim, target.name), 0u);
     const auto diffs = sim.CompareWithEditor(image, Sim::SimImage::kImageSize, false);
     EXPECT_TRUE(diffs.empty()) << Sim::FormatDiffs(diffs);
 }
+
+// Global mode's arpeggio rows edit the sound of the mode global mode was entered from, on the
+// instrument as in the editor: entered from combination play, they land in the current combination.
+TEST_P(SimTableLocatorGlobalFrom, ArpeggioRowsLandInTheSoundOfTheModeGlobalModeWasEnteredFrom) {
+    const Sim::Model model = std::get<0>(GetParam());
+    const unsigned char from = std::get<1>(GetParam());
+    SectionSet editor(static_cast<unsigned char>(model));
+    editor.host.SetMode(from);
+    editor.host.mode = kModeGlobal;
+    const uint8_t* image = reinterpret_cast<const uint8_t*>(editor.host.GetRawChunk());
+    Sim::SimCore sim(model, 0);
+    sim.Image().CopyFrom(image, Sim::SimImage::kImageSize);
+    sim.State().mode = from;
+    ASSERT_TRUE(sim.PanelModeChange(Sim::Mode::Global));
+    sim.TakeMessages();
+    sim.SetParamLocator(Sim::MakeTableLocator(model, &sim.Image()));
+    EXPECT_GT(EditEveryRow(editor, &editor.global, sim, "global"), 0u);
+    const auto diffs = sim.CompareWithEditor(image, Sim::SimImage::kImageSize, false);
+    EXPECT_TRUE(diffs.empty()) << Sim::FormatDiffs(diffs);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothModels, SimTableLocatorGlobalFrom,
+                         ::testing::Combine(::testing::Values(Sim::Model::Tolva, Sim::Model::Nerimo),
+                                            ::testing::Values(Sim::Mode::CombiPlay, Sim::Mode::ProgEdit,
+                                                              Sim::Mode::Multi)));
 
 INSTANTIATE_TEST_SUITE_P(BothModels, SimTableLocatorRows,
                          ::testing::Combine(::testing::Values(Sim::Model::Tolva, Sim::Model::Nerimo),

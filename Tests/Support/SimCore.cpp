@@ -294,8 +294,7 @@ Bytes SimCore::AnswerOwn(const Bytes& msg) {
         case Rx::ModeChange:
             if (msg.size() != 7) return BuildError(Code::FormatError, Reason::BadLength);
             if (!IsValidMode(msg[5])) return BuildError(Code::LoadError, Reason::NotExist);
-            if (mState.mode != msg[5]) EndPerformance();
-            mState.mode = msg[5];
+            EnterMode(msg[5]);
             return BuildReply(Code::LoadComplete);
         case Rx::ParamChange:
         case Rx::DrumKitParamChange:
@@ -585,7 +584,9 @@ uint8_t SimCore::ApplyParam(const ParamChange& c) {
         ApplyPerformance(c.pid, c.value);
     if (mLocator) {
         ParamTarget target;
-        if (!mLocator(c, &target)) return Reason::NotExist;
+        ParamChange located = c;
+        located.enteredFrom = mState.enteredGlobalFrom;
+        if (!mLocator(located, &target)) return Reason::NotExist;
         if (target.store) {
             if (c.value < target.minimum || c.value > target.maximum) return Reason::NotExist;
             if (target.index < 0 || target.index >= mImage.RecordCount(target.area)) return Reason::NotExist;
@@ -961,10 +962,16 @@ bool SimCore::PanelParamChange(const ParamChange& c) {
     return true;
 }
 
+void SimCore::EnterMode(uint8_t mode) {
+    if (mState.mode == mode) return;
+    EndPerformance();
+    if (mode == Mode::Global) mState.enteredGlobalFrom = mState.mode;
+    mState.mode = mode;
+}
+
 bool SimCore::PanelModeChange(uint8_t mode) {
     if (!IsValidMode(mode)) return false;
-    if (mState.mode != mode) EndPerformance();
-    mState.mode = mode;
+    EnterMode(mode);
     Send(Frame({Rx::ModeChange, mode}));
     return true;
 }

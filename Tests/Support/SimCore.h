@@ -32,7 +32,8 @@ constexpr bool IsDumpCode(int code) {
 struct SimState {
     uint8_t channel = 0;  // global MIDI channel 0 to 15
     uint8_t mode = Mode::ProgPlay;
-    uint8_t progBank = 0, progNumber = 0;  // bank 4 (Tolva) / 5 (Nerimo) is GM, the next GM drums
+    uint8_t enteredGlobalFrom = Mode::ProgPlay;  // the last mode before global mode
+    uint8_t progBank = 0, progNumber = 0;        // bank 4 (Tolva) / 5 (Nerimo) is GM, the next GM drums
     uint8_t combiBank = 0, combiNumber = 0;
     uint8_t multiNumber = 0;
     bool localControl = true;
@@ -77,6 +78,9 @@ struct ParamChange {
     int item = 0;   // DrumKit: kit; ArpPattern: pattern; ExtControl: set
     int index = 0;  // ArpPattern: the step or tone index carried with params 5 to 21
     int value = 0;
+    // Sound, global mode: the mode global mode was entered from, whose sound its arpeggio rows edit
+    // (set by the instrument as it takes the change).
+    int enteredFrom = 2;
 };
 bool operator==(const ParamChange& a, const ParamChange& b);
 
@@ -279,6 +283,7 @@ private:
     void ApplyPerformance(int pid, int offset);
     // A change of mode or program keeps what the offsets made; the rows start again from 0.
     void EndPerformance();
+    void EnterMode(uint8_t mode);  // ends a performance; notes the mode global mode is entered from
     void ApplyProgramChange(uint8_t number);
     void CheckMidDumpFault();
 

@@ -152,6 +152,13 @@ bool TableLocator::Locate(const ParamChange& c, ParamTarget* t) {
         s.combiEdit.UpdateFXType();
         s.multi.UpdateFXType();
     }
+    // Global mode's arpeggio rows stand for the sound of the mode global mode was entered from.
+    int from = kModeProgPlay;
+    if (c.mode == kModeGlobal && c.enteredFrom >= 0 && c.enteredFrom <= kModeMulti) from = c.enteredFrom;
+    s.host.virtualMode = static_cast<unsigned char>(from);
+    s.host.soundMode = static_cast<unsigned char>(from == kModeCombiEdit  ? kModeCombiPlay
+                                                  : from == kModeProgEdit ? kModeProgPlay
+                                                                          : from);
     ISection* section = nullptr;
     switch (c.mode) {
         case kModeCombiPlay:

@@ -669,6 +669,8 @@ private:
     }
     // Records of keys the editor shows otherwise than the instrument holds them.
     std::vector<Sim::ImageDiff> Unequal(const RecordKeys& keys);
+    // What was loaded while no instrument answered, now that one does; false when lost (told).
+    bool KeptLoadedOffline(const Image& shown);
     // A transfer command as the Utility menu runs it; a failed one is told as the menu does, in a box
     // of its own that names what the command was about ('about'; empty: the whole memory).
     bool Command(int command, int item, int bank, int number, int flags, RecordKeys about = {});
@@ -781,7 +783,7 @@ private:
     bool m_modalInGesture = false;   // a modal window opened while a gesture was held, this step
     bool m_closedInGesture = false;  // the window closed while a gesture was held, this step
     bool m_effectClosed = false;     // the host closed the effect, this step
-    bool m_chunkRefused = false;     // the effect refused the host's chunk, this step: nothing loaded
+    bool m_chunkRefused = false;  // the effect refused the host's chunk or a file, this step: nothing loaded
     bool m_gaveUp = false;  // the instrument did not come back: not waited for again until it is switched on
     std::vector<SavedFile> m_files;
     std::string m_setFile;  // the Nerimo's external-control set 0 as a file (not in the library)
@@ -1310,8 +1312,11 @@ void Rig::Do(const Step& step) {
                          step.act == Act::HostRestoreTiny || step.act == Act::InstLoseAck ||
                          step.act == Act::UserCancelSend || step.act == Act::InstPanelDump ||
                          step.act == Act::InstPanelChoose || step.act == Act::InstPanelDumpCurrent;
+    // Taken while the link is up, or while the instrument is off: no connection's read lands inside
+    // the step then (one switched on during it is not looked past).
+    const bool offAtStart = !m_powered;
     std::unique_ptr<Image> beforeChange =
-        changes && !m_pendingRecords.empty() && Connected() && Online() ? Shown() : nullptr;
+        changes && !m_pendingRecords.empty() && ((Connected() && Online()) || offAtStart) ? Shown() : nullptr;
     // A load after memory protect went off again, while what it refused may still be owed.
     std::unique_ptr<Image> beforeLoadAfterRefusal =
         loads && m_refusalSinceSync && m_protectSteps == 0 && Healthy() && Connected() && Online() ? Shown()
@@ -1524,7 +1529,7 @@ void Rig::Do(const Step& step) {
             if (m_options.trace) std::fprintf(stderr, "  . edited while disconnected: %s\n", d.label.c_str());
             m_offlineEdits.insert({static_cast<int>(d.area), d.index});
         }
-    if (beforeChange && m_effect != nullptr) {
+    if (beforeChange && m_effect != nullptr && !(offAtStart && m_powered)) {
         std::map<std::pair<int, int>, std::vector<uint8_t>> newer;
         NoteChanged(*beforeChange, *Shown(), &newer);
         for (auto& [where, bytes] : newer)
@@ -1880,6 +1885,9 @@ void Rig::UserOpen(uint32_t arg) {
     // what the file changes is looked at alone.
     if (Connected()) Settle();
     auto before = Shown();
+    // The instrument switched on at this step answered before the file: what was loaded while it did
+    // not is looked at now, before the file goes over it.
+    if (Healthy() && Connected() && Online() && !KeptLoadedOffline(*before)) return;
     auto instrumentBefore = m_sim->With([](Sim::SimCore& c) { return c.Image(); });
     // The file dialog ends a browser's audition: the instrument's current sound goes back to the
     // saved one the editor shows.
@@ -1911,8 +1919,26 @@ void Rig::UserOpen(uint32_t arg) {
     Settle();
     auto after = Shown();
     const auto changed = Diff(m_model, *before, *after);
-    if (damaged && !loaded && !changed.empty())
-        Fail("nothing-lost/refused-file-changed-image", "a refused damaged file changed " + Short(changed));
+    // A damaged file the editor refused (told by its box when connected) loaded nothing: what the user
+    // cancelled stays held back.
+    if (damaged && (!loaded || changed.empty())) m_chunkRefused = true;
+    if (damaged && !loaded) {
+        auto byFile = changed;
+        // The instrument switched on at this step and answered while the file was refused: the
+        // connection's read brought its own records, which are not the file's. A record the editor now
+        // shows as the instrument held it before the step is the read's.
+        if (!connected && Connected())
+            std::erase_if(byFile, [&](const Sim::ImageDiff& d) {
+                if (d.index < 0) return false;
+                const Sim::AreaInfo& info = Sim::GetAreaInfo(d.area);
+                const uint8_t* r =
+                    after->Bytes() + info.offset + info.recordSize * static_cast<size_t>(d.index);
+                return std::memcmp(r, instrumentBefore.Record(d.area, d.index), info.recordSize) == 0;
+            });
+        if (!byFile.empty())
+            Fail("nothing-lost/refused-file-changed-image",
+                 "a refused damaged file changed " + Short(byFile));
+    }
     if (!connected && loaded) {
         for (const Sim::ImageDiff& d : changed) {
             const Sim::AreaInfo& info = Sim::GetAreaInfo(d.area);
@@ -2854,6 +2880,10 @@ void Rig::HostRestoreParams(uint32_t arg) {
     // The host's project: the chunk and the parameters as getParameter read them when it was saved.
     const std::string chunk = m_lastBank->bytes;
     const std::vector<float> params = m_lastBank->params;
+    // The empty state loads and changes nothing: an editor that holds data of its own by now (a file
+    // opened since that save) keeps it, and its next save is made from what it shows, as before.
+    const bool emptyState = chunk == std::string(4, '\0');
+    const std::string held = emptyState ? SaveBankBytes() : std::string();
     std::string bytes = chunk;
     if (Dispatch(effSetChunk, 0, static_cast<VstIntPtr>(bytes.size()), bytes.data()) != 1) return;
     const bool restoreParams = arg % 4 != 0;
@@ -2873,6 +2903,14 @@ void Rig::HostRestoreParams(uint32_t arg) {
     // Nobody touched it: the host's next save is the project as it was, byte for byte.
     const std::string again = SaveBankBytes();
     if (again == chunk) return;
+    if (emptyState && held != chunk) {
+        // Parameters set as read then write knobs the save holds; without them it is as before.
+        if (!restoreParams && again != held)
+            Fail("host-project/empty-state-changed-project",
+                 "the empty state handed over to an editor holding data of its own changed its save (" +
+                     std::to_string(held.size()) + " bytes, then " + std::to_string(again.size()) + ")");
+        return;
+    }
     size_t first = 0, count = 0;
     for (size_t i = 0; i < std::min(again.size(), chunk.size()); ++i)
         if (again[i] != chunk[i]) {
@@ -3637,6 +3675,30 @@ void Rig::CheckNotes() {
         }
 }
 
+bool Rig::KeptLoadedOffline(const Image& shown) {
+    if (!m_pendingRecords.empty()) {
+        std::vector<Sim::ImageDiff> lost;
+        for (const auto& [where, bytes] : m_pendingRecords) {
+            const Sim::Area area = static_cast<Sim::Area>(where.first);
+            const Sim::AreaInfo& info = Sim::GetAreaInfo(area);
+            if (area == Sim::Area::CurMulti || area == Sim::Area::CurProgram ||
+                area == Sim::Area::CurCombination || area == Sim::Area::ExtControl)
+                continue;
+            const uint8_t* r =
+                shown.Bytes() + info.offset + info.recordSize * static_cast<size_t>(where.second);
+            if (std::memcmp(r, bytes.data(), bytes.size()) != 0)
+                lost.push_back({area, where.second, Sim::RecordLabel(area, where.second)});
+        }
+        m_pendingRecords.clear();
+        if (!lost.empty()) {
+            Fail("nothing-lost/loaded-offline-lost-at-connect",
+                 "what was loaded while no instrument answered is gone once it did: " + Short(lost));
+            return false;
+        }
+    }
+    return true;
+}
+
 void Rig::CheckSync() {
     // A suspended effect starts no transfer (no connection, no send of what it owes): it looks for
     // the instrument and sends what it owes once the host resumes it.
@@ -3670,26 +3732,7 @@ void Rig::CheckSync() {
     m_offlineEdits.clear();
     auto shown = Shown();
     // What was loaded while no instrument answered is still what the user sees, now that one does.
-    if (!m_pendingRecords.empty()) {
-        std::vector<Sim::ImageDiff> lost;
-        for (const auto& [where, bytes] : m_pendingRecords) {
-            const Sim::Area area = static_cast<Sim::Area>(where.first);
-            const Sim::AreaInfo& info = Sim::GetAreaInfo(area);
-            if (area == Sim::Area::CurMulti || area == Sim::Area::CurProgram ||
-                area == Sim::Area::CurCombination || area == Sim::Area::ExtControl)
-                continue;
-            const uint8_t* r =
-                shown->Bytes() + info.offset + info.recordSize * static_cast<size_t>(where.second);
-            if (std::memcmp(r, bytes.data(), bytes.size()) != 0)
-                lost.push_back({area, where.second, Sim::RecordLabel(area, where.second)});
-        }
-        m_pendingRecords.clear();
-        if (!lost.empty()) {
-            Fail("nothing-lost/loaded-offline-lost-at-connect",
-                 "what was loaded while no instrument answered is gone once it did: " + Short(lost));
-            return;
-        }
-    }
+    if (!KeptLoadedOffline(*shown)) return;
     auto compare = [&] {
         shown = Shown();
         return Differing(*shown);

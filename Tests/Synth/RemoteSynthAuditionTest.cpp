@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "Common/Link/OwedRecords.h"
 #include "Common/Model/Presets.h"
 #include "Support/EditorImageDiffs.h"
 #include "Synth/StreamFixture.h"
@@ -574,6 +575,112 @@ TEST_P(SynthAudition, AConnectionDuringAnAuditionTakesTheCurrentSoundsItDoesNotA
         EXPECT_TRUE(diffs.empty()) << Sim::FormatDiffs(diffs);
         auto after = Image();
         EXPECT_EQ(std::memcmp(after->curmulti, simRecord(Sim::Area::CurMulti).data(), kSizeName), 0);
+        if (c.commit) {
+            // Alike on the sound kept, B005, not on the instrument's own of before.
+            EXPECT_EQ(after->curcombirec[0], 1);
+            EXPECT_EQ(after->curcombirec[1], 5);
+            EXPECT_EQ(std::memcmp(after->curcombi, after->combi[1][5], kSizeCombi), 0);
+            sim->With([&](Sim::SimCore& core) {
+                EXPECT_EQ(core.State().combiBank, 1);
+                EXPECT_EQ(core.State().combiNumber, 5);
+            });
+        }
+        Drop();
+    }
+}
+
+// No instrument: the user browses A010 then A011 and keeps A011, the instrument found between the two
+// choices or after both. The kept sound is what both sides hold, record and edit buffer: the slot's
+// sound as the instrument's memory has it, not the instrument's own current sound of before.
+TEST_P(SynthAudition, ASoundKeptFromAnAuditionBegunWithNoInstrumentIsOnBothSides) {
+    const struct {
+        const char* what;
+        unsigned char mode;
+        bool foundBetween;  // between the two choices, else after both
+    } cases[] = {
+        {"programs, found between", kModeProgPlay, true},
+        {"programs, found after both", kModeProgPlay, false},
+        {"combinations, found between", kModeCombiPlay, true},
+        {"combinations, found after both", kModeCombiPlay, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Make(GetParam(), false);
+        ASSERT_EQ(synth->PutMode(c.mode), c.mode);
+        ASSERT_TRUE(synth->BeginAudition(AUDCTX_SOUND));
+        synth->PutCurSound({0, 10});
+        auto connect = [&] {
+            ASSERT_TRUE(synth->Connect(false, true));
+            ASSERT_TRUE(WaitIdle());
+            Settle();
+        };
+        if (c.foundBetween) connect();
+        synth->PutCurSound({0, 11});
+        if (!c.foundBetween) connect();
+        ASSERT_TRUE(synth->GetAuditionState());
+        EXPECT_TRUE(synth->EndAudition(true));
+        ASSERT_TRUE(WaitIdle());
+        Settle();
+        EXPECT_EQ(synth->GetMode(), c.mode);
+        EXPECT_TRUE(EditorImageDiffs(*sim, synth.get(), GetParam()).empty());
+        const bool prog = c.mode == kModeProgPlay;
+        auto im = Image();
+        const uint8_t* rec = prog ? im->curprogramrec : im->curcombirec;
+        EXPECT_EQ(rec[0], 0);
+        EXPECT_EQ(rec[1], 11);
+        const size_t size = prog ? kSizeProgram : kSizeCombi;
+        const uint8_t* slot = prog ? im->program[0][11] : im->combi[0][11];
+        EXPECT_EQ(std::memcmp(prog ? im->curprogram : im->curcombi, slot, size), 0);
+        sim->With([&](Sim::SimCore& core) {
+            const Sim::SimState& st = core.State();
+            EXPECT_EQ(prog ? st.progBank : st.combiBank, 0);
+            EXPECT_EQ(prog ? st.progNumber : st.combiNumber, 11);
+            const Sim::Area cur = prog ? Sim::Area::CurProgram : Sim::Area::CurCombination;
+            const Sim::Area area = prog ? Sim::Area::Program : Sim::Area::Combination;
+            EXPECT_EQ(std::memcmp(core.Image().Record(cur, 0), core.Image().Record(area, 11), size), 0);
+        });
+        Drop();
+    }
+}
+
+// No instrument; the editor holds data of its own (a bank loaded), not its current sounds. A host's
+// choice of the sound already current changes nothing the editor shows and owes nothing: at the
+// connection the instrument keeps its edit buffer, which the editor then shows.
+TEST_P(SynthAudition, AChoiceOfTheCurrentSoundOwesNothingOnAnEditorHoldingDataOfItsOwn) {
+    for (const unsigned char mode : {kModeProgPlay, kModeCombiPlay}) {
+        SCOPED_TRACE(mode == kModeProgPlay ? "programs" : "combinations");
+        Make(GetParam(), false);
+        ASSERT_EQ(synth->PutMode(mode), mode);
+        ASSERT_TRUE(Load(StreamOf(GetParam(), *KnownImage(77), FTYPE_BANKPROG, 1), 1));
+        const RecordId current{mode == kModeProgPlay ? RecArea::CurProgram : RecArea::CurCombi, 0};
+        ASSERT_FALSE(HasRecord(impl->OwedRecords(), current));
+        const SOUNDINDEX was = synth->GetCurSound();
+        const SOUNDINDEX now = synth->PutCurSound(was);
+        EXPECT_EQ(now.bank, was.bank);
+        EXPECT_EQ(now.number, was.number);
+        EXPECT_FALSE(HasRecord(impl->OwedRecords(), current)) << "the unchanged current sound is owed";
+
+        const Sim::Area area = mode == kModeProgPlay ? Sim::Area::CurProgram : Sim::Area::CurCombination;
+        const size_t size = mode == kModeProgPlay ? kSizeProgram : kSizeCombi;
+        auto editBuffer = [&] {
+            return sim->With([&](Sim::SimCore& core) {
+                const uint8_t* r = core.Image().Record(area, 0);
+                return std::vector<uint8_t>(r, r + size);
+            });
+        };
+        // Its edit buffer edited on its own panel, unlike any slot.
+        sim->With([&](Sim::SimCore& core) {
+            core.State().mode = mode;
+            uint8_t* r = core.Image().Record(area, 0);
+            for (int i = 0; i < 8; ++i) r[20 + i] ^= 0x15;
+        });
+        const std::vector<uint8_t> its = editBuffer();
+        ASSERT_TRUE(synth->Connect(false, true));
+        ASSERT_TRUE(WaitIdle());
+        Settle();
+        EXPECT_EQ(editBuffer(), its) << "the editor's current sound went over the instrument's edit buffer";
+        auto im = Image();
+        EXPECT_EQ(std::memcmp(mode == kModeProgPlay ? im->curprogram : im->curcombi, its.data(), size), 0);
         Drop();
     }
 }

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -83,6 +84,36 @@ protected:
                 !(d.area == Sim::Area::CurMulti && d.index >= 0))
                 left.push_back(d);
         return left;
+    }
+
+    // Runs a command whose job stops on the jobs' thread as it starts, until handOver has run on a
+    // host thread of its own: what handOver writes comes after the user asked, before the job began.
+    bool ExecWithHandOverAtJobStart(int command, int item, int bank, int number, int flags,
+                                    const std::function<void()>& handOver) {
+        std::mutex lock;
+        std::condition_variable changed;
+        bool atStart = false, handedOver = false;
+        impl->SetJobStartHookForTest([&](int kind) {
+            if (kind != CRemoteSynthImpl::kJobCommand) return;
+            std::unique_lock<std::mutex> hold(lock);
+            atStart = true;
+            changed.notify_all();
+            changed.wait_for(hold, std::chrono::seconds(30), [&] { return handedOver; });
+        });
+        std::thread host([&] {
+            {
+                std::unique_lock<std::mutex> hold(lock);
+                EXPECT_TRUE(changed.wait_for(hold, std::chrono::seconds(30), [&] { return atStart; }));
+            }
+            handOver();
+            std::lock_guard<std::mutex> hold(lock);
+            handedOver = true;
+            changed.notify_all();
+        });
+        const bool ok = synth->ExecCommand(command, item, bank, number, flags);
+        host.join();
+        impl->SetJobStartHookForTest(nullptr);
+        return ok;
     }
 
     std::vector<std::string> told;
@@ -248,29 +279,7 @@ TEST_P(ReceiveCommands, APresetHandedOverAsReceiveAllStartsIsKeptAndSent) {
     const std::string chunk = StreamOf(pmid, *preset, FTYPE_VSTPROG);
 
     // The jobs' thread stops as the command's job starts, until the host has handed the preset over.
-    std::mutex lock;
-    std::condition_variable changed;
-    bool atStart = false, handedOver = false;
-    impl->SetJobStartHookForTest([&](int kind) {
-        if (kind != CRemoteSynthImpl::kJobCommand) return;
-        std::unique_lock<std::mutex> hold(lock);
-        atStart = true;
-        changed.notify_all();
-        changed.wait_for(hold, std::chrono::seconds(30), [&] { return handedOver; });
-    });
-    std::thread host([&] {
-        {
-            std::unique_lock<std::mutex> hold(lock);
-            ASSERT_TRUE(changed.wait_for(hold, std::chrono::seconds(30), [&] { return atStart; }));
-        }
-        EXPECT_TRUE(Load(chunk));
-        std::lock_guard<std::mutex> hold(lock);
-        handedOver = true;
-        changed.notify_all();
-    });
-    EXPECT_TRUE(synth->ExecCommand(kCmdReceiveAll, 0, 0, 0, 0));
-    host.join();
-    impl->SetJobStartHookForTest(nullptr);
+    EXPECT_TRUE(ExecWithHandOverAtJobStart(kCmdReceiveAll, 0, 0, 0, 0, [&] { EXPECT_TRUE(Load(chunk)); }));
     EXPECT_EQ(std::memcmp(Image()->curprogram, preset->curprogram, kSizeProgram), 0)
         << "the preset was replaced by the instrument's current program";
     EXPECT_TRUE(Shows(kAreaPrograms.At(0, 12), SimRecord(Sim::Area::Program, 12)))
@@ -282,6 +291,49 @@ TEST_P(ReceiveCommands, APresetHandedOverAsReceiveAllStartsIsKeptAndSent) {
     EXPECT_EQ(SimRecord(Sim::Area::CurProgram, 0),
               std::vector<uint8_t>(preset->curprogram, preset->curprogram + kSizeProgram))
         << "the preset did not reach the instrument";
+}
+
+// The same for a receive of one item: a kit (or a program) handed over after the user asked for it,
+// before its job started, is newer than the receive. It stays shown and owed, and reaches the
+// instrument after the receive, which brings nothing over it.
+TEST_P(ReceiveCommands, AnItemHandedOverAsItsReceiveStartsIsKeptAndSent) {
+    const unsigned char pmid = GetParam();
+    const struct {
+        const char* name;
+        FTYPE kind;
+        unsigned index;  // where the file goes
+        Sim::Area area;
+        int simIndex;
+        unsigned offset;
+        unsigned size;
+        int command, item, bank, number, flags;
+    } cases[] = {
+        {"a drum kit", FTYPE_DKIT, 5, Sim::Area::DrumKit, 5, kAreaDrumKits.At(5), kSizeDrumKit,
+         kCmdRequestDrumKit, 5, 0, 0, 0},
+        {"a program", FTYPE_BANKPROG, 1, Sim::Area::Program, 128 + 5, kAreaPrograms.At(1, 5), kSizeProgram,
+         kCmdRequestSounds, kModeProgPlay, 1, 5, 2},
+    };
+    Make(pmid, true, true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(WaitIdle());
+        Settle();
+        ChangeOnItsOwn(c.area, c.simIndex);
+        const auto file = KnownImage(430 + c.index);
+        const std::string stream = StreamOf(pmid, *file, c.kind, c.index);
+        const std::vector<uint8_t> handed(file->Bytes() + c.offset, file->Bytes() + c.offset + c.size);
+        ASSERT_NE(SimRecord(c.area, c.simIndex), handed);
+
+        EXPECT_TRUE(ExecWithHandOverAtJobStart(c.command, c.item, c.bank, c.number, c.flags,
+                                               [&] { EXPECT_TRUE(Load(stream, c.index)); }));
+        EXPECT_TRUE(Shows(c.offset, handed)) << "what was handed over was replaced by the instrument's";
+
+        ASSERT_TRUE(WaitIdle());
+        Settle();
+        EXPECT_EQ(impl->OwedCount(), 0u);
+        EXPECT_EQ(SimRecord(c.area, c.simIndex), handed)
+            << "what was handed over did not reach the instrument";
+    }
 }
 
 // A project opened while the instrument holds it already: every record it brings is owed until

@@ -77,6 +77,8 @@ SOUNDINDEX CRemoteSynthImpl::PutCurSound(const SOUNDINDEX& sound) {
         CImageGuard g(this);
         // Not sent (no instrument yet), a commit owes it.
         m_aud.chosenUnsent = !sent;
+        m_aud.chosen[0] = sound.bank;
+        m_aud.chosen[1] = sound.number;
         CHUNK_REMOTESYNTH* im = m_image.get();
         if (soundMode == kModeProgPlay) {
             im->curprogramrec[0] = sound.bank;
@@ -373,6 +375,21 @@ bool CRemoteSynthImpl::AuditionHolds(unsigned char soundMode) {
     CImageGuard g(this);
     const uint32_t kind = m_aud.kind.load();
     return (kind == AUDCTX_SOUND || kind == AUDCTX_SOUNDPICK) && m_aud.soundMode == soundMode;
+}
+
+void CRemoteSynthImpl::KeepUnsentAuditionChoice() {
+    // The sound the user chose in an audition before any instrument took it stays the current one
+    // when the instrument's current sounds are read: a commit keeps it, and the instrument owes it.
+    const AUDSTATE& a = m_aud;
+    if (a.kind.load() != AUDCTX_SOUND || !a.chosenUnsent) return;
+    CHUNK_REMOTESYNTH* im = m_image.get();
+    uint8_t* rec = a.soundMode == kModeProgPlay    ? im->curprogramrec
+                   : a.soundMode == kModeCombiPlay ? im->curcombirec
+                   : a.soundMode == kModeMulti     ? im->curmultirec
+                                                   : nullptr;
+    if (!rec) return;
+    rec[0] = a.soundMode == kModeMulti ? 0 : a.chosen[0];
+    rec[1] = a.chosen[1];
 }
 
 RecordId CRemoteSynthImpl::CurrentSoundRecord(unsigned char soundMode) {

@@ -482,6 +482,7 @@ void CRemoteSynthImpl::TakeReceived(const CHUNK_REMOTESYNTH& scratch, const Reco
         m_owed.Settle(SameRecords(read & received & m_owed.Owed(), scratch, *m_image));
         taken = received & ~m_owed.Owed();
         CopyRecords(taken, scratch, m_image.get());
+        KeepUnsentAuditionChoice();
         mode = m_image->mode;
     }
     if (HasRecord(taken, {RecArea::Mode, 0})) ShowMode(mode);

@@ -145,6 +145,7 @@ public:
         RTCSTAT rtc = {};
         uint64_t changes = 0;       // the editor's changes of records counted when it began
         bool chosenUnsent = false;  // the last sound chosen did not reach the instrument
+        uint8_t chosen[2] = {};     // that sound's bank and number
     };
     // The audition state.
     struct AUDSTATE : AUDSAVED {
@@ -484,6 +485,7 @@ private:
     // Whether an audition of sounds holds the current sound of soundMode: the instrument's dumps of
     // it are not taken while it runs (any thread).
     bool AuditionHolds(unsigned char soundMode);
+    void KeepUnsentAuditionChoice();  // under the image lock
 
     // Connection (main thread unless said otherwise).
     // Sends the poll's request; its answer or the end of its wait comes later (EndPoll).
