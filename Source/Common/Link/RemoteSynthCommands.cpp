@@ -982,6 +982,15 @@ QNRESULT CRemoteSynthImpl::SwitchMode(unsigned char mode) {
     return r;
 }
 
+bool CRemoteSynthImpl::ModeInDoubt() {
+    if (m_modeUnknown.load()) return true;
+    IRemoteMIDI* link = m_link;
+    CImageGuard g(this);
+    // Owed, the mode may still be the editor's: the instrument took it since (a switch answered, its
+    // poll's answer), and its send is a formality.
+    return m_owed.IsOwed(RecordId{RecArea::Mode, 0}) && (!link || link->GetMode() != m_image->mode);
+}
+
 void CRemoteSynthImpl::SendCurrentSounds(SendRun& run) {
     IRemoteMIDI* link = m_link;
     const CHUNK_REMOTESYNTH& im = run.im;

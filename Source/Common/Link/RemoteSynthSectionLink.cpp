@@ -52,6 +52,13 @@ QNRESULT CRemoteSynthImpl::SectionLink::Change(RecordId record, Send&& send) {
         o.Owe(record);
         return QN_FAIL;
     }
+    // The instrument's mode owed or unknown: in another mode it would refuse the change (or apply it to
+    // another sound). The record is owed and goes whole once the mode is back.
+    if (record.area != RecArea::Realtime && o.ModeInDoubt()) {
+        o.Owe(record);
+        if (o.CanSendNow()) o.Post(kEvJobsIdle, 0, true);
+        return QN_FAIL;
+    }
     if (!o.CanSendNow()) {
         o.Owe(record);
         // Heard, unconfirmed, by an instrument that listens but does not answer; never in the middle

@@ -1,0 +1,137 @@
+// The instrument's mode as the link knows it: while a mode is owed (its change lost on the wire) or
+// unknown, a sound chosen and its edits wait for it, and go after it, in that order; a change the
+// instrument refuses for its mode reads no other sound into the one the editor names.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "Synth/StreamFixture.h"
+
+namespace {
+
+using namespace QorX0;
+using namespace SynthTest;
+
+class SynthModeThreaded : public StreamSynthFixture, public ::testing::WithParamInterface<unsigned char> {
+protected:
+    uint8_t SimMode() {
+        return sim->With([](Sim::SimCore& c) { return c.State().mode; });
+    }
+    // The user's edit of a row of a sound section; false when it has no such row.
+    static bool EditRow(ISection* s, int pid, int* value) {
+        PARAMDESC d{};
+        if (pid < 0 || !s->GetParamDesc(pid, &d)) return false;
+        *value = s->GetParamI(pid) == d.minval ? d.minval + 1 : d.minval;
+        s->PutParamIEx(pid, *value, kPutSend);
+        return true;
+    }
+    // Load and write errors the instrument answered with.
+    int Refusals() {
+        sim->WaitIdle();
+        return sim->With([](Sim::SimCore& c) {
+            int n = 0;
+            for (const Sim::Bytes& m : c.SentMessages())
+                n += m.size() > 5 && m[0] == 0xF0 && m[1] == 0x42 &&
+                     (m[4] == Sim::Code::LoadError || m[4] == Sim::Code::WriteError);
+            return n;
+        });
+    }
+    static size_t BytesApart(const uint8_t* a, const uint8_t* b, size_t n) {
+        size_t apart = 0;
+        for (size_t i = 0; i < n; ++i) apart += a[i] != b[i];
+        return apart;
+    }
+};
+
+struct SoundCase {
+    const char* name;
+    uint8_t from;  // the mode both sides are in first
+    uint8_t to;    // the mode the user chooses, whose change is lost
+    SOUNDINDEX sound;
+    Sim::Area current, slots;
+    size_t size;
+    unsigned slotOffset;  // of the chosen slot in the editor's image
+};
+
+// Synchronised; the user chooses another mode, and its change is lost on the wire; at once (or once
+// the poll's answer is in) the user chooses a sound of that mode and edits a row of it. Both sides end
+// in the chosen mode with the chosen sound, edited, as the editor shows it; nothing is owed and nobody
+// is told anything.
+TEST_P(SynthModeThreaded, ASoundChosenAfterALostModeChangeGoesAfterTheMode) {
+    const unsigned char pmid = GetParam();
+    const SoundCase cases[] = {
+        {"a combination", kModeProgPlay, kModeCombiPlay, {1, 17}, Sim::Area::CurCombination,
+         Sim::Area::Combination, kSizeCombi, kAreaCombis.At(1, 17)},
+        {"a program", kModeCombiPlay, kModeProgPlay, {1, 17}, Sim::Area::CurProgram, Sim::Area::Program,
+         kSizeProgram, kAreaPrograms.At(1, 17)},
+        {"a multi", kModeProgPlay, kModeMulti, {0, 17}, Sim::Area::CurMulti, Sim::Area::Multi, kSizeMulti,
+         kAreaMultis.At(17)},
+    };
+    for (const SoundCase& c : cases) {
+        for (const bool pollFirst : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (pollFirst ? ", chosen once the poll answered" : ", chosen at once"));
+            Make(pmid, true, true);
+            ASSERT_TRUE(WaitIdle());
+            if (c.from != kModeProgPlay) {
+                ASSERT_EQ(synth->PutMode(c.from), c.from);
+                ASSERT_TRUE(WaitIdle());
+            }
+            ASSERT_EQ(SimMode(), c.from);
+            const auto before = Image();
+            // The chosen slot and the instrument's current sound of that kind differ: a read of the
+            // one into the other shows.
+            ASSERT_FALSE(SimRecordIs(c.current, 0, before->Bytes() + c.slotOffset, c.size));
+
+            sim->With([](Sim::SimCore& core) {
+                core.AddFault(Sim::Fault::Make(Sim::FaultAction::Lost, Sim::Rx::ModeChange).Times(1));
+            });
+            synth->PutMode(c.to);
+            ASSERT_EQ(SimMode(), c.from) << "the mode change was not lost";
+            if (pollFirst) {
+                ASSERT_TRUE(PumpUntil([&] { return !impl->PollWaiting(); }));
+            }
+            synth->PutCurSound(c.sound);
+            ISection* section = synth->GetEditBuffer(c.to);
+            const int pid = NumericPid(section);
+            int value = 0;
+            ASSERT_TRUE(EditRow(section, pid, &value));
+
+            ASSERT_TRUE(RetryUntil([&] { return impl->OwedCount() == 0 && impl->IsIdle(); }))
+                << impl->OwedCount() << " record(s) still owed";
+            Settle();
+            ASSERT_TRUE(WaitIdle());
+
+            EXPECT_EQ(synth->GetMode(), c.to);
+            EXPECT_EQ(SimMode(), c.to) << "the instrument plays in another mode";
+            const SOUNDINDEX shown = synth->GetCurSound();
+            EXPECT_EQ(shown.bank, c.sound.bank);
+            EXPECT_EQ(shown.number, c.sound.number);
+            EXPECT_EQ(section->GetParamI(pid), value) << "the edit was lost";
+            auto im = Image();
+            const uint8_t* buffer = im->Bytes() + (c.current == Sim::Area::CurCombination ? kAreaCurCombi.offset
+                                                   : c.current == Sim::Area::CurProgram ? kAreaCurProgram.offset
+                                                                                        : kAreaCurMulti.offset);
+            // The sound shown is the slot chosen, with the edit: not another sound under its name.
+            EXPECT_LE(BytesApart(buffer, before->Bytes() + c.slotOffset, c.size), 2u)
+                << "the editor names the chosen slot but holds another sound";
+            EXPECT_TRUE(SimRecordIs(c.current, 0, buffer, c.size)) << "the instrument plays another sound";
+            std::vector<Sim::ImageDiff> diffs = Diffs();
+            // The Tolva keeps no external-control sets.
+            if (pmid == kPmidTolva)
+                std::erase_if(diffs, [](const Sim::ImageDiff& d) { return d.area == Sim::Area::ExtControl; });
+            EXPECT_TRUE(diffs.empty()) << Sim::FormatDiffs(diffs);
+            EXPECT_EQ(impl->OwedCount(), 0u);
+            EXPECT_EQ(Refusals(), 0) << "the instrument refused a message meant for another mode";
+            Drop();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, SynthModeThreaded, ::testing::Values(kPmidTolva, kPmidNerimo),
+                         [](const ::testing::TestParamInfo<unsigned char>& i) {
+                             return std::string(i.param == kPmidTolva ? "Tolva" : "Nerimo");
+                         });
+
+}  // namespace
