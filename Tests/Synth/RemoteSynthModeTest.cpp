@@ -62,16 +62,35 @@ struct SoundCase {
 TEST_P(SynthModeThreaded, ASoundChosenAfterALostModeChangeGoesAfterTheMode) {
     const unsigned char pmid = GetParam();
     const SoundCase cases[] = {
-        {"a combination", kModeProgPlay, kModeCombiPlay, {1, 17}, Sim::Area::CurCombination,
-         Sim::Area::Combination, kSizeCombi, kAreaCombis.At(1, 17)},
-        {"a program", kModeCombiPlay, kModeProgPlay, {1, 17}, Sim::Area::CurProgram, Sim::Area::Program,
-         kSizeProgram, kAreaPrograms.At(1, 17)},
-        {"a multi", kModeProgPlay, kModeMulti, {0, 17}, Sim::Area::CurMulti, Sim::Area::Multi, kSizeMulti,
+        {"a combination",
+         kModeProgPlay,
+         kModeCombiPlay,
+         {1, 17},
+         Sim::Area::CurCombination,
+         Sim::Area::Combination,
+         kSizeCombi,
+         kAreaCombis.At(1, 17)},
+        {"a program",
+         kModeCombiPlay,
+         kModeProgPlay,
+         {1, 17},
+         Sim::Area::CurProgram,
+         Sim::Area::Program,
+         kSizeProgram,
+         kAreaPrograms.At(1, 17)},
+        {"a multi",
+         kModeProgPlay,
+         kModeMulti,
+         {0, 17},
+         Sim::Area::CurMulti,
+         Sim::Area::Multi,
+         kSizeMulti,
          kAreaMultis.At(17)},
     };
     for (const SoundCase& c : cases) {
         for (const bool pollFirst : {false, true}) {
-            SCOPED_TRACE(std::string(c.name) + (pollFirst ? ", chosen once the poll answered" : ", chosen at once"));
+            SCOPED_TRACE(std::string(c.name) +
+                         (pollFirst ? ", chosen once the poll answered" : ", chosen at once"));
             Make(pmid, true, true);
             ASSERT_TRUE(WaitIdle());
             if (c.from != kModeProgPlay) {
@@ -110,9 +129,10 @@ TEST_P(SynthModeThreaded, ASoundChosenAfterALostModeChangeGoesAfterTheMode) {
             EXPECT_EQ(shown.number, c.sound.number);
             EXPECT_EQ(section->GetParamI(pid), value) << "the edit was lost";
             auto im = Image();
-            const uint8_t* buffer = im->Bytes() + (c.current == Sim::Area::CurCombination ? kAreaCurCombi.offset
-                                                   : c.current == Sim::Area::CurProgram ? kAreaCurProgram.offset
-                                                                                        : kAreaCurMulti.offset);
+            const uint8_t* buffer =
+                im->Bytes() + (c.current == Sim::Area::CurCombination ? kAreaCurCombi.offset
+                               : c.current == Sim::Area::CurProgram   ? kAreaCurProgram.offset
+                                                                      : kAreaCurMulti.offset);
             // The sound shown is the slot chosen, with the edit: not another sound under its name.
             EXPECT_LE(BytesApart(buffer, before->Bytes() + c.slotOffset, c.size), 2u)
                 << "the editor names the chosen slot but holds another sound";
@@ -127,6 +147,46 @@ TEST_P(SynthModeThreaded, ASoundChosenAfterALostModeChangeGoesAfterTheMode) {
             Drop();
         }
     }
+}
+
+// The instrument left combination play unheard (its panel's mode change lost on the way): the user
+// chooses combination B017, which the instrument, in program play, takes as a program, and edits a
+// row, which it refuses for its mode. Its current combination is not read in under B017's name: the
+// mode is put back, and B017 with the edit sent, on both sides at the end.
+TEST_P(SynthModeThreaded, AChangeRefusedForTheModeReadsNoOtherSoundUnderTheNameShown) {
+    const unsigned char pmid = GetParam();
+    Make(pmid, true, true);
+    ASSERT_EQ(synth->PutMode(kModeCombiPlay), kModeCombiPlay);
+    ASSERT_TRUE(WaitIdle());
+    Settle();
+    const auto before = Image();
+    const unsigned slot = kAreaCombis.At(1, 17);
+    ASSERT_FALSE(SimRecordIs(Sim::Area::CurCombination, 0, before->Bytes() + slot, kSizeCombi));
+    sim->With([](Sim::SimCore& core) { core.State().mode = Sim::Mode::ProgPlay; });
+
+    synth->PutCurSound({1, 17});
+    ISection* section = synth->GetEditBuffer(kModeCombiPlay);
+    const int pid = NumericPid(section);
+    int value = 0;
+    ASSERT_TRUE(EditRow(section, pid, &value));
+    ASSERT_TRUE(RetryUntil([&] { return impl->OwedCount() == 0 && impl->IsIdle(); }))
+        << impl->OwedCount() << " record(s) still owed";
+    Settle();
+    ASSERT_TRUE(WaitIdle());
+
+    EXPECT_EQ(synth->GetMode(), kModeCombiPlay);
+    EXPECT_EQ(SimMode(), Sim::Mode::CombiPlay);
+    const SOUNDINDEX shown = synth->GetCurSound();
+    EXPECT_EQ(shown.bank, 1);
+    EXPECT_EQ(shown.number, 17);
+    EXPECT_EQ(section->GetParamI(pid), value) << "the edit was lost";
+    auto im = Image();
+    EXPECT_LE(BytesApart(im->curcombi, before->Bytes() + slot, kSizeCombi), 2u)
+        << "the editor names B017 but holds another combination";
+    EXPECT_TRUE(SimRecordIs(Sim::Area::CurCombination, 0, im->curcombi, kSizeCombi));
+    EXPECT_EQ(sim->With([](Sim::SimCore& c) { return c.State().combiBank * 128 + c.State().combiNumber; }),
+              128 + 17);
+    EXPECT_EQ(impl->OwedCount(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, SynthModeThreaded, ::testing::Values(kPmidTolva, kPmidNerimo),

@@ -743,6 +743,13 @@ bool CRemoteSynthImpl::RunToldCommand(int command, int item, int bank, int numbe
                                       const std::vector<uint32_t>& posted) {
     const bool connected = m_connected.load();
     const bool online = m_online.load();
+    // While an audition holds the current sound of its kind, the instrument's dump of it is not
+    // taken: the receive would answer success and bring nothing.
+    if (command == kCmdRequestSounds && (flags & 1) && item >= kModeCombiPlay && item <= kModeMulti &&
+        AuditionHolds(SoundModeOf(static_cast<unsigned char>(item)))) {
+        SetCommandOutcome({CommandFault::Auditioning, "a browser auditions that kind of sound", {}});
+        return false;
+    }
     TransferFaultScope scope(boxed);
     const bool done = RunCommand(command, item, bank, number, flags, posted);
     const TransferFaults& f = scope.faults;

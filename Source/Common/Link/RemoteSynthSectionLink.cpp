@@ -30,6 +30,10 @@ bool RecordOfParamMode(unsigned char mode, RecordId* id) {
 // Program play's performance-editor rows: offsets the instrument applies to its program.
 constexpr int kPerformanceRows = 8;
 
+bool IsCurrentSound(RecordId id) {
+    return id.area == RecArea::CurProgram || id.area == RecArea::CurCombi || id.area == RecArea::CurMulti;
+}
+
 // A change that did not reach the instrument: not heard, not sent, or cut off by a transfer. A
 // refusal (the instrument answered with an error) is not: the link reads the record back instead.
 bool NotTaken(QNRESULT r, bool answered) {
@@ -67,6 +71,17 @@ QNRESULT CRemoteSynthImpl::SectionLink::Change(RecordId record, Send&& send) {
         return QN_FAIL;
     }
     const QNRESULT r = send();
+    const QNRESULT refusal = LinkLastRefusal();
+    if (QN_FAILED(r) && IsCurrentSound(record) && QN_IS_REFUSED(refusal) &&
+        SXRefusedForMode(QnRefusedCode(refusal), QnRefusedReason(refusal))) {
+        // The instrument is in another mode than the link named: the mode is unknown, and the send puts
+        // it back, then the sound as the editor has it.
+        o.m_modeUnknown.store(true);
+        o.Owe(record);
+        o.Owe(RecordId{RecArea::Mode, 0});
+        o.Post(kEvJobsIdle, 0, true);
+        return r;
+    }
     if (QN_FAILED(r) && NotTaken(r, o.m_online.load() && o.m_connected.load())) {
         o.Owe(record);
     } else if (record.area != RecArea::Realtime && o.HeldBack(record)) {
