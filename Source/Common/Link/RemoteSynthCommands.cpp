@@ -992,10 +992,11 @@ QNRESULT CRemoteSynthImpl::SwitchMode(unsigned char mode) {
 bool CRemoteSynthImpl::ModeInDoubt() {
     if (m_modeUnknown.load()) return true;
     IRemoteMIDI* link = m_link;
+    const int linkMode = link ? link->GetMode() : -1;
     CImageGuard g(this);
     // Owed, the mode may still be the editor's: the instrument took it since (a switch answered, its
     // poll's answer), and its send is a formality.
-    return m_owed.IsOwed(RecordId{RecArea::Mode, 0}) && (!link || link->GetMode() != m_image->mode);
+    return m_owed.IsOwed(RecordId{RecArea::Mode, 0}) && linkMode != m_image->mode;
 }
 
 void CRemoteSynthImpl::SendCurrentSounds(SendRun& run) {
