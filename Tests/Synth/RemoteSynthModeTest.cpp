@@ -43,6 +43,56 @@ protected:
         for (size_t i = 0; i < n; ++i) apart += a[i] != b[i];
         return apart;
     }
+
+    // The instrument's current sound of a sound mode, its size, and where the editor has it and the
+    // slot s.
+    struct Place {
+        Sim::Area current;
+        size_t size;
+        unsigned buffer, slot;
+    };
+    static Place PlaceOf(uint8_t mode, SOUNDINDEX s) {
+        if (mode == kModeCombiPlay)
+            return {Sim::Area::CurCombination, kSizeCombi, kAreaCurCombi.offset,
+                    kAreaCombis.At(s.bank, s.number)};
+        if (mode == kModeMulti)
+            return {Sim::Area::CurMulti, kSizeMulti, kAreaCurMulti.offset, kAreaMultis.At(s.number)};
+        return {Sim::Area::CurProgram, kSizeProgram, kAreaCurProgram.offset,
+                kAreaPrograms.At(s.bank, s.number)};
+    }
+
+    // The user chooses sound s of mode at once and edits a row of it; the link is left to end its work.
+    void ChooseAndEdit(uint8_t mode, SOUNDINDEX s) {
+        synth->PutCurSound(s);
+        section = synth->GetEditBuffer(mode);
+        pid = NumericPid(section);
+        ASSERT_TRUE(EditRow(section, pid, &value));
+        ASSERT_TRUE(RetryUntil([&] { return impl->OwedCount() == 0 && impl->IsIdle(); }))
+            << impl->OwedCount() << " record(s) still owed";
+        Settle();
+        ASSERT_TRUE(WaitIdle());
+    }
+    // Both sides in mode with sound s as the editor had its slot (before), edited; nothing owed.
+    void ExpectBothPlay(uint8_t mode, SOUNDINDEX s, const CHUNK_REMOTESYNTH& before) {
+        const Place p = PlaceOf(mode, s);
+        EXPECT_EQ(synth->GetMode(), mode);
+        EXPECT_EQ(SimMode(), mode) << "the instrument plays in another mode";
+        const SOUNDINDEX shown = synth->GetCurSound();
+        EXPECT_EQ(shown.bank, s.bank);
+        EXPECT_EQ(shown.number, s.number);
+        EXPECT_EQ(section->GetParamI(pid), value) << "the edit was lost";
+        auto im = Image();
+        const uint8_t* buffer = im->Bytes() + p.buffer;
+        // The sound shown is the slot chosen, with the edit: not another sound under its name.
+        EXPECT_LE(BytesApart(buffer, before.Bytes() + p.slot, p.size), 2u)
+            << "the editor names the chosen slot but holds another sound";
+        EXPECT_TRUE(SimRecordIs(p.current, 0, buffer, p.size)) << "the instrument plays another sound";
+        EXPECT_EQ(impl->OwedCount(), 0u);
+    }
+
+    ISection* section = nullptr;
+    int pid = -1;
+    int value = 0;
 };
 
 struct SoundCase {
@@ -50,42 +100,18 @@ struct SoundCase {
     uint8_t from;  // the mode both sides are in first
     uint8_t to;    // the mode the user chooses, whose change is lost
     SOUNDINDEX sound;
-    Sim::Area current, slots;
-    size_t size;
-    unsigned slotOffset;  // of the chosen slot in the editor's image
 };
 
 // Synchronised; the user chooses another mode, and its change is lost on the wire; at once (or once
 // the poll's answer is in) the user chooses a sound of that mode and edits a row of it. Both sides end
-// in the chosen mode with the chosen sound, edited, as the editor shows it; nothing is owed and nobody
-// is told anything.
+// in the chosen mode with the chosen sound, edited, as the editor shows it; the instrument refused
+// nothing, nothing is owed and nobody is told anything.
 TEST_P(SynthModeThreaded, ASoundChosenAfterALostModeChangeGoesAfterTheMode) {
     const unsigned char pmid = GetParam();
     const SoundCase cases[] = {
-        {"a combination",
-         kModeProgPlay,
-         kModeCombiPlay,
-         {1, 17},
-         Sim::Area::CurCombination,
-         Sim::Area::Combination,
-         kSizeCombi,
-         kAreaCombis.At(1, 17)},
-        {"a program",
-         kModeCombiPlay,
-         kModeProgPlay,
-         {1, 17},
-         Sim::Area::CurProgram,
-         Sim::Area::Program,
-         kSizeProgram,
-         kAreaPrograms.At(1, 17)},
-        {"a multi",
-         kModeProgPlay,
-         kModeMulti,
-         {0, 17},
-         Sim::Area::CurMulti,
-         Sim::Area::Multi,
-         kSizeMulti,
-         kAreaMultis.At(17)},
+        {"a combination", kModeProgPlay, kModeCombiPlay, {1, 17}},
+        {"a program", kModeCombiPlay, kModeProgPlay, {1, 17}},
+        {"a multi", kModeProgPlay, kModeMulti, {0, 17}},
     };
     for (const SoundCase& c : cases) {
         for (const bool pollFirst : {false, true}) {
@@ -101,7 +127,8 @@ TEST_P(SynthModeThreaded, ASoundChosenAfterALostModeChangeGoesAfterTheMode) {
             const auto before = Image();
             // The chosen slot and the instrument's current sound of that kind differ: a read of the
             // one into the other shows.
-            ASSERT_FALSE(SimRecordIs(c.current, 0, before->Bytes() + c.slotOffset, c.size));
+            const Place p = PlaceOf(c.to, c.sound);
+            ASSERT_FALSE(SimRecordIs(p.current, 0, before->Bytes() + p.slot, p.size));
 
             sim->With([](Sim::SimCore& core) {
                 core.AddFault(Sim::Fault::Make(Sim::FaultAction::Lost, Sim::Rx::ModeChange).Times(1));
@@ -111,38 +138,15 @@ TEST_P(SynthModeThreaded, ASoundChosenAfterALostModeChangeGoesAfterTheMode) {
             if (pollFirst) {
                 ASSERT_TRUE(PumpUntil([&] { return !impl->PollWaiting(); }));
             }
-            synth->PutCurSound(c.sound);
-            ISection* section = synth->GetEditBuffer(c.to);
-            const int pid = NumericPid(section);
-            int value = 0;
-            ASSERT_TRUE(EditRow(section, pid, &value));
+            ChooseAndEdit(c.to, c.sound);
 
-            ASSERT_TRUE(RetryUntil([&] { return impl->OwedCount() == 0 && impl->IsIdle(); }))
-                << impl->OwedCount() << " record(s) still owed";
-            Settle();
-            ASSERT_TRUE(WaitIdle());
-
-            EXPECT_EQ(synth->GetMode(), c.to);
-            EXPECT_EQ(SimMode(), c.to) << "the instrument plays in another mode";
-            const SOUNDINDEX shown = synth->GetCurSound();
-            EXPECT_EQ(shown.bank, c.sound.bank);
-            EXPECT_EQ(shown.number, c.sound.number);
-            EXPECT_EQ(section->GetParamI(pid), value) << "the edit was lost";
-            auto im = Image();
-            const uint8_t* buffer =
-                im->Bytes() + (c.current == Sim::Area::CurCombination ? kAreaCurCombi.offset
-                               : c.current == Sim::Area::CurProgram   ? kAreaCurProgram.offset
-                                                                      : kAreaCurMulti.offset);
-            // The sound shown is the slot chosen, with the edit: not another sound under its name.
-            EXPECT_LE(BytesApart(buffer, before->Bytes() + c.slotOffset, c.size), 2u)
-                << "the editor names the chosen slot but holds another sound";
-            EXPECT_TRUE(SimRecordIs(c.current, 0, buffer, c.size)) << "the instrument plays another sound";
+            ExpectBothPlay(c.to, c.sound, *before);
+            // Nothing else either: not the instrument's sound of the mode it was left in.
             std::vector<Sim::ImageDiff> diffs = Diffs();
             // The Tolva keeps no external-control sets.
             if (pmid == kPmidTolva)
                 std::erase_if(diffs, [](const Sim::ImageDiff& d) { return d.area == Sim::Area::ExtControl; });
             EXPECT_TRUE(diffs.empty()) << Sim::FormatDiffs(diffs);
-            EXPECT_EQ(impl->OwedCount(), 0u);
             EXPECT_EQ(Refusals(), 0) << "the instrument refused a message meant for another mode";
             Drop();
         }
@@ -154,39 +158,21 @@ TEST_P(SynthModeThreaded, ASoundChosenAfterALostModeChangeGoesAfterTheMode) {
 // row, which it refuses for its mode. Its current combination is not read in under B017's name: the
 // mode is put back, and B017 with the edit sent, on both sides at the end.
 TEST_P(SynthModeThreaded, AChangeRefusedForTheModeReadsNoOtherSoundUnderTheNameShown) {
-    const unsigned char pmid = GetParam();
-    Make(pmid, true, true);
+    Make(GetParam(), true, true);
     ASSERT_EQ(synth->PutMode(kModeCombiPlay), kModeCombiPlay);
     ASSERT_TRUE(WaitIdle());
     Settle();
     const auto before = Image();
-    const unsigned slot = kAreaCombis.At(1, 17);
-    ASSERT_FALSE(SimRecordIs(Sim::Area::CurCombination, 0, before->Bytes() + slot, kSizeCombi));
+    const SOUNDINDEX b017{1, 17};
+    ASSERT_FALSE(
+        SimRecordIs(Sim::Area::CurCombination, 0, before->Bytes() + kAreaCombis.At(1, 17), kSizeCombi));
     sim->With([](Sim::SimCore& core) { core.State().mode = Sim::Mode::ProgPlay; });
 
-    synth->PutCurSound({1, 17});
-    ISection* section = synth->GetEditBuffer(kModeCombiPlay);
-    const int pid = NumericPid(section);
-    int value = 0;
-    ASSERT_TRUE(EditRow(section, pid, &value));
-    ASSERT_TRUE(RetryUntil([&] { return impl->OwedCount() == 0 && impl->IsIdle(); }))
-        << impl->OwedCount() << " record(s) still owed";
-    Settle();
-    ASSERT_TRUE(WaitIdle());
+    ChooseAndEdit(kModeCombiPlay, b017);
 
-    EXPECT_EQ(synth->GetMode(), kModeCombiPlay);
-    EXPECT_EQ(SimMode(), Sim::Mode::CombiPlay);
-    const SOUNDINDEX shown = synth->GetCurSound();
-    EXPECT_EQ(shown.bank, 1);
-    EXPECT_EQ(shown.number, 17);
-    EXPECT_EQ(section->GetParamI(pid), value) << "the edit was lost";
-    auto im = Image();
-    EXPECT_LE(BytesApart(im->curcombi, before->Bytes() + slot, kSizeCombi), 2u)
-        << "the editor names B017 but holds another combination";
-    EXPECT_TRUE(SimRecordIs(Sim::Area::CurCombination, 0, im->curcombi, kSizeCombi));
+    ExpectBothPlay(kModeCombiPlay, b017, *before);
     EXPECT_EQ(sim->With([](Sim::SimCore& c) { return c.State().combiBank * 128 + c.State().combiNumber; }),
               128 + 17);
-    EXPECT_EQ(impl->OwedCount(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, SynthModeThreaded, ::testing::Values(kPmidTolva, kPmidNerimo),
