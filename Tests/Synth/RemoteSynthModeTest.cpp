@@ -175,6 +175,42 @@ TEST_P(SynthModeThreaded, AChangeRefusedForTheModeReadsNoOtherSoundUnderTheNameS
               128 + 17);
 }
 
+// The same lost change of mode, then at once a browser auditions combination B017 and the audition
+// is kept or thrown away: the instrument ends in combination play with the sound the editor shows
+// (B017, or the one the audition replaced), and took no program meant as a combination.
+TEST_P(SynthModeThreaded, AnAuditionAfterALostModeChangeEndsOnTheSoundShown) {
+    const unsigned char pmid = GetParam();
+    for (const bool keep : {true, false}) {
+        SCOPED_TRACE(keep ? "kept" : "thrown away");
+        Make(pmid, true, true);
+        ASSERT_TRUE(WaitIdle());
+        sim->With([](Sim::SimCore& core) {
+            core.AddFault(Sim::Fault::Make(Sim::FaultAction::Lost, Sim::Rx::ModeChange).Times(1));
+        });
+        synth->PutMode(kModeCombiPlay);
+        ASSERT_TRUE(synth->BeginAudition(AUDCTX_SOUND));
+        synth->PutCurSound({1, 17});
+        ASSERT_TRUE(synth->EndAudition(keep));
+        ASSERT_TRUE(RetryUntil([&] { return impl->OwedCount() == 0 && impl->IsIdle(); }))
+            << impl->OwedCount() << " record(s) still owed";
+        Settle();
+        ASSERT_TRUE(WaitIdle());
+
+        EXPECT_EQ(SimMode(), Sim::Mode::CombiPlay);
+        const SOUNDINDEX shown = synth->GetCurSound();
+        if (keep) {
+            EXPECT_EQ(shown.bank * 128 + shown.number, 128 + 17);
+        }
+        std::vector<Sim::ImageDiff> diffs = Diffs();
+        // The Tolva keeps no external-control sets.
+        if (pmid == kPmidTolva)
+            std::erase_if(diffs, [](const Sim::ImageDiff& d) { return d.area == Sim::Area::ExtControl; });
+        EXPECT_TRUE(diffs.empty()) << Sim::FormatDiffs(diffs);
+        EXPECT_EQ(impl->OwedCount(), 0u);
+        Drop();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Models, SynthModeThreaded, ::testing::Values(kPmidTolva, kPmidNerimo),
                          [](const ::testing::TestParamInfo<unsigned char>& i) {
                              return std::string(i.param == kPmidTolva ? "Tolva" : "Nerimo");

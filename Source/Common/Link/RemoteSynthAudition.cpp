@@ -72,7 +72,9 @@ SOUNDINDEX CRemoteSynthImpl::PutCurSound(const SOUNDINDEX& sound) {
     const unsigned char soundMode = m_soundMode.load();
     if (m_aud.kind.load() == AUDCTX_SOUND) {
         TRACE("RemoteSynth: PutCurSound(%d:%d) in audition mode\n", sound.bank, sound.number);
-        const bool sent = link->SendProgramChange(sound.bank, sound.number) >= 0;
+        // Not while the instrument's mode is in doubt: it would take the choice as a sound of another
+        // kind. A commit owes it.
+        const bool sent = !ModeInDoubt() && link->SendProgramChange(sound.bank, sound.number) >= 0;
         // Only the record: the edit buffer keeps the saved sound until the audition ends.
         CImageGuard g(this);
         // Not sent (no instrument yet), a commit owes it.
