@@ -384,7 +384,12 @@ QNRESULT CRemoteMIDIImpl::DoMessage(const SXMessage& m, const void* body, unsign
     if (r == QN_FAIL && m.keyLength != 0 && m_connected.load() && m_out.load() != nullptr) {
         // The read of the record again tells nothing of this message's refusal.
         const QNRESULT refusal = LinkLastRefusal();
-        OnChangeRefused(m);
+        // A sound's change refused for the mode: the instrument's current sound of that kind is not
+        // the one the editor names, and read back it would land under that name. Its owner puts the
+        // mode back and sends the sound instead.
+        const bool forMode = m.bytes[4] == SX_PARAMCHANGE && m.bytes[5] <= 4 && QN_IS_REFUSED(refusal) &&
+                             SXRefusedForMode(QnRefusedCode(refusal), QnRefusedReason(refusal));
+        if (!forMode) OnChangeRefused(m);
         SetLinkLastRefusal(refusal);
     }
     return r;

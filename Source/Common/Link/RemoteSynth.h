@@ -96,6 +96,7 @@ enum class CommandFault : uint8_t {
     CutShort,      // the link went away or the transfer was interrupted; why says which
     Cancelled,     // the user cancelled it: no error
     NoBackup,      // Restore Data before the instrument's memory was ever received whole
+    Auditioning,   // a receive of the current sound of the kind a browser auditions: it ends first
 };
 struct CommandOutcome {
     CommandFault fault = CommandFault::None;

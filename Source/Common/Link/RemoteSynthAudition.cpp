@@ -72,7 +72,9 @@ SOUNDINDEX CRemoteSynthImpl::PutCurSound(const SOUNDINDEX& sound) {
     const unsigned char soundMode = m_soundMode.load();
     if (m_aud.kind.load() == AUDCTX_SOUND) {
         TRACE("RemoteSynth: PutCurSound(%d:%d) in audition mode\n", sound.bank, sound.number);
-        const bool sent = link->SendProgramChange(sound.bank, sound.number) >= 0;
+        // Not while the instrument's mode is in doubt: it would take the choice as a sound of another
+        // kind. A commit owes it.
+        const bool sent = !ModeInDoubt() && link->SendProgramChange(sound.bank, sound.number) >= 0;
         // Only the record: the edit buffer keeps the saved sound until the audition ends.
         CImageGuard g(this);
         // Not sent (no instrument yet), a commit owes it.
@@ -92,6 +94,7 @@ SOUNDINDEX CRemoteSynthImpl::PutCurSound(const SOUNDINDEX& sound) {
         return GetCurSound();
     }
     TRACE("RemoteSynth: PutCurSound(%d:%d)\n", sound.bank, sound.number);
+    // The editor's mode is the instrument's once nothing of it is in doubt (below).
     const unsigned char mode = GetMode();
     const bool inMode = TakesSoundOf(mode, soundMode);
     // The instrument cannot take it now (it does not answer, or a transfer runs): the editor shows the
@@ -117,9 +120,24 @@ SOUNDINDEX CRemoteSynthImpl::PutCurSound(const SOUNDINDEX& sound) {
         return GetCurSound();
     };
     if (!CanSendNow()) return keep();
+    // The instrument's mode owed (its change lost on the wire) or unknown: a choice sent now would
+    // pick a sound of the mode it is in, and an edit of the sound would be refused. The choice is owed
+    // with the mode, and the send puts the mode back first, then makes the choice and sends the sound.
+    if (ModeInDoubt()) {
+        const SOUNDINDEX shown = keep();
+        Post(kEvJobsIdle, 0, true);
+        return shown;
+    }
     // Answering, it goes through the sound's play mode even from its edit mode.
     const bool switched = soundMode != 255 && soundMode != mode;
-    if (switched && !QN_SUCCEEDED(link->SendModeChange(soundMode)) && !inMode) {
+    // A switch not answered leaves the mode unknown: owed, it is put back before anything else goes.
+    auto doubt = [&] {
+        if (!m_modeUnknown.load()) return;
+        Owe(RecordId{RecArea::Mode, 0});
+        Post(kEvJobsIdle, 0, true);
+    };
+    if (switched && !QN_SUCCEEDED(SwitchMode(soundMode)) && !inMode) {
+        doubt();
         PollOnce();  // whether it answers again is looked at now, not a poll period later
         return keep();
     }
@@ -134,12 +152,16 @@ SOUNDINDEX CRemoteSynthImpl::PutCurSound(const SOUNDINDEX& sound) {
         const SOUNDINDEX pair = link->GetBnkPgmPair();
         TakeProgramChange(pair.bank, pair.number, false);
     }
-    if (switched) link->SendModeChange(mode);
+    if (switched) SwitchMode(mode);
+    doubt();
     return GetCurSound();
 }
 
-void CRemoteSynthImpl::SendModeIfNeeded(unsigned char mode) {
-    if (m_link && m_link->GetMode() != mode) m_link->SendModeChange(mode);
+bool CRemoteSynthImpl::SendModeIfNeeded(unsigned char mode) {
+    // The link's mode is the instrument's only while no switch went unanswered.
+    if (!m_link) return false;
+    if (!m_modeUnknown.load() && m_link->GetMode() == mode) return true;
+    return QN_SUCCEEDED(SwitchMode(mode));
 }
 
 bool CRemoteSynthImpl::BeginAudition(AUDCTX context) {

@@ -744,6 +744,13 @@ bool CRemoteSynthImpl::RunToldCommand(int command, int item, int bank, int numbe
                                       const std::vector<uint32_t>& posted) {
     const bool connected = m_connected.load();
     const bool online = m_online.load();
+    // While an audition holds the current sound of its kind, the instrument's dump of it is not
+    // taken: the receive would answer success and bring nothing.
+    if (command == kCmdRequestSounds && (flags & 1) && item >= kModeCombiPlay && item <= kModeMulti &&
+        AuditionHolds(SoundModeOf(static_cast<unsigned char>(item)))) {
+        SetCommandOutcome({CommandFault::Auditioning, "a browser auditions that kind of sound", {}});
+        return false;
+    }
     TransferFaultScope scope(boxed);
     const bool done = RunCommand(command, item, bank, number, flags, posted);
     const TransferFaults& f = scope.faults;
@@ -981,6 +988,16 @@ QNRESULT CRemoteSynthImpl::SwitchMode(unsigned char mode) {
     else if (!QN_IS_REFUSED(LinkLastRefusal()) && !LastRequestNotMade())
         m_modeUnknown.store(true);
     return r;
+}
+
+bool CRemoteSynthImpl::ModeInDoubt() {
+    if (m_modeUnknown.load()) return true;
+    IRemoteMIDI* link = m_link;
+    const int linkMode = link ? link->GetMode() : -1;
+    CImageGuard g(this);
+    // Owed, the mode may still be the editor's: the instrument took it since (a switch answered, its
+    // poll's answer), and its send is a formality.
+    return m_owed.IsOwed(RecordId{RecArea::Mode, 0}) && linkMode != m_image->mode;
 }
 
 void CRemoteSynthImpl::SendCurrentSounds(SendRun& run) {

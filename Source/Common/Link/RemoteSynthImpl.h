@@ -475,7 +475,8 @@ private:
     std::vector<uint8_t> Snapshot(unsigned offset, unsigned size);
 
     // Audition.
-    void SendModeIfNeeded(unsigned char mode);
+    // Puts the instrument in mode unless it is known to be there; false when it did not take it.
+    bool SendModeIfNeeded(unsigned char mode);
     void DiscardSoundAudition();
     void CommitSoundAudition();
     void DiscardArrayAudition();
@@ -589,6 +590,9 @@ private:
     void SendCurrentSounds(SendRun& run);
     // The send's switch of the instrument's mode; one not answered leaves its mode unknown.
     QNRESULT SwitchMode(unsigned char mode);
+    // The instrument's mode is owed or unknown (any thread): what depends on it (a sound chosen, an
+    // edit of a current sound) waits for the send that puts it back.
+    bool ModeInDoubt();
     // A transfer command, run by ExecCommand (a job, unless it transfers nothing); posted: the change
     // counts when the user asked for it (what changed since is newer than a receive).
     bool RunCommand(int command, int item, int bank, int number, int flags,

@@ -33,6 +33,10 @@ bool RecordOfParamMode(unsigned char mode, RecordId* id) {
 // Program play's performance-editor rows: offsets the instrument applies to its program.
 constexpr int kPerformanceRows = 8;
 
+bool IsCurrentSound(RecordId id) {
+    return id.area == RecArea::CurProgram || id.area == RecArea::CurCombi || id.area == RecArea::CurMulti;
+}
+
 // A change that did not reach the instrument: not heard, not sent, or cut off by a transfer. A
 // refusal (the instrument answered with an error) is not: the link reads the record back instead.
 bool NotTaken(QNRESULT r, bool answered) {
@@ -57,6 +61,13 @@ QNRESULT CRemoteSynthImpl::SectionLink::Change(RecordId record, std::function<QN
     o.Unfollow(record);
     if (t_newsOfALoad) {
         o.Owe(record);
+        return QN_FAIL;
+    }
+    // The instrument's mode owed or unknown: in another mode it would refuse the change (or apply it to
+    // another sound). The record is owed and goes whole once the mode is back.
+    if (record.area != RecArea::Realtime && o.ModeInDoubt()) {
+        o.Owe(record);
+        if (o.CanSendNow()) o.Post(kEvJobsIdle, 0, true);
         return QN_FAIL;
     }
     if (o.CanQueueChange()) {
@@ -85,6 +96,17 @@ QNRESULT CRemoteSynthImpl::SectionLink::Change(RecordId record, std::function<QN
 }
 
 void CRemoteSynthImpl::TakeChange(RecordId record, QNRESULT r) {
+    const QNRESULT refusal = LinkLastRefusal();
+    if (QN_FAILED(r) && IsCurrentSound(record) && QN_IS_REFUSED(refusal) &&
+        SXRefusedForMode(QnRefusedCode(refusal), QnRefusedReason(refusal))) {
+        // The instrument is in another mode than the link named: the mode is unknown, and the send puts
+        // it back, then the sound as the editor has it.
+        m_modeUnknown.store(true);
+        Owe(record);
+        Owe(RecordId{RecArea::Mode, 0});
+        Post(kEvJobsIdle, 0, true);
+        return;
+    }
     if (QN_FAILED(r) && NotTaken(r, m_online.load() && m_connected.load())) {
         Owe(record);
     } else if (record.area != RecArea::Realtime && HeldBack(record)) {

@@ -213,6 +213,11 @@ const char* SXDumpRcvTrace(SXDump dump);
 // The trace text for the reason code of a write error, load error or format error ("%u" is the code).
 const char* SXReasonText(uint8_t code, unsigned reason);
 
+// Whether a write or load error says the instrument is in another mode than the message needs.
+constexpr bool SXRefusedForMode(uint8_t code, unsigned reason) {
+    return (code == SX_WRITEERROR || code == SX_LOADERROR) && reason == 2;
+}
+
 // Whether a reply signature (F0 42 3g 7A code) names a dump: the answer to a dump request.
 bool SXSigIsDump(const SXSig& reply);
 
