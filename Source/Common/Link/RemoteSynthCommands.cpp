@@ -133,6 +133,7 @@ bool CRemoteSynthImpl::RunCommand(int command, int item, int bank, int number, i
             auto scratch = std::make_unique<CHUNK_REMOTESYNTH>();
             CopyImage(scratch.get());
             if (!ReadState(scratch.get())) return false;
+            const CUsersReceive users;
             if (!ReceiveInto(scratch.get(), true, "Receiving...")) return false;
             TakeAsked(*scratch, AllDumpRecords(m_model) | SoundsAndMode(), posted);
             OnApplyAll();
@@ -424,6 +425,8 @@ bool CRemoteSynthImpl::ReceiveAsked(const RecordSet& asked, const std::function<
     CopyImage(scratch.get());
     // A current sound comes under the number the instrument has it under.
     if ((asked & SoundsAndMode()).any() && !ReadState(scratch.get())) return false;
+    // The user asked for the instrument's records: an answer that comes too late is taken still.
+    const CUsersReceive users;
     if (!ReceiveThrough(scratch.get(), request)) return false;
     TellRecords(TakeAsked(*scratch, asked, changes));
     return true;

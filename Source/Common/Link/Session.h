@@ -171,8 +171,9 @@ public:
     // did not come (a time-out, a cancel). The instrument may still send that answer, later.
     bool LeftUnanswered();
 
-    // MIDI read thread: a complete message (reply, error reply) and every piece of a dump.
-    void NotifyEndRX(const void* bytes, size_t length, QNRESULT result);
+    // MIDI read thread: a complete message (reply, error reply) and every piece of a dump. NotifyEndRX:
+    // whether the message ended the running session.
+    bool NotifyEndRX(const void* bytes, size_t length, QNRESULT result);
     void NotifyPosRX(const void* bytes, size_t length, unsigned received);
     void NotifyPosTX(unsigned sent);
     void NotifyPosTask(unsigned total, unsigned position, const char* text);
@@ -211,10 +212,6 @@ private:
     unsigned m_bodyLength = 0;
     unsigned m_replySize = 0;
     SXSig m_reply;
-    // The start of the reply that names its kind (the frame and the function code): a message of that
-    // kind that is not the reply is arriving before it.
-    static constexpr size_t kReplyKindLength = 5;
-    SXSig m_replyKind;
     SXSig m_error;
     QNRESULT m_refusal = 0;         // under m_lock
     bool m_answered = false;        // under m_lock: a reply or error reply ended the running session
