@@ -220,6 +220,19 @@ TEST_P(RemoteMIDIAnswersThreaded, ARequestWaitsOnWhileAnotherKindOfDumpArrives) 
     EXPECT_TRUE(dumps[1].asked);
 }
 
+// A retry's pause follows the wire's pace: the link tells the pace its last long send went at, the
+// slowest wire's until one went.
+constexpr unsigned kSlowMicrosPerByte = 600;
+
+TEST_P(RemoteMIDIAnswersThreaded, TheLinkTellsThePaceOfItsLastLongSend) {
+    // The ports take the pause when they open.
+    loopback.SetExclusivePauseMicrosPerByte(kSlowMicrosPerByte);
+    Start(GetParam());
+    EXPECT_EQ(link->WireMicrosPerByte(), 320u);
+    ASSERT_EQ(SendKit(3, 1), QS_OK);
+    EXPECT_GE(link->WireMicrosPerByte(), kSlowMicrosPerByte * 9 / 10);
+}
+
 INSTANTIATE_TEST_SUITE_P(Models, RemoteMIDIAnswersThreaded, ::testing::Values(kPmidTolva, kPmidNerimo),
                          [](const auto& info) { return ModelName(info.param); });
 

@@ -30,6 +30,8 @@ constexpr int kLaterThanTheShortWaitMs = 3000;
 constexpr unsigned kSlowPauseUsPerByte = 500;
 // Later than the wait for a dump's acknowledgement (a second): the next dump is still going out.
 constexpr int kWhileTheNextDumpGoesOutMs = 2000;
+// Later than the wait for a dump's acknowledgement (a second), well within the fence's.
+constexpr int kLateAckMs = 1500;
 
 class LateAnswerFixture : public StreamSynthFixture {
 protected:
@@ -171,6 +173,30 @@ TEST_P(SynthLateAnswerThreaded, AnAcknowledgementAnsweredLateIsNoAnswerToTheDump
         EXPECT_TRUE(SimRecordIs(Sim::Area::DrumKit, static_cast<int>(kit),
                                 shown->Bytes() + kAreaDrumKits.At(kit), kSizeDrumKit))
             << "drum kit " << kit << " did not reach the instrument";
+}
+
+// A load's drum kit is acknowledged after the link stopped waiting (a second), and nothing else was
+// left unanswered: the instrument answers in order, so that acknowledgement, coming before the wire is
+// known clear, answers the kit. It counts as taken: nothing is owed, nothing told, and the kit goes
+// once.
+TEST_P(SynthLateAnswerThreaded, AnAcknowledgementBeforeTheWireIsClearAnswersItsDump) {
+    const unsigned char pmid = GetParam();
+    Make(pmid, true, true);
+    ASSERT_TRUE(WaitIdle());
+    told.clear();
+    const size_t before = sim->With([](Sim::SimCore& c) { return c.ReceivedOf(Sim::Code::DrumKitDump); });
+
+    Late(Sim::Code::DrumKitDump, kLateAckMs);
+    ASSERT_TRUE(Load(StreamOf(pmid, *KnownImage(814), FTYPE_DKIT, 6), 6));
+    const auto shown = Image();
+    ASSERT_TRUE(PumpUntil([&] { return impl->IsIdle(); }, 30000));
+    LetTheLateAnswerArrive();
+    EXPECT_FALSE(HasRecord(impl->OwedRecords(), {RecArea::DrumKit, 6})) << "the acknowledged kit is owed";
+    EXPECT_TRUE(told.empty()) << told.front();
+    OwedReachesTheInstrument();
+    EXPECT_EQ(sim->With([](Sim::SimCore& c) { return c.ReceivedOf(Sim::Code::DrumKitDump); }) - before, 1u)
+        << "the acknowledged kit was sent again";
+    EXPECT_TRUE(SimRecordIs(Sim::Area::DrumKit, 6, shown->Bytes() + kAreaDrumKits.At(6), kSizeDrumKit));
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, SynthLateAnswerThreaded, ::testing::Values(kPmidTolva, kPmidNerimo));

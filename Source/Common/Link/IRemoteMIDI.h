@@ -69,6 +69,9 @@ public:
     // The same: whether it is the late answer of a request that gave up (the user's receive takes it
     // as the instrument's record; the link's own request leaves what the editor owes).
     virtual bool DumpLate() const { return false; }
+    // The wire's pace as the link's last long send measured it, microseconds a byte; a DIN cable's
+    // (the slowest) until measured.
+    virtual unsigned WireMicrosPerByte() const { return 320; }
 
     // State. Each pointer may be null; out receives the output port's key, in the input port's.
     virtual bool GetConnectionState(MIDIDevKey* out, MIDIDevKey* in, DEVICEINQUIRYDATA* inquiry,

@@ -332,6 +332,11 @@ QNRESULT CRemoteMIDIImpl::DoSXSession(unsigned flags, unsigned txTotal, const vo
     return result;
 }
 
+unsigned CRemoteMIDIImpl::WireMicrosPerByte() const {
+    const unsigned measured = m_session.WireMicrosPerByte();
+    return measured != 0 ? measured : IRemoteMIDI::WireMicrosPerByte();
+}
+
 bool CRemoteMIDIImpl::FenceOwed() {
     CSLock lock(m_rulesLock);
     return m_rules.FenceOwed();

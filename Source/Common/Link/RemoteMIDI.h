@@ -56,6 +56,7 @@ public:
     bool DumpAsked() const override { return m_dumpAsked.load(); }
     bool DumpAnswers() const override { return m_dumpAnswers.load(); }
     bool DumpLate() const override { return m_dumpLate.load(); }
+    unsigned WireMicrosPerByte() const override;
 
     bool GetConnectionState(MIDIDevKey* out, MIDIDevKey* in, DEVICEINQUIRYDATA* inquiry,
                             MODEANDSTATE* state) const override;

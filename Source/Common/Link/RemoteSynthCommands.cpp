@@ -537,13 +537,14 @@ bool CRemoteSynthImpl::SendOwed(const char* text, const RecordSet* only) {
         const size_t failedBefore = outcome.failedParts.size();
         SendRecords(*image, owed, changes, text, &outcome, smaller);
         const uint32_t now = RetryTick();
+        const unsigned pace = link->WireMicrosPerByte();
         CImageGuard g(this);
         m_sending.reset();
         m_ledger.Refuse(outcome.refused & ~refusedBefore, changes);
         bool toldBefore = false;  // a command's box told of what gave up now
         for (size_t i = failedBefore; i < outcome.failedParts.size(); ++i) {
             const FailedPart& part = outcome.failedParts[i];
-            const RecordSet last = m_ledger.Fail(part.set, changes, part.bytes, now);
+            const RecordSet last = m_ledger.Fail(part.set, changes, part.bytes, now, pace);
             if ((last & ~m_ledger.ToldOf(last)).any())
                 outcome.gaveUp.push_back(part.name);
             else if (last.any())

@@ -1,6 +1,7 @@
 #include "Common/Link/Session.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 
 #include "Common/Model/ModelStrings.h"
@@ -523,7 +524,15 @@ void SXSessionCtx::Transmit(ISXOutput* output) {
     if (flags & SXF_TRANSMIT) {
         m_transmitting.store(true);
         output->LockPort();
+        const auto start = std::chrono::steady_clock::now();
         result = HandleSendSysex(output, session, header, hlen, body, blen);
+        // A send of a block or more, sent whole, tells the wire's pace (a retry's pause follows it).
+        if (result == QS_OK && hlen + blen >= kBlockSize) {
+            const auto us = std::chrono::duration_cast<std::chrono::microseconds>(
+                                std::chrono::steady_clock::now() - start)
+                                .count();
+            m_microsPerByte.store(std::max(1u, static_cast<unsigned>(us / (hlen + blen))));
+        }
         if (result != QS_OK) {
             // Close the interrupted message, so the instrument drops it.
             const uint8_t eox = 0xF7;

@@ -192,6 +192,9 @@ public:
     // Any thread: AbortForGood, and the transmission of the running session stops before its next
     // block.
     void AbortSessions();
+    // Any thread: the pace of the last send long enough to tell it (microseconds a byte, at least 1);
+    // 0 before one.
+    unsigned WireMicrosPerByte() const { return m_microsPerByte.load(); }
 
 private:
     QNRESULT HandleSendSysex(ISXOutput* output, uint64_t session, const uint8_t* header, unsigned hlen,
@@ -225,10 +228,11 @@ private:
     // The worker's hold on the session's buffers.
     std::mutex m_workerLock;
     std::condition_variable m_workerIdle;
-    uint64_t m_session = 0;            // number of the running session
-    bool m_taken = true;               // the worker has picked up (or may no longer pick up) this session
-    bool m_sending = false;            // the worker is inside Transmit for m_session
-    bool m_cancelSend = false;         // stop before the next block
+    uint64_t m_session = 0;     // number of the running session
+    bool m_taken = true;        // the worker has picked up (or may no longer pick up) this session
+    bool m_sending = false;     // the worker is inside Transmit for m_session
+    bool m_cancelSend = false;  // stop before the next block
+    std::atomic<unsigned> m_microsPerByte{0};
     ISXOutput* m_sendingTo = nullptr;  // the output the worker sends to now
 };
 
