@@ -1,6 +1,7 @@
 // One late acknowledgement of the whole memory: Send All, the instrument acknowledging the all-data
 // dump two seconds after the link's wait for it (ten seconds) has ended. Printed, never asserted:
-// - memories_sent: how many whole memories went to the instrument (the goal: at most 1.05);
+// - memories_sent: the bytes sent, in whole memories (a retry goes in smaller parts) (the goal: at
+//   most 1.05);
 // - idle_x_usb, idle_x_din: from the command until the link is idle with nothing owed, in memories'
 //   wire times at a USB-MIDI line's pace (32 us a byte) and at a DIN cable's (31,250 baud, 320 us a
 //   byte) (the goal: within 2).
@@ -48,12 +49,11 @@ void LateAckOfTheMemory(benchmark::State& state, unsigned char pmid) {
     if (!synth->Connect(false, false)) state.SkipWithError("no connection");
     auto* impl = static_cast<CRemoteSynthImpl*>(synth.get());
     const double memoryBytes = static_cast<double>(AllDumpSize(pmid)) * 8.0 / 7.0;
-    double memories = 0, seconds = 0, sentBytes = 0;
+    double seconds = 0, sentBytes = 0;
     bool idle = false, told = true;
     for (auto _ : state) {
         loop.RunUntil([&] { return impl->IsIdle(); }, 60000);
         sim.WaitIdle();
-        const size_t before = sim.With([](Sim::SimCore& c) { return c.ReceivedOf(Sim::Code::AllDump); });
         sim.With([](Sim::SimCore& c) {
             Sim::Fault late = Sim::Fault::Make(Sim::FaultAction::Delay, Sim::Code::AllDump);
             late.delayMs = kLateAckMs;
@@ -64,8 +64,6 @@ void LateAckOfTheMemory(benchmark::State& state, unsigned char pmid) {
         told = synth->ExecCommand(1, 0, 0, 0, 0);
         idle = loop.RunUntil([&] { return impl->IsIdle() && impl->OwedCount() == 0; }, kMostWaitMs);
         seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        memories = static_cast<double>(
-            sim.With([](Sim::SimCore& c) { return c.ReceivedOf(Sim::Code::AllDump); }) - before);
         sentBytes = 0;
         for (const CMidiLoopback::Sent& s : loopback.TakeSent())
             sentBytes += static_cast<double>(s.bytes.size());
@@ -74,8 +72,7 @@ void LateAckOfTheMemory(benchmark::State& state, unsigned char pmid) {
     auto idleTimes = [&](double microsPerByte) {
         return (sentBytes * microsPerByte / 1e6 + overhead) / (memoryBytes * microsPerByte / 1e6);
     };
-    state.counters["memories_sent"] = memories;
-    state.counters["bytes_sent_in_memories"] = sentBytes / memoryBytes;
+    state.counters["memories_sent"] = sentBytes / memoryBytes;
     state.counters["idle"] = idle ? 1 : 0;
     state.counters["send_all_succeeded"] = told ? 1 : 0;
     state.counters["idle_x_usb"] = idleTimes(kUsbMicrosPerByte);
