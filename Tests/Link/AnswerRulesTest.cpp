@@ -219,6 +219,19 @@ TEST_P(AnswerRulesFence, NothingGoesUntilAnAnswerShowsTheWireClear) {
 INSTANTIATE_TEST_SUITE_P(Cases, AnswerRulesFence, ::testing::ValuesIn(kFenceRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(AnswerRules, AHoldStandsWithoutAskingUntilTheInstrumentSendsSomething) {
+    CAnswerRules rules;
+    EXPECT_FALSE(rules.HoldStands(0));
+    rules.LeftUnanswered();
+    EXPECT_EQ(rules.AfterProbe(Probe::Inquiry, false, 100), Fence::AskPoll);
+    EXPECT_FALSE(rules.HoldStands(100)) << "held before the poll was asked";
+    EXPECT_EQ(rules.AfterProbe(Probe::Poll, false, 100), Fence::Hold);
+    EXPECT_TRUE(rules.HoldStands(100));
+    EXPECT_FALSE(rules.HoldStands(130)) << "the instrument sent something: it is asked again";
+    EXPECT_EQ(rules.AfterProbe(Probe::Inquiry, true, 130), Fence::Clear);
+    EXPECT_FALSE(rules.HoldStands(130));
+}
+
 TEST(AnswerRules, AConnectionClearsTheWireAndTheWindows) {
     CAnswerRules rules;
     rules.LeftUnanswered();

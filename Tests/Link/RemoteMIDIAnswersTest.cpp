@@ -110,6 +110,12 @@ TEST_P(RemoteMIDIFenceThreaded, TheNextMessageGoesOnlyOnceAnAnswerShowsTheWireCl
     EXPECT_EQ(Received(Sim::Code::DrumKitDump), row.nextGoes ? 2u : 1u)
         << (row.nextGoes ? "the next kit did not go" : "the next kit went with the wire not known clear");
     EXPECT_GE(Received(Sim::kInquiryCode), 2u) << "no inquiry cleared the wire";
+    if (row.nextGoes) return;
+    // Nothing came from the instrument since: it is not asked again, and nothing goes.
+    const size_t inquiries = Received(Sim::kInquiryCode);
+    EXPECT_LT(SendKit(11, 3), 0);
+    EXPECT_EQ(Received(Sim::kInquiryCode), inquiries) << "a silent instrument was asked again";
+    EXPECT_EQ(Received(Sim::Code::DrumKitDump), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RemoteMIDIFenceThreaded,

@@ -46,10 +46,16 @@ void CAnswerRules::UnclaimedAnswer(QNRESULT answer) {
     m_lateAnswer = answer;
 }
 
-CAnswerRules::Fence CAnswerRules::AfterProbe(Probe probe, bool answered) {
+CAnswerRules::Fence CAnswerRules::AfterProbe(Probe probe, bool answered, uint64_t heard) {
     if (!FenceOwed()) return Fence::Clear;
-    if (!answered) return probe == Probe::Inquiry ? Fence::AskPoll : Fence::Hold;
+    if (!answered) {
+        if (probe == Probe::Inquiry) return Fence::AskPoll;
+        m_held = true;
+        m_heardAtHold = heard;
+        return Fence::Hold;
+    }
     m_unanswered = 0;
+    m_held = false;
     return Fence::Clear;
 }
 
@@ -64,6 +70,7 @@ void CAnswerRules::Reset() {
     m_late.clear();
     m_unanswered = 0;
     m_hasLateAnswer = false;
+    m_held = false;
 }
 
 }  // namespace QorX0

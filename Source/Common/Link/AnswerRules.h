@@ -48,8 +48,12 @@ public:
     bool FenceOwed() const { return m_unanswered > 0; }
     // An acknowledgement (QS_OK) or refusal that no running message took.
     void UnclaimedAnswer(QNRESULT answer);
-    // What follows a probe of the fence, answered or not.
-    Fence AfterProbe(Probe probe, bool answered);
+    // What follows a probe of the fence, answered or not; heard counts what the instrument has sent
+    // so far (any measure that grows with each byte).
+    Fence AfterProbe(Probe probe, bool answered, uint64_t heard = 0);
+    // Before the fence's first probe: a hold stands, without asking again, while the instrument has
+    // sent nothing since (a silent instrument is not asked the same thing over and over).
+    bool HoldStands(uint64_t heard) const { return m_held && heard == m_heardAtHold; }
     // After the fence cleared: the answer the one message left unanswered got meanwhile (true, and
     // *answer set), if any; each is given once.
     bool TakeLateAnswer(QNRESULT* answer);
@@ -66,6 +70,8 @@ private:
     int m_unanswered = 0;
     bool m_hasLateAnswer = false;
     QNRESULT m_lateAnswer = 0;
+    bool m_held = false;
+    uint64_t m_heardAtHold = 0;
 };
 
 }  // namespace QorX0

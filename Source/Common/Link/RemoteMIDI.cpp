@@ -349,28 +349,34 @@ QNRESULT CRemoteMIDIImpl::ClearLateAcknowledgement(unsigned timeout) {
     // sent: what comes next may still be the late acknowledgement.
     // An instrument (or interface) that never answers the inquiry answers the poll, in order as well.
     TRACE("RemoteMIDI: an acknowledgement was missed; the wire is cleared first\n");
+    bool stands;
+    {
+        CSLock lock(m_rulesLock);
+        stands = m_rules.HoldStands(m_inputBytes.load());
+    }
     CAnswerRules::Probe probe = CAnswerRules::Probe::Inquiry;
-    for (;;) {
+    while (!stands) {
         const SXMessage ask =
             probe == CAnswerRules::Probe::Inquiry ? SXDeviceInquiry() : SXModeAndStateReq(GetGlobalChannel());
+        // The poll follows an inquiry that waited as long as the message did: it waits its own time.
+        const unsigned wait =
+            probe == CAnswerRules::Probe::Inquiry ? std::max(timeout, kClearingWaitMs) : kClearingWaitMs;
         const QNRESULT r = RunSession(ask.flags, ask.txSize, ask.bytes, ask.length, nullptr, 0, ask.replySize,
-                                      ask.reply, ask.error, std::max(timeout, kClearingWaitMs));
+                                      ask.reply, ask.error, wait);
         if (r < 0 && r != QN_TIMEOUT) return r;
         CAnswerRules::Fence next;
         {
             CSLock lock(m_rulesLock);
-            next = m_rules.AfterProbe(probe, r >= 0);
+            next = m_rules.AfterProbe(probe, r >= 0, m_inputBytes.load());
         }
         if (next == CAnswerRules::Fence::Clear) return QS_OK;
-        if (next == CAnswerRules::Fence::AskPoll) {
-            probe = CAnswerRules::Probe::Poll;
-            continue;
-        }
-        // Nothing went: no try of the message, which goes once the instrument answers again.
-        TRACE("RemoteMIDI: the wire is not clear; message not sent\n");
-        NoteTransferSilent();
-        return QN_FAIL;
+        if (next == CAnswerRules::Fence::Hold) break;
+        probe = CAnswerRules::Probe::Poll;
     }
+    // Nothing went: no try of the message, which goes once the instrument answers again.
+    TRACE("RemoteMIDI: the wire is not clear; message not sent\n");
+    NoteTransferSilent();
+    return QN_FAIL;
 }
 
 QNRESULT CRemoteMIDIImpl::RunSession(unsigned flags, unsigned txTotal, const void* header,
