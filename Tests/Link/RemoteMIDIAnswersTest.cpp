@@ -207,6 +207,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, RemoteMIDILateDumpThreaded,
                              return ModelName(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
                          });
 
+// The record asked for again and answered: the window of the request that gave up on it ends, and a
+// panel dump of it after that is the instrument's own.
+TEST_P(RemoteMIDIAnswersThreaded, ARecordAskedAgainAndAnsweredEndsItsLateWindow) {
+    Start(GetParam());
+    Fault(Sim::FaultAction::NoReply, Sim::Rx::DrumKitReq);
+    EXPECT_EQ(link->SendDrumkitDumpReq(5), QN_TIMEOUT);
+    EXPECT_EQ(link->SendDrumkitDumpReq(5), QS_OK);
+    ASSERT_TRUE(inst->sim.With([](Sim::SimCore& c) { return c.PanelDump(Sim::Area::DrumKit, 5); }));
+    ASSERT_TRUE(inst->sim.WaitIdle(10000));
+    ASSERT_TRUE(Eventually([&] { return recorder.DumpCount() == 2; }));
+    const Recorder::Dump panel = recorder.Dumps().back();
+    EXPECT_FALSE(panel.asked) << "the panel's kit 5 was set aside as a late answer";
+    EXPECT_FALSE(panel.late);
+}
+
 // ---- A request waits on while the instrument is visibly sending
 
 // A MIDI cable's pace: a drum kit's dump takes longer than the wait of a request for one record.

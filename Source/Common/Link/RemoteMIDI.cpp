@@ -938,7 +938,9 @@ void CRemoteMIDIImpl::HandleDump(const SXParsed& p, bool complete) {
     // record is no answer to it.
     // The late answer of the user's own receive is the instrument's record, as the user asked.
     const bool asked = m_session.Awaits(m_rcv.Raw(), m_rcv.RawSize());
-    const CAnswerRules::Late late = asked ? CAnswerRules::Late::No : TakeLateDump(p);
+    // A request asked for the record again and got it: the window of the one that gave up ends too.
+    const CAnswerRules::Late window = TakeLateDump(p);
+    const CAnswerRules::Late late = asked ? CAnswerRules::Late::No : window;
     m_dumpAnswers.store(asked);
     m_dumpAsked.store(asked || late == CAnswerRules::Late::SetAside);
     m_dumpLate.store(late != CAnswerRules::Late::No);
