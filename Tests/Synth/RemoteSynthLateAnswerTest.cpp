@@ -366,10 +366,11 @@ INSTANTIATE_TEST_SUITE_P(Models, SynthPanelAfterFailedReceiveThreaded,
                                             ::testing::ValuesIn(kPanelAfterFailedReceive)),
                          ModelAndRowName());
 
-// A receive of one record waits for the dump of that record alone. A dump of another record that the
-// instrument sends first (edited on its panel and dumped as the request arrives) is the instrument's
-// own word: it is taken as such, and the receive goes on waiting for its own answer, which the
-// instrument sends after it.
+// A receive of one record waits for the dump of that record alone. A dump of another record, of any
+// kind, that the instrument sends first (edited on its panel and dumped as the request arrives) is
+// the instrument's own word: it is taken as such, and the receive goes on waiting while it arrives
+// for its own answer, which the instrument sends after it: it never says "unchanged" and then
+// changes the record untold.
 constexpr int kCmdRequestSounds = 4;
 constexpr unsigned kBankB = 1;
 
@@ -404,6 +405,10 @@ const PanelFirst kPanelFirst[] = {
     {"ProgramB005PanelB009", kCmdRequestSounds, kModeProgPlay, kBankB, 5, 2, Sim::Rx::ProgReq,
      Sim::Area::Program, kBankB * 128 + 5, kAreaPrograms.At(kBankB, 5), kSizeProgram, Sim::Area::Program,
      kBankB * 128 + 9, kAreaPrograms.At(kBankB, 9), kSizeProgram, false},
+    // Another kind, longer on the wire than the request's wait: the wait goes on while it arrives.
+    {"ProgramB005PanelKit7", kCmdRequestSounds, kModeProgPlay, kBankB, 5, 2, Sim::Rx::ProgReq,
+     Sim::Area::Program, kBankB * 128 + 5, kAreaPrograms.At(kBankB, 5), kSizeProgram, Sim::Area::DrumKit, 7,
+     kAreaDrumKits.At(7), kSizeDrumKit, false},
 };
 
 class SynthAskedAnswerThreaded : public LateAnswerFixture,
