@@ -14,6 +14,7 @@
 #include <tuple>
 
 #include "Common/Link/Session.h"
+#include "Common/Link/TransferFaults.h"
 #include "Common/Model/SynthData.h"
 #include "Link/DumpBytes.h"
 #include "RemoteMIDIFixture.h"
@@ -149,7 +150,22 @@ TEST_P(RemoteMIDIAnswersThreaded, AnUnansweredMessageStaysUnansweredOnTheJobsThr
     const LinkJobScope job(&cancelled);
     Fault(Sim::FaultAction::NoReply, Sim::Code::DrumKitDump);
     EXPECT_EQ(SendKit(3, 1), QN_TIMEOUT);
+    EXPECT_FALSE(LastRequestNotMade());
     EXPECT_EQ(SendKit(9, 2), QS_OK);
+}
+
+// The instrument falls silent after the message: the fence that follows it at once is not answered
+// either. The message went and got no answer (a try of it), whatever the fence met.
+TEST_P(RemoteMIDIAnswersThreaded, AMessageUnansweredIsSentAndUnansweredWhenTheFenceIsNotAnswered) {
+    Start(GetParam());
+    const std::atomic<bool> cancelled{false};
+    const LinkJobScope job(&cancelled);
+    Fault(Sim::FaultAction::NoReply, Sim::Code::DrumKitDump);
+    Fault(Sim::FaultAction::NoReply, Sim::kInquiryCode, 0, 0);
+    Fault(Sim::FaultAction::NoReply, Sim::Rx::ModeAndStateReq, 0, 0);
+    EXPECT_EQ(SendKit(3, 1), QN_TIMEOUT);
+    EXPECT_FALSE(LastRequestNotMade()) << "the kit that went counts as not sent";
+    EXPECT_EQ(Received(Sim::Code::DrumKitDump), 1u);
 }
 
 // ---- A late dump is the answer of the request for its very record only

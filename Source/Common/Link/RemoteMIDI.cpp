@@ -319,7 +319,12 @@ QNRESULT CRemoteMIDIImpl::DoSXSession(unsigned flags, unsigned txTotal, const vo
     }
     // On the jobs' thread the wait goes on through the fence at once: the instrument answers in order,
     // so an acknowledgement or refusal that comes before the wire is clear is this message's.
-    if (result != QN_TIMEOUT || !InLinkJob() || ClearLateAcknowledgement(timeout) < 0) return result;
+    if (result != QN_TIMEOUT || !InLinkJob()) return result;
+    if (ClearLateAcknowledgement(timeout) < 0) {
+        // The message itself went and got no answer: that, not the fence's, is its result.
+        NoteTransferResult(result, 0, m_connected.load());
+        return result;
+    }
     QNRESULT late;
     {
         CSLock lock(m_rulesLock);
