@@ -24,6 +24,7 @@
 #include "Linux/RunLoop.h"
 #include "Linux/SysTick.h"
 #include "Support/SimLoopback.h"
+#include "Support/SimProtocol.h"
 #include "Support/TempConfigHome.h"
 
 // Counts the allocations of each thread, to show which paths allocate on the caller's thread. (The replaced
@@ -280,6 +281,69 @@ void BM_ReceiveAllPacedNerimo(benchmark::State& state) {
     ReceiveAllPaced(state, kPmidNerimo);
 }
 BENCHMARK(BM_ReceiveAllPacedNerimo)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// One late acknowledgement of the whole memory: Send All, the instrument acknowledging the all-data
+// dump two seconds after the link's wait for it (ten seconds) has ended. Printed, never asserted:
+// - memories_sent: the bytes sent, in whole memories (a retry goes in smaller parts) (the goal: at
+//   most 1.05);
+// - idle_x_usb, idle_x_din: from the command until the link is idle with nothing owed, in memories'
+//   wire times at a USB-MIDI line's pace (32 us a byte) and at a DIN cable's (the goal: within 2).
+// The loopback runs at a fraction of those paces and the measured time over the wire time (the late
+// answer's wait included) is projected onto each, as above; TOLVA_BENCH_FULL_DIN=1 runs at DIN pace.
+void LateAckOfTheMemory(benchmark::State& state, unsigned char pmid) {
+    constexpr double kUsbMicrosPerByte = 32.0;
+    // The link's wait for a dump that shows its progress, and two seconds more.
+    constexpr int kLateAckMs = 12000;
+    // Longer than any retry pause of a fast wire: not idle by then counts as not idle.
+    constexpr uint32_t kMostWaitMs = 120000;
+    const bool full = std::getenv("TOLVA_BENCH_FULL_DIN") != nullptr;
+    const unsigned pace = full ? 320u : 4u;  // microseconds per byte on the loopback
+    Rig rig(pmid, pace);
+    if (!rig.connected) {
+        state.SkipWithError("no connection");
+        return;
+    }
+    auto* impl = static_cast<CRemoteSynthImpl*>(rig.synth.get());
+    const double memoryBytes = static_cast<double>(AllDumpSize(pmid)) * 8.0 / 7.0;
+    double seconds = 0, sentBytes = 0;
+    bool idle = false, succeeded = true;
+    for (auto _ : state) {
+        rig.loop.RunUntil([&] { return impl->IsIdle(); }, 60000);
+        rig.sim.WaitIdle();
+        rig.sim.With([](Sim::SimCore& c) {
+            Sim::Fault late = Sim::Fault::Make(Sim::FaultAction::Delay, Sim::Code::AllDump);
+            late.delayMs = kLateAckMs;
+            c.AddFault(late);
+        });
+        rig.loopback.TakeSent();
+        const auto start = std::chrono::steady_clock::now();
+        succeeded = rig.synth->ExecCommand(1, 0, 0, 0, 0);
+        idle = rig.loop.RunUntil([&] { return impl->IsIdle() && impl->OwedCount() == 0; }, kMostWaitMs);
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        sentBytes = 0;
+        for (const CMidiLoopback::Sent& s : rig.loopback.TakeSent())
+            sentBytes += static_cast<double>(s.bytes.size());
+    }
+    const double overhead = seconds - sentBytes * pace / 1e6;
+    auto idleTimes = [&](double microsPerByte) {
+        return (sentBytes * microsPerByte / 1e6 + overhead) / (memoryBytes * microsPerByte / 1e6);
+    };
+    state.counters["memories_sent"] = sentBytes / memoryBytes;
+    state.counters["idle"] = idle ? 1 : 0;
+    state.counters["send_all_succeeded"] = succeeded ? 1 : 0;
+    state.counters["idle_x_usb"] = idleTimes(kUsbMicrosPerByte);
+    state.counters["idle_x_din"] = idleTimes(kDinMicrosPerByte);
+}
+
+void BM_LateAckOfTheMemoryTolva(benchmark::State& state) {
+    LateAckOfTheMemory(state, kPmidTolva);
+}
+BENCHMARK(BM_LateAckOfTheMemoryTolva)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+void BM_LateAckOfTheMemoryNerimo(benchmark::State& state) {
+    LateAckOfTheMemory(state, kPmidNerimo);
+}
+BENCHMARK(BM_LateAckOfTheMemoryNerimo)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 // Short messages through RTMIDIOut on the calling thread (the host's audio thread), due now, in
 // blocks of 64 as a host's audio block brings them; between blocks the output's own thread empties

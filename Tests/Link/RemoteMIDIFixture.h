@@ -29,6 +29,9 @@ public:
         int a = -1;
         int b = -1;
         Bytes data;
+        // What the link said of it, inside the callback.
+        bool asked = true;
+        bool late = false;
     };
 
     std::vector<Dump> Dumps() {
@@ -63,38 +66,38 @@ public:
         return 0;
     }
     int OnRcvModeAndState(QorX0::IRemoteMIDI*, const QorX0::MODEANDSTATE*) override { return result; }
-    int OnRcvCurProgDump(QorX0::IRemoteMIDI*, const void* d, unsigned n) override {
-        return Add("curprog", -1, -1, d, n);
+    int OnRcvCurProgDump(QorX0::IRemoteMIDI* l, const void* d, unsigned n) override {
+        return Add(l, "curprog", -1, -1, d, n);
     }
-    int OnRcvProgDump(QorX0::IRemoteMIDI*, int bank, int number, const void* d, unsigned n) override {
-        return Add("prog", bank, number, d, n);
+    int OnRcvProgDump(QorX0::IRemoteMIDI* l, int bank, int number, const void* d, unsigned n) override {
+        return Add(l, "prog", bank, number, d, n);
     }
-    int OnRcvCurCombiDump(QorX0::IRemoteMIDI*, const void* d, unsigned n) override {
-        return Add("curcombi", -1, -1, d, n);
+    int OnRcvCurCombiDump(QorX0::IRemoteMIDI* l, const void* d, unsigned n) override {
+        return Add(l, "curcombi", -1, -1, d, n);
     }
-    int OnRcvCombiDump(QorX0::IRemoteMIDI*, int bank, int number, const void* d, unsigned n) override {
-        return Add("combi", bank, number, d, n);
+    int OnRcvCombiDump(QorX0::IRemoteMIDI* l, int bank, int number, const void* d, unsigned n) override {
+        return Add(l, "combi", bank, number, d, n);
     }
-    int OnRcvCurMultiDump(QorX0::IRemoteMIDI*, const void* d, unsigned n) override {
-        return Add("curmulti", -1, -1, d, n);
+    int OnRcvCurMultiDump(QorX0::IRemoteMIDI* l, const void* d, unsigned n) override {
+        return Add(l, "curmulti", -1, -1, d, n);
     }
-    int OnRcvMultiDump(QorX0::IRemoteMIDI*, int index, const void* d, unsigned n) override {
-        return Add("multi", index, -1, d, n);
+    int OnRcvMultiDump(QorX0::IRemoteMIDI* l, int index, const void* d, unsigned n) override {
+        return Add(l, "multi", index, -1, d, n);
     }
-    int OnRcvGlobalDump(QorX0::IRemoteMIDI*, const void* d, unsigned n) override {
-        return Add("global", -1, -1, d, n);
+    int OnRcvGlobalDump(QorX0::IRemoteMIDI* l, const void* d, unsigned n) override {
+        return Add(l, "global", -1, -1, d, n);
     }
-    int OnRcvDrumkitDump(QorX0::IRemoteMIDI*, int index, const void* d, unsigned n) override {
-        return Add("drumkit", index, -1, d, n);
+    int OnRcvDrumkitDump(QorX0::IRemoteMIDI* l, int index, const void* d, unsigned n) override {
+        return Add(l, "drumkit", index, -1, d, n);
     }
-    int OnRcvArpPatternDump(QorX0::IRemoteMIDI*, int index, const void* d, unsigned n) override {
-        return Add("arppattern", index, -1, d, n);
+    int OnRcvArpPatternDump(QorX0::IRemoteMIDI* l, int index, const void* d, unsigned n) override {
+        return Add(l, "arppattern", index, -1, d, n);
     }
-    int OnRcvExtControlDump(QorX0::IRemoteMIDI*, int index, const void* d, unsigned n) override {
-        return Add("extcontrol", index, -1, d, n);
+    int OnRcvExtControlDump(QorX0::IRemoteMIDI* l, int index, const void* d, unsigned n) override {
+        return Add(l, "extcontrol", index, -1, d, n);
     }
-    int OnRcvAllDump(QorX0::IRemoteMIDI*, const void* d, unsigned n) override {
-        return Add("all", -1, -1, d, n);
+    int OnRcvAllDump(QorX0::IRemoteMIDI* l, const void* d, unsigned n) override {
+        return Add(l, "all", -1, -1, d, n);
     }
     int OnRcvMasterVolumeChange(QorX0::IRemoteMIDI*, unsigned) override { return 0; }
     int OnRcvModeChange(QorX0::IRemoteMIDI*, unsigned char) override {
@@ -112,10 +115,11 @@ public:
     int OnRcvExtControlParamChange(QorX0::IRemoteMIDI*, unsigned, int, int) override { return result; }
 
 private:
-    int Add(const char* kind, int a, int b, const void* d, unsigned n) {
+    int Add(QorX0::IRemoteMIDI* l, const char* kind, int a, int b, const void* d, unsigned n) {
         std::lock_guard<std::mutex> lock(m_lock);
-        m_dumps.push_back(
-            {kind, a, b, Bytes(static_cast<const uint8_t*>(d), static_cast<const uint8_t*>(d) + n)});
+        m_dumps.push_back({kind, a, b,
+                           Bytes(static_cast<const uint8_t*>(d), static_cast<const uint8_t*>(d) + n),
+                           l->DumpAsked(), l->DumpLate()});
         return result;
     }
 

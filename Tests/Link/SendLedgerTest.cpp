@@ -270,4 +270,20 @@ TEST_P(SendLedger, AGiveUpIsToldOnceUntilSomethingGetsThrough) {
 
 INSTANTIATE_TEST_SUITE_P(BothModels, SendLedger, ::testing::Values(kPmidTolva, kPmidNerimo));
 
+// A retry's pause follows the wire's pace: the whole memory failing on a USB line waits about its
+// wire time there (tens of seconds), not the five minutes it takes on a DIN cable.
+TEST(SendLedger, ARetrysPauseFollowsTheWiresPace) {
+    constexpr size_t kMemoryBytes = 960000;
+    constexpr uint32_t kLongestDoubling = 16000;
+    for (const unsigned pace : {32u, CSendLedger::kSlowestMicrosPerByte}) {
+        SCOPED_TRACE(std::to_string(pace) + " us a byte");
+        const uint64_t wireMs = static_cast<uint64_t>(kMemoryBytes) * pace / 1000;
+        for (int tries = 1; tries < CSendLedger::kTries; ++tries) {
+            const uint32_t pause = CSendLedger::PauseMs(tries, kMemoryBytes, pace);
+            EXPECT_GE(pause, wireMs) << "shorter than the part takes on the wire";
+            EXPECT_LE(pause, wireMs + kLongestDoubling) << "the pause of a slower wire";
+        }
+    }
+}
+
 }  // namespace

@@ -414,8 +414,8 @@ TEST_F(SessionThreaded, DialogInactivityTimeOutRestartsWithProgress) {
 }
 
 // A request for drum kit 5 waits for kit 5's dump alone. Kit 7's dump, arriving first (the
-// instrument's own), keeps the wait going while it arrives and ends nothing; kit 5's ends it. Pieces
-// of another kind's dump are no sign of the answer: the wait runs out.
+// instrument's own), keeps the wait going while it arrives and ends nothing; kit 5's ends it. So does
+// a dump of another kind (a program from the panel): the instrument answers in order, after it.
 TEST_F(SessionThreaded, ADumpOfAnotherRecordKeepsTheWaitButIsNoAnswer) {
     const SXMessage request = SXDrumkitDumpReq(0, 5);
     constexpr int kPieces = 40;  // one each 40 ms
@@ -426,7 +426,8 @@ TEST_F(SessionThreaded, ADumpOfAnotherRecordKeepsTheWaitButIsNoAnswer) {
         const Bytes& arriving;
         QNRESULT result;
     };
-    for (const Row& row : {Row{"kit 7, then kit 5", kit7, QS_OK}, Row{"a program", program, QN_TIMEOUT}}) {
+    for (const Row& row :
+         {Row{"kit 7, then kit 5", kit7, QS_OK}, Row{"a program, then kit 5", program, QS_OK}}) {
         SCOPED_TRACE(row.name);
         ASSERT_EQ(session.Begin(request.flags, request.txSize, request.bytes, request.length, nullptr, 0,
                                 request.replySize, request.reply, request.error),

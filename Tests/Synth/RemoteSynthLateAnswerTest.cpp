@@ -1,6 +1,8 @@
-// An answer that comes after the editor stopped waiting for it is not the instrument's own word: the
-// request failed and was reported so, and the dump arriving afterwards changes nothing the editor
-// owes the instrument. What is owed reaches the instrument afterwards, so that the two agree.
+// An answer that comes after the editor stopped waiting for it: the request failed and was reported
+// so. The late answer of a request the editor made by itself changes nothing the editor owes the
+// instrument, and the user hears that it was set aside; the late answer of the user's own receive is
+// the instrument's record the user asked for: it is taken, and the user hears that it came. What is
+// owed reaches the instrument afterwards, so that the two agree.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -28,6 +30,8 @@ constexpr int kLaterThanTheShortWaitMs = 3000;
 constexpr unsigned kSlowPauseUsPerByte = 500;
 // Later than the wait for a dump's acknowledgement (a second): the next dump is still going out.
 constexpr int kWhileTheNextDumpGoesOutMs = 2000;
+// Later than the wait for a dump's acknowledgement (a second), well within the fence's.
+constexpr int kLateAckMs = 1500;
 
 class LateAnswerFixture : public StreamSynthFixture {
 protected:
@@ -61,6 +65,14 @@ protected:
         for (const Sim::ImageDiff& d : Diffs(false))
             if (!(pmidOfTest == kPmidTolva && d.area == Sim::Area::ExtControl)) left.push_back(d);
         EXPECT_TRUE(left.empty()) << Sim::FormatDiffs(left);
+    }
+
+    // Whether a notice named what and said that it came late.
+    bool ToldLate(const std::string& what) {
+        Settle();
+        for (const std::string& t : told)
+            if (t.find(what) != std::string::npos && t.find("late") != std::string::npos) return true;
+        return false;
     }
 
     std::vector<std::string> told;
@@ -99,14 +111,15 @@ TEST_P(SynthLateAnswerThreaded, TheConnectionsReadAnsweredLateLeavesTheOwedProje
     const auto after = Image();
     EXPECT_EQ(SameRecords(memory, *after, *shown), memory)
         << "the instrument's late answer replaced the project the editor owes it";
+    EXPECT_TRUE(ToldLate("memory")) << "the late answer was set aside untold";
     OwedReachesTheInstrument();
     EXPECT_EQ(SameRecords(memory, *Image(), *shown), memory);
 }
 
 // The user's Receive Drum Kit of a kit the editor owes (the instrument refused it, its memory
-// protected) gets no answer in time and fails, the kit unchanged. Its answer, arriving after, leaves
-// the kit as the editor has it; once the instrument takes what it refused, it holds that kit.
-TEST_P(SynthLateAnswerThreaded, AReceiveAnsweredLateLeavesTheOwedRecord) {
+// protected) gets no answer in time and fails, the kit unchanged. Its answer, arriving after, is the
+// instrument's kit the user asked for: the editor takes it, owes it no more, and says that it came.
+TEST_P(SynthLateAnswerThreaded, AReceiveAnsweredLateTakesTheInstrumentsRecordAndSaysSo) {
     const unsigned char pmid = GetParam();
     Make(pmid, true, true);
     sim->With([](Sim::SimCore& c) { c.State().protect = true; });
@@ -122,14 +135,18 @@ TEST_P(SynthLateAnswerThreaded, AReceiveAnsweredLateLeavesTheOwedRecord) {
     EXPECT_FALSE(synth->ExecCommand(kCmdRequestDrumKit, 3, 0, 0, 0)) << "the receive says it got the kit";
     LetTheLateAnswerArrive();
 
-    EXPECT_TRUE(SameBytes(*Image(), *shown, kAreaDrumKits.At(3), kSizeDrumKit))
-        << "the late answer replaced the kit the editor owes";
-    EXPECT_TRUE(HasRecord(impl->OwedRecords(), kit));
+    EXPECT_FALSE(SameBytes(*Image(), *shown, kAreaDrumKits.At(3), kSizeDrumKit))
+        << "the late answer of the user's receive was not taken";
+    EXPECT_TRUE(SimRecordIs(Sim::Area::DrumKit, 3, Image()->Bytes() + kAreaDrumKits.At(3), kSizeDrumKit));
+    EXPECT_FALSE(HasRecord(impl->OwedRecords(), kit)) << "the instrument's kit is still owed";
+    EXPECT_TRUE(ToldLate("Drum Kit 03")) << "the kit changed untold";
 
+    // What the editor sends next leaves the instrument's kit 3 as it is.
     sim->With([](Sim::SimCore& c) { c.State().protect = false; });
+    const auto taken = Image();
     ASSERT_TRUE(Load(StreamOf(pmid, *KnownImage(813), FTYPE_DKIT, 9), 9));
     OwedReachesTheInstrument();
-    EXPECT_TRUE(SameBytes(*Image(), *shown, kAreaDrumKits.At(3), kSizeDrumKit));
+    EXPECT_TRUE(SameBytes(*Image(), *taken, kAreaDrumKits.At(3), kSizeDrumKit));
 }
 
 // The instrument acknowledges a drum kit's dump after the link stopped waiting for it, while the next
@@ -156,6 +173,30 @@ TEST_P(SynthLateAnswerThreaded, AnAcknowledgementAnsweredLateIsNoAnswerToTheDump
         EXPECT_TRUE(SimRecordIs(Sim::Area::DrumKit, static_cast<int>(kit),
                                 shown->Bytes() + kAreaDrumKits.At(kit), kSizeDrumKit))
             << "drum kit " << kit << " did not reach the instrument";
+}
+
+// A load's drum kit is acknowledged after the link stopped waiting (a second), and nothing else was
+// left unanswered: the instrument answers in order, so that acknowledgement, coming before the wire is
+// known clear, answers the kit. It counts as taken: nothing is owed, nothing told, and the kit goes
+// once.
+TEST_P(SynthLateAnswerThreaded, AnAcknowledgementBeforeTheWireIsClearAnswersItsDump) {
+    const unsigned char pmid = GetParam();
+    Make(pmid, true, true);
+    ASSERT_TRUE(WaitIdle());
+    told.clear();
+    const size_t before = sim->With([](Sim::SimCore& c) { return c.ReceivedOf(Sim::Code::DrumKitDump); });
+
+    Late(Sim::Code::DrumKitDump, kLateAckMs);
+    ASSERT_TRUE(Load(StreamOf(pmid, *KnownImage(814), FTYPE_DKIT, 6), 6));
+    const auto shown = Image();
+    ASSERT_TRUE(PumpUntil([&] { return impl->IsIdle(); }, 30000));
+    LetTheLateAnswerArrive();
+    EXPECT_FALSE(HasRecord(impl->OwedRecords(), {RecArea::DrumKit, 6})) << "the acknowledged kit is owed";
+    EXPECT_TRUE(told.empty()) << told.front();
+    OwedReachesTheInstrument();
+    EXPECT_EQ(sim->With([](Sim::SimCore& c) { return c.ReceivedOf(Sim::Code::DrumKitDump); }) - before, 1u)
+        << "the acknowledged kit was sent again";
+    EXPECT_TRUE(SimRecordIs(Sim::Area::DrumKit, 6, shown->Bytes() + kAreaDrumKits.At(6), kSizeDrumKit));
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, SynthLateAnswerThreaded, ::testing::Values(kPmidTolva, kPmidNerimo));
@@ -227,25 +268,21 @@ INSTANTIATE_TEST_SUITE_P(Models, SynthLateAcknowledgementThreaded,
                          });
 
 // The user's Receive Drum Kit 5 fails: the instrument answers 1.5 s late, or never. Three seconds after
-// the request the musician sends a kit from the panel. A dump is set aside only when it may be the
-// late answer and would replace a kit the editor owes; anything else is the instrument's word.
+// the request the musician sends a kit from the panel. The user asked for the instrument's kit 5:
+// whatever kit 5 comes is taken (owed or not), and the user hears that it came; another kit is the
+// instrument's word as ever, never the late answer.
 struct PanelAfterFailedReceive {
     const char* name;
     bool answered;  // the instrument answers 1.5 s late; else not at all
     bool kit5Owed;  // kit 5 owed (refused, its memory protected) before the receive
     unsigned panelKit;
-    bool panelKitTaken;
 };
 
 const PanelAfterFailedReceive kPanelAfterFailedReceive[] = {
-    {"LateAnswerThenPanelKit7", true, false, 7, true},
-    {"LateAnswerThenPanelKit5", true, false, 5, true},
-    {"NoAnswerThenPanelKit7", false, false, 7, true},
-    {"NoAnswerThenPanelKit5", false, false, 5, true},
-    {"OwedKit5NoAnswerThenPanelKit7", false, true, 7, true},
-    {"OwedKit5LateAnswerThenPanelKit5", true, true, 5, true},
-    // It may be the late answer, over the kit the editor owes: the editor's kit stays, and goes.
-    {"OwedKit5NoAnswerThenPanelKit5", false, true, 5, false},
+    {"LateAnswerThenPanelKit7", true, false, 7},       {"LateAnswerThenPanelKit5", true, false, 5},
+    {"NoAnswerThenPanelKit7", false, false, 7},        {"NoAnswerThenPanelKit5", false, false, 5},
+    {"OwedKit5NoAnswerThenPanelKit7", false, true, 7}, {"OwedKit5LateAnswerThenPanelKit5", true, true, 5},
+    {"OwedKit5NoAnswerThenPanelKit5", false, true, 5}, {"OwedKit5LateAnswerThenPanelKit7", true, true, 7},
 };
 
 class SynthPanelAfterFailedReceiveThreaded
@@ -309,22 +346,19 @@ TEST_P(SynthPanelAfterFailedReceiveThreaded, APanelDumpAfterAFailedReceiveIsTheI
 
     const auto after = Image();
     const uint8_t* kit5Now = after->Bytes() + kAreaDrumKits.At(5);
-    if (row.panelKit == 5) {
-        EXPECT_EQ(EditorKitIs(5, panel.data()), row.panelKitTaken) << "the panel's kit 5";
-    } else {
-        EXPECT_TRUE(EditorKitIs(row.panelKit, panel.data())) << "the panel's kit was dropped";
-        // The late answer of a kit not owed is the instrument's kit too; an owed kit stays the editor's.
-        if (row.kit5Owed) {
-            EXPECT_TRUE(SameBytes(*after, *before, kAreaDrumKits.At(5), kSizeDrumKit));
-        } else if (row.answered) {
+    EXPECT_TRUE(EditorKitIs(row.panelKit, panel.data())) << "the panel's kit was dropped";
+    if (row.panelKit != 5) {
+        if (row.answered) {
             EXPECT_EQ(std::memcmp(kit5Now, instrumentKit5.data(), kSizeDrumKit), 0)
-                << "the late answer of a kit not owed was dropped";
+                << "the late answer of the user's receive was dropped";
+        } else {
+            EXPECT_TRUE(SameBytes(*after, *before, kAreaDrumKits.At(5), kSizeDrumKit))
+                << "another kit was taken for kit 5";
         }
     }
-    if (!row.panelKitTaken) {
-        EXPECT_TRUE(SameBytes(*after, *before, kAreaDrumKits.At(5), kSizeDrumKit));
-        EXPECT_TRUE(HasRecord(impl->OwedRecords(), kit5));
-    }
+    const bool kit5Came = row.answered || row.panelKit == 5;
+    EXPECT_EQ(HasRecord(impl->OwedRecords(), kit5), row.kit5Owed && !kit5Came);
+    EXPECT_EQ(ToldLate("Drum Kit 05"), kit5Came) << "kit 5 changed untold, or was told of untouched";
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, SynthPanelAfterFailedReceiveThreaded,
@@ -332,10 +366,11 @@ INSTANTIATE_TEST_SUITE_P(Models, SynthPanelAfterFailedReceiveThreaded,
                                             ::testing::ValuesIn(kPanelAfterFailedReceive)),
                          ModelAndRowName());
 
-// A receive of one record waits for the dump of that record alone. A dump of another record that the
-// instrument sends first (edited on its panel and dumped as the request arrives) is the instrument's
-// own word: it is taken as such, and the receive goes on waiting for its own answer, which the
-// instrument sends after it.
+// A receive of one record waits for the dump of that record alone. A dump of another record, of any
+// kind, that the instrument sends first (edited on its panel and dumped as the request arrives) is
+// the instrument's own word: it is taken as such, and the receive goes on waiting while it arrives
+// for its own answer, which the instrument sends after it: it never says "unchanged" and then
+// changes the record untold.
 constexpr int kCmdRequestSounds = 4;
 constexpr unsigned kBankB = 1;
 
@@ -370,6 +405,10 @@ const PanelFirst kPanelFirst[] = {
     {"ProgramB005PanelB009", kCmdRequestSounds, kModeProgPlay, kBankB, 5, 2, Sim::Rx::ProgReq,
      Sim::Area::Program, kBankB * 128 + 5, kAreaPrograms.At(kBankB, 5), kSizeProgram, Sim::Area::Program,
      kBankB * 128 + 9, kAreaPrograms.At(kBankB, 9), kSizeProgram, false},
+    // Another kind, longer on the wire than the request's wait: the wait goes on while it arrives.
+    {"ProgramB005PanelKit7", kCmdRequestSounds, kModeProgPlay, kBankB, 5, 2, Sim::Rx::ProgReq,
+     Sim::Area::Program, kBankB * 128 + 5, kAreaPrograms.At(kBankB, 5), kSizeProgram, Sim::Area::DrumKit, 7,
+     kAreaDrumKits.At(7), kSizeDrumKit, false},
 };
 
 class SynthAskedAnswerThreaded : public LateAnswerFixture,

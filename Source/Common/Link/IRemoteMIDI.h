@@ -16,6 +16,20 @@ namespace QorX0 {
 
 class IRemoteMIDICallback;
 
+// While one lives, the dump requests its thread makes are the user's receive: the user asked for the
+// instrument's record, so its answer is taken whenever it comes.
+class CUsersReceive {
+public:
+    CUsersReceive();
+    ~CUsersReceive();
+    CUsersReceive(const CUsersReceive&) = delete;
+    CUsersReceive& operator=(const CUsersReceive&) = delete;
+    static bool Active();
+
+private:
+    bool m_was;
+};
+
 class IRemoteMIDI {
 public:
     virtual ~IRemoteMIDI() = default;
@@ -52,6 +66,12 @@ public:
     // The same: whether it is the answer the running request waits for (a late answer or the
     // instrument's own dump is not, whatever its kind).
     virtual bool DumpAnswers() const { return true; }
+    // The same: whether it is the late answer of a request that gave up (the user's receive takes it
+    // as the instrument's record; the link's own request leaves what the editor owes).
+    virtual bool DumpLate() const { return false; }
+    // The wire's pace as the link's last long send measured it, microseconds a byte; a DIN cable's
+    // (the slowest) until measured.
+    virtual unsigned WireMicrosPerByte() const { return 320; }
 
     // State. Each pointer may be null; out receives the output port's key, in the input port's.
     virtual bool GetConnectionState(MIDIDevKey* out, MIDIDevKey* in, DEVICEINQUIRYDATA* inquiry,

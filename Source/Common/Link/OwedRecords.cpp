@@ -418,7 +418,7 @@ void CSendLedger::Cancel(const RecordSet& set, const std::vector<uint32_t>& chan
 }
 
 RecordSet CSendLedger::Fail(const RecordSet& set, const std::vector<uint32_t>& changes, size_t bytes,
-                            uint32_t now) {
+                            uint32_t now, unsigned microsPerByte) {
     RecordSet last;
     for (unsigned n = 0; n < kRecordCount; ++n) {
         if (!set.test(n)) continue;
@@ -435,7 +435,7 @@ RecordSet CSendLedger::Fail(const RecordSet& set, const std::vector<uint32_t>& c
             last.set(n);
         } else {
             e.hold = Hold::Failing;
-            e.nextAt = now + PauseMs(tries, bytes);
+            e.nextAt = now + PauseMs(tries, bytes, microsPerByte);
         }
     }
     return last;
@@ -516,10 +516,10 @@ bool CSendLedger::NextTry(const RecordSet& owed, uint32_t* at) const {
     return any;
 }
 
-uint32_t CSendLedger::PauseMs(int tries, size_t bytes) {
-    // A byte takes 0.32 ms at the MIDI wire's pace: a part is given at least that long again.
+uint32_t CSendLedger::PauseMs(int tries, size_t bytes, unsigned microsPerByte) {
+    // A part is given at least as long again as it takes on the wire at its pace.
     const uint32_t first = 1000u << std::min(std::max(tries - 1, 0), 4);
-    const uint64_t wire = static_cast<uint64_t>(bytes) * 32u / 100u;
+    const uint64_t wire = static_cast<uint64_t>(bytes) * microsPerByte / 1000u;
     return static_cast<uint32_t>(std::min<uint64_t>(first + wire, 10u * 60u * 1000u));
 }
 

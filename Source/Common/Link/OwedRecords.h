@@ -172,7 +172,10 @@ public:
     // A part of bytes failed without an answer at now: each record counts a try; the records whose
     // last try this was are given (the user is told of them once). While a give-up stands, each
     // gives up at once and none is given.
-    RecordSet Fail(const RecordSet& set, const std::vector<uint32_t>& changes, size_t bytes, uint32_t now);
+    // The wire's pace, microseconds a byte: the slowest (a DIN cable's) unless measured.
+    static constexpr unsigned kSlowestMicrosPerByte = 320;
+    RecordSet Fail(const RecordSet& set, const std::vector<uint32_t>& changes, size_t bytes, uint32_t now,
+                   unsigned microsPerByte = kSlowestMicrosPerByte);
     // The user is told that a part did not get through: every record still being tried gives up with
     // it (the same interface loses their answers too), so that the user is told once and nothing more
     // goes by itself; the give-up stands. Gives the records that gave up now.
@@ -203,8 +206,8 @@ public:
     // When the next failing record of owed is due; false when none is failing.
     bool NextTry(const RecordSet& owed, uint32_t* at) const;
     // The pause before try number tries + 1 of a part of bytes: doubling from a second, and longer
-    // by the time the bytes take on a slow wire.
-    static uint32_t PauseMs(int tries, size_t bytes);
+    // by the time the bytes take on the wire at its pace.
+    static uint32_t PauseMs(int tries, size_t bytes, unsigned microsPerByte = kSlowestMicrosPerByte);
 
 private:
     struct Entry {

@@ -290,15 +290,50 @@ QNRESULT CRemoteMIDIImpl::DoSXSession(unsigned flags, unsigned txTotal, const vo
     }
     const unsigned timeout = timeoutMs != 0 ? timeoutMs : SXDefaultWait(flags);
     const bool acknowledged = (flags & SXF_TRANSMIT) && (flags & SXF_WAITREPLY) && IsAcknowledgement(reply);
-    if (acknowledged && m_lateAckPossible.load()) {
+    if (acknowledged && FenceOwed()) {
         const QNRESULT cleared = ClearLateAcknowledgement(timeout);
         if (cleared < 0) return cleared;
+        // What came for the earlier message is no answer to this one (its caller was told already).
+        QNRESULT earlier;
+        CSLock lock(m_rulesLock);
+        m_rules.TakeLateAnswer(&earlier);
     }
-    const QNRESULT result =
+    QNRESULT result =
         RunSession(flags, txTotal, header, headerLength, body, bodyLength, replySize, reply, error, timeout);
+    if (!acknowledged || !m_session.LeftUnanswered()) return result;
     // Its acknowledgement may still come, and would pass for the next message's.
-    if (acknowledged && m_session.LeftUnanswered()) m_lateAckPossible.store(true);
+    {
+        CSLock lock(m_rulesLock);
+        m_rules.LeftUnanswered();
+    }
+    // On the jobs' thread the wait goes on through the fence at once: the instrument answers in order,
+    // so an acknowledgement or refusal that comes before the wire is clear is this message's.
+    if (result != QN_TIMEOUT || !InLinkJob()) return result;
+    if (ClearLateAcknowledgement(timeout) < 0) {
+        // The message itself went and got no answer: that, not the fence's, is its result.
+        NoteTransferResult(result, 0, m_connected.load());
+        return result;
+    }
+    QNRESULT late;
+    {
+        CSLock lock(m_rulesLock);
+        if (!m_rules.TakeLateAnswer(&late)) return result;
+    }
+    TRACE("RemoteMIDI: the missed answer came before the wire was clear; it counts\n");
+    SetLinkLastRefusal(QN_IS_REFUSED(late) ? late : 0);
+    result = QN_IS_REFUSED(late) ? QN_FAIL : QS_OK;
+    NoteTransferResult(result, LinkLastRefusal(), m_connected.load());
     return result;
+}
+
+unsigned CRemoteMIDIImpl::WireMicrosPerByte() const {
+    const unsigned measured = m_session.WireMicrosPerByte();
+    return measured != 0 ? measured : IRemoteMIDI::WireMicrosPerByte();
+}
+
+bool CRemoteMIDIImpl::FenceOwed() {
+    CSLock lock(m_rulesLock);
+    return m_rules.FenceOwed();
 }
 
 QNRESULT CRemoteMIDIImpl::ClearLateAcknowledgement(unsigned timeout) {
@@ -306,22 +341,36 @@ QNRESULT CRemoteMIDIImpl::ClearLateAcknowledgement(unsigned timeout) {
     // answer to what it had before is out, and an acknowledgement that came meanwhile was taken by no
     // session (the inquiry's waits for the inquiry's reply alone). Without that answer nothing is
     // sent: what comes next may still be the late acknowledgement.
+    // An instrument (or interface) that never answers the inquiry answers the poll, in order as well.
     TRACE("RemoteMIDI: an acknowledgement was missed; the wire is cleared first\n");
-    const SXMessage inquiry = SXDeviceInquiry();
-    const QNRESULT r =
-        RunSession(inquiry.flags, inquiry.txSize, inquiry.bytes, inquiry.length, nullptr, 0,
-                   inquiry.replySize, inquiry.reply, inquiry.error, std::max(timeout, kClearingWaitMs));
-    if (r >= 0) {
-        m_lateAckPossible.store(false);
-        return QS_OK;
+    bool stands;
+    {
+        CSLock lock(m_rulesLock);
+        stands = m_rules.HoldStands(m_inputBytes.load());
     }
-    if (r == QN_TIMEOUT) {
-        // Nothing went: no try of the message, which goes once the instrument answers again.
-        TRACE("RemoteMIDI: the wire is not clear; message not sent\n");
-        NoteTransferSilent();
-        return QN_FAIL;
+    CAnswerRules::Probe probe = CAnswerRules::Probe::Inquiry;
+    while (!stands) {
+        const SXMessage ask =
+            probe == CAnswerRules::Probe::Inquiry ? SXDeviceInquiry() : SXModeAndStateReq(GetGlobalChannel());
+        // The poll follows an inquiry that waited as long as the message did: it waits its own time.
+        const unsigned wait =
+            probe == CAnswerRules::Probe::Inquiry ? std::max(timeout, kClearingWaitMs) : kClearingWaitMs;
+        const QNRESULT r = RunSession(ask.flags, ask.txSize, ask.bytes, ask.length, nullptr, 0, ask.replySize,
+                                      ask.reply, ask.error, wait);
+        if (r < 0 && r != QN_TIMEOUT) return r;
+        CAnswerRules::Fence next;
+        {
+            CSLock lock(m_rulesLock);
+            next = m_rules.AfterProbe(probe, r >= 0, m_inputBytes.load());
+        }
+        if (next == CAnswerRules::Fence::Clear) return QS_OK;
+        if (next == CAnswerRules::Fence::Hold) break;
+        probe = CAnswerRules::Probe::Poll;
     }
-    return r;
+    // Nothing went: no try of the message, which goes once the instrument answers again.
+    TRACE("RemoteMIDI: the wire is not clear; message not sent\n");
+    NoteTransferSilent();
+    return QN_FAIL;
 }
 
 QNRESULT CRemoteMIDIImpl::RunSession(unsigned flags, unsigned txTotal, const void* header,
@@ -423,11 +472,10 @@ bool CRemoteMIDIImpl::BeginConnect(IRemoteMIDICallback* callback, bool captionFl
     m_worker.Start(&m_session, this);
     m_connected.store(true);
     m_answering.store(true);
-    // The connection's inquiry clears the wire of any earlier answer.
-    m_lateAckPossible.store(false);
     {
-        CSLock lock(m_lateLock);
-        m_lateDumps.clear();
+        // The connection's inquiry clears the wire of any earlier answer.
+        CSLock lock(m_rulesLock);
+        m_rules.Reset();
     }
     {
         // A connect reads the instrument (or sends it the editor's state) whole.
@@ -985,8 +1033,8 @@ void CRemoteMIDIImpl::OnMIDILost(IMIDIIn* port) {
     if (m_session.IsActive()) m_session.NotifyEnd(QN_INPUTLOST);
 }
 
-void CRemoteMIDIImpl::Complete(QNRESULT result) {
-    m_session.NotifyEndRX(m_rcv.Raw(), m_rcv.RawSize(), result);
+bool CRemoteMIDIImpl::Complete(QNRESULT result) {
+    return m_session.NotifyEndRX(m_rcv.Raw(), m_rcv.RawSize(), result);
 }
 
 void CRemoteMIDIImpl::HandleDump(const SXParsed& p, bool complete) {
@@ -1021,10 +1069,14 @@ void CRemoteMIDIImpl::HandleDump(const SXParsed& p, bool complete) {
     // for an asked dump); whatever else it brings is the instrument's.
     // The running request waits for the dump of its record alone (kind and address): one of another
     // record is no answer to it.
+    // The late answer of the user's own receive is the instrument's record, as the user asked.
     const bool asked = m_session.Awaits(m_rcv.Raw(), m_rcv.RawSize());
-    const bool late = TakeLateDump(p);
+    // A request asked for the record again and got it: the window of the one that gave up ends too.
+    const CAnswerRules::Late window = TakeLateDump(p);
+    const CAnswerRules::Late late = asked ? CAnswerRules::Late::No : window;
     m_dumpAnswers.store(asked);
-    m_dumpAsked.store(asked || late);
+    m_dumpAsked.store(asked || late == CAnswerRules::Late::SetAside);
+    m_dumpLate.store(late != CAnswerRules::Late::No);
     const char* trace = SXDumpRcvTrace(p.dump);
     const void* d = body.data();
     const unsigned n = static_cast<unsigned>(body.size());
@@ -1139,6 +1191,21 @@ void CRemoteMIDIImpl::OnSXPiece(bool complete) {
             // The sender hears what was refused and why.
             r = QnRefused(p.code, static_cast<uint8_t>(p.reason));
             break;
+        default:
+            break;
+    }
+    switch (p.kind) {
+        case SXRcvKind::WriteComplete:
+        case SXRcvKind::LoadComplete:
+        case SXRcvKind::WriteError:
+        case SXRcvKind::LoadError:
+        case SXRcvKind::FormatError:
+            // An answer no running message took may be the late one of a message left unanswered.
+            if (!Complete(r)) {
+                CSLock lock(m_rulesLock);
+                m_rules.UnclaimedAnswer(r);
+            }
+            return;
         case SXRcvKind::ModeAndState: {
             MODEANDSTATE state;
             std::memcpy(state.data, p.record, sizeof state.data);
@@ -1243,34 +1310,34 @@ QNRESULT CRemoteMIDIImpl::DoDumpRequest(const SXMessage& request, const SXMessag
 }
 
 namespace {
-bool SameRecord(const SXParsed& a, const SXParsed& b) {
-    return a.dump == b.dump && a.scope == b.scope && a.bank == b.bank && a.number == b.number &&
-           a.index == b.index;
-}
+thread_local bool t_usersReceive = false;
 }  // namespace
+
+CUsersReceive::CUsersReceive() : m_was(t_usersReceive) {
+    t_usersReceive = true;
+}
+
+CUsersReceive::~CUsersReceive() {
+    t_usersReceive = m_was;
+}
+
+bool CUsersReceive::Active() {
+    return t_usersReceive;
+}
 
 void CRemoteMIDIImpl::ExpectLateDump(const SXMessage& answer, unsigned forMs) {
     if (!answer.valid()) return;
     const SXParsed p =
         SXParse(answer.bytes, answer.length, answer.length, false, GetGlobalChannel(), m_model);
     if (p.kind != SXRcvKind::Dump || !p.ready) return;
-    CSLock lock(m_lateLock);
-    std::erase_if(m_lateDumps, [&](const LateDump& d) { return SameRecord(d.record, p); });
-    if (m_lateDumps.size() >= kMaxLateDumps) m_lateDumps.erase(m_lateDumps.begin());
-    m_lateDumps.push_back({p, GetSysTick() + forMs});
+    const auto asker = CUsersReceive::Active() ? CAnswerRules::Asker::User : CAnswerRules::Asker::Link;
+    CSLock lock(m_rulesLock);
+    m_rules.ExpectLate(p, asker, GetSysTick(), forMs);
 }
 
-bool CRemoteMIDIImpl::TakeLateDump(const SXParsed& dump) {
-    CSLock lock(m_lateLock);
-    // Wrap-aware: a window lasts until its tick.
-    const uint32_t now = GetSysTick();
-    std::erase_if(m_lateDumps, [&](const LateDump& d) { return static_cast<int32_t>(d.until - now) <= 0; });
-    const auto it = std::find_if(m_lateDumps.begin(), m_lateDumps.end(),
-                                 [&](const LateDump& d) { return SameRecord(d.record, dump); });
-    if (it == m_lateDumps.end()) return false;
-    // One answer to one request: a later dump of the record is the instrument's own.
-    m_lateDumps.erase(it);
-    return true;
+CAnswerRules::Late CRemoteMIDIImpl::TakeLateDump(const SXParsed& dump) {
+    CSLock lock(m_rulesLock);
+    return m_rules.TakeLate(dump, GetSysTick());
 }
 
 QNRESULT CRemoteMIDIImpl::SendCurProgDumpReq() {

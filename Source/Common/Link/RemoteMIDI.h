@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Common/Link/AnswerRules.h"
 #include "Common/Link/DumpPacking.h"
 #include "Common/Link/IRemoteMIDI.h"
 #include "Common/Link/MidiOutQueue.h"
@@ -61,6 +62,8 @@ public:
     void SetAnswering(bool answering) override;
     bool DumpAsked() const override { return m_dumpAsked.load(); }
     bool DumpAnswers() const override { return m_dumpAnswers.load(); }
+    bool DumpLate() const override { return m_dumpLate.load(); }
+    unsigned WireMicrosPerByte() const override;
 
     bool GetConnectionState(MIDIDevKey* out, MIDIDevKey* in, DEVICEINQUIRYDATA* inquiry,
                             MODEANDSTATE* state) const override;
@@ -146,18 +149,19 @@ private:
     QNRESULT RunSession(unsigned flags, unsigned txTotal, const void* header, unsigned headerLength,
                         const void* body, unsigned bodyLength, unsigned replySize, const SXSig& reply,
                         const SXSig& error, unsigned timeout);
-    // After an acknowledgement was missed, before the next message that waits for one: an inquiry
-    // whose answer shows that the instrument has sent every earlier answer. QS_OK, or the failure that
-    // leaves the message unsent.
+    // After an acknowledgement was missed: an inquiry (or, unanswered, the poll) whose answer shows
+    // that the instrument has sent every earlier answer (the rules: CAnswerRules). QS_OK, or the
+    // failure that leaves the message unsent.
     QNRESULT ClearLateAcknowledgement(unsigned timeout);
+    bool FenceOwed();
     QNRESULT DoMessage(const SXMessage& message, const void* body = nullptr, unsigned bodyLength = 0);
     // A dump request; answer is the header of the dump that answers it. Not answered in time, a dump
     // of that record may still come: see TakeLateDump.
     QNRESULT DoDumpRequest(const SXMessage& request, const SXMessage& answer);
     void ExpectLateDump(const SXMessage& answer, unsigned forMs);
-    // Read thread, for a dump that came whole: whether it is of a record a request gave up on, within
-    // its window (each such request is answered once).
-    bool TakeLateDump(const SXParsed& dump);
+    // Read thread, for a dump that came whole: whether it is the late answer of a request that gave up
+    // on its record, within its window (each such request is answered once).
+    CAnswerRules::Late TakeLateDump(const SXParsed& dump);
     // Begins a session; on a job's thread it waits (kJobPatienceMs at most) while another thread's
     // session runs.
     QNRESULT BeginSession(unsigned flags, unsigned txTotal, const void* header, unsigned headerLength,
@@ -209,7 +213,8 @@ private:
     void StoreIdentity(const MIDIDevKey& out, const MIDIDevKey& in);
     void ResetState();
     void HandleDump(const SXParsed& parsed, bool complete);
-    void Complete(QNRESULT result);
+    // Whether the reply ended the running session.
+    bool Complete(QNRESULT result);
 
     const unsigned char m_model;
     std::unique_ptr<IAsyncDispatch> m_dispatch;
@@ -238,6 +243,7 @@ private:
     std::atomic<bool> m_eventPosted{false};
     std::atomic<bool> m_dumpAsked{true};    // of the dump being handed over (read thread)
     std::atomic<bool> m_dumpAnswers{true};  // the same
+    std::atomic<bool> m_dumpLate{false};    // the same
     // The last piece parsed completed its message (the framing ends it right after).
     std::atomic<bool> m_pieceComplete{true};
     // The instrument answers, as far as the link knows (SetAnswering).
@@ -250,16 +256,9 @@ private:
     std::atomic<bool> m_hasRefused{false};
     std::atomic<bool> m_readingRefused{false};
     std::atomic<bool> m_waitsOnJobsOnly{false};
-    // A message's acknowledgement was missed and may still come (see ClearLateAcknowledgement).
-    std::atomic<bool> m_lateAckPossible{false};
-    // Records whose requests gave up, until when their dump may be the late answer.
-    struct LateDump {
-        SXParsed record;
-        uint32_t until;  // tick
-    };
-    static constexpr size_t kMaxLateDumps = 8;
-    CHfcCriticalSection m_lateLock;
-    std::vector<LateDump> m_lateDumps;  // under m_lateLock
+    // Which late answer is whose: the late dumps' windows and the fence (under m_rulesLock).
+    CHfcCriticalSection m_rulesLock;
+    CAnswerRules m_rules;
 
     // State learned from the instrument, written on the read thread, read anywhere.
     mutable CHfcCriticalSection m_stateLock;

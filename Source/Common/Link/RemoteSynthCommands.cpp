@@ -133,6 +133,7 @@ bool CRemoteSynthImpl::RunCommand(int command, int item, int bank, int number, i
             auto scratch = std::make_unique<CHUNK_REMOTESYNTH>();
             CopyImage(scratch.get());
             if (!ReadState(scratch.get())) return false;
+            const CUsersReceive users;
             if (!ReceiveInto(scratch.get(), true, "Receiving...")) return false;
             TakeAsked(*scratch, AllDumpRecords(m_model) | SoundsAndMode(), posted);
             OnApplyAll();
@@ -424,6 +425,8 @@ bool CRemoteSynthImpl::ReceiveAsked(const RecordSet& asked, const std::function<
     CopyImage(scratch.get());
     // A current sound comes under the number the instrument has it under.
     if ((asked & SoundsAndMode()).any() && !ReadState(scratch.get())) return false;
+    // The user asked for the instrument's records: an answer that comes too late is taken still.
+    const CUsersReceive users;
     if (!ReceiveThrough(scratch.get(), request)) return false;
     TellRecords(TakeAsked(*scratch, asked, changes));
     return true;
@@ -535,13 +538,14 @@ bool CRemoteSynthImpl::SendOwed(const char* text, const RecordSet* only) {
         const size_t failedBefore = outcome.failedParts.size();
         SendRecords(*image, owed, changes, text, &outcome, smaller);
         const uint32_t now = RetryTick();
+        const unsigned pace = link->WireMicrosPerByte();
         CImageGuard g(this);
         m_sending.reset();
         m_ledger.Refuse(outcome.refused & ~refusedBefore, changes);
         bool toldBefore = false;  // a command's box told of what gave up now
         for (size_t i = failedBefore; i < outcome.failedParts.size(); ++i) {
             const FailedPart& part = outcome.failedParts[i];
-            const RecordSet last = m_ledger.Fail(part.set, changes, part.bytes, now);
+            const RecordSet last = m_ledger.Fail(part.set, changes, part.bytes, now, pace);
             if ((last & ~m_ledger.ToldOf(last)).any())
                 outcome.gaveUp.push_back(part.name);
             else if (last.any())

@@ -418,6 +418,12 @@ private:
     // whole replace the editor's and are owed no more (a current sound: its edit buffer), or owed
     // again where the running send may still carry the editor's older bytes over them.
     bool CopyReceived(unsigned offset, const void* data, unsigned count, bool ownWord = false);
+    // CopyReceived under the image lock. For a late answer (keptLate not null): the records it left as
+    // the editor owes them are added to keptLate, and those it replaced as the instrument's to came.
+    bool CopyReceivedLocked(unsigned offset, const void* data, unsigned count, bool ownWord,
+                            RecordSet* keptLate, RecordSet* came);
+    // What a late answer did, told once.
+    void TellLate(const RecordSet& kept, const RecordSet& came);
     void SetModes(unsigned char mode);  // image mode byte, virtual mode, sound mode
     // The image's mode byte, and the virtual and sound modes of a mode that edits a sound.
     void ShowMode(unsigned char mode);

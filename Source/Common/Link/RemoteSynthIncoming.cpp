@@ -56,6 +56,35 @@ void CRemoteSynthImpl::CopyIn(unsigned offset, const void* data, unsigned count)
 bool CRemoteSynthImpl::CopyReceived(unsigned offset, const void* data, unsigned count, bool ownWord) {
     if (offset > kSizeImage || count > kSizeImage - offset) return true;
     IRemoteMIDI* link = m_link;
+    // A late answer changes (or, over what the editor owes, not) records the user was told of as
+    // unchanged: the user hears which, once the image is free again.
+    const bool late = link != nullptr && link->DumpLate();
+    RecordSet kept, came;
+    const bool result = CopyReceivedLocked(offset, data, count, ownWord, late ? &kept : nullptr, &came);
+    if (late) TellLate(kept, came);
+    return result;
+}
+
+void CRemoteSynthImpl::TellLate(const RecordSet& kept, const RecordSet& came) {
+    if (kept.any()) {
+        TellUser("The instrument's late answer did not replace " + JoinNames(RecordNames(kept, m_model), 4) +
+                 ": the editor keeps its own, not yet sent, and sends it to the instrument.");
+        return;
+    }
+    if (came.none()) return;
+    // Named as what the editor now shows.
+    std::vector<std::string> names = RecordNames(came, m_model);
+    for (std::string& name : names)
+        if (name.rfind("any of ", 0) == 0) name.erase(0, 7);
+    TellUser(
+        "The instrument's answer came late, after the receive had failed: the editor now shows the "
+        "instrument's " +
+        JoinNames(names, 4) + ".");
+}
+
+bool CRemoteSynthImpl::CopyReceivedLocked(unsigned offset, const void* data, unsigned count, bool ownWord,
+                                          RecordSet* keptLate, RecordSet* came) {
+    IRemoteMIDI* link = m_link;
     const bool answer = link == nullptr || link->DumpAnswers();
     CImageGuard g(this);
     // A receive under way fills its scratch image with its answer: the editor shows it only once it is
@@ -73,7 +102,7 @@ bool CRemoteSynthImpl::CopyReceived(unsigned offset, const void* data, unsigned 
     // would put the editor's older bytes over the panel's: it is owed again, so that the panel's
     // bytes follow and the two end equal.
     std::vector<std::pair<unsigned, std::vector<uint8_t>>> kept;
-    RecordSet taken;
+    RecordSet taken, keptRecords;
     const RecordSet watched = m_owed.Owed() | (ownWord ? m_sending : RecordSet());
     if (watched.any()) {
         for (unsigned n = 0; n < kRecordCount; ++n) {
@@ -91,11 +120,24 @@ bool CRemoteSynthImpl::CopyReceived(unsigned offset, const void* data, unsigned 
                 continue;
             }
             if (!m_owed.IsOwed(RecordOf(n))) continue;  // watched only as being sent
+            keptRecords.set(n);
             RecordPlaces(RecordOf(n), [&](unsigned at, unsigned size) {
                 if (at < offset + count && at + size > offset)
                     kept.emplace_back(
                         at, std::vector<uint8_t>(m_image->Bytes() + at, m_image->Bytes() + at + size));
             });
+        }
+    }
+    if (keptLate != nullptr) {
+        *keptLate |= keptRecords;
+        for (unsigned n = 0; n < kRecordCount && ownWord; ++n) {
+            bool inside = true, touched = false;
+            RecordPlaces(RecordOf(n), [&](unsigned at, unsigned size) {
+                if (IsCurrentSoundRecordPlace(at)) return;
+                touched = touched || (at < offset + count && at + size > offset);
+                inside = inside && at >= offset && at + size <= offset + count;
+            });
+            if (touched && inside) came->set(n);
         }
     }
     std::memcpy(m_image->Bytes() + offset, data, count);
@@ -284,10 +326,14 @@ int CRemoteSynthImpl::OnRcvAllDump(IRemoteMIDI* link, const void* data, unsigned
         // A receive under way fills its scratch image; the editor shows it once the receive is whole.
         const uint8_t* src = static_cast<const uint8_t*>(data);
         bool toScratch = false;
+        // A late answer is told once, for the whole memory.
+        const bool late = link != nullptr && link->DumpLate();
+        RecordSet kept, came;
         AllDumpLayout(m_model, [&](unsigned offset, unsigned n) {
-            toScratch = CopyReceived(offset, src, n, OwnDump(link));
+            toScratch = CopyReceivedLocked(offset, src, n, OwnDump(link), late ? &kept : nullptr, &came);
             src += n;
         });
+        if (late) TellLate(kept, came);
         if (toScratch) return 0;
     }
     try {

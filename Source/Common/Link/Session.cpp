@@ -1,6 +1,7 @@
 #include "Common/Link/Session.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 
 #include "Common/Model/ModelStrings.h"
@@ -305,7 +306,6 @@ QNRESULT SXSessionCtx::Begin(unsigned flags, unsigned txTotal, const void* heade
         m_bodyLength = body != nullptr ? bodyLength : 0;
         m_replySize = replySize;
         m_reply = reply;
-        m_replyKind = SXSig(reply.data(), std::min(reply.size(), kReplyKindLength));
         m_error = error;
         m_dialogActivated = false;
         m_sent = Sent::Nothing;
@@ -393,18 +393,18 @@ unsigned SXSessionCtx::Flags() {
     return m_active ? m_flags : 0;
 }
 
-void SXSessionCtx::NotifyEndRX(const void* bytes, size_t length, QNRESULT result) {
+bool SXSessionCtx::NotifyEndRX(const void* bytes, size_t length, QNRESULT result) {
     QNRESULT end;
     {
         CSLock lock(m_lock);
-        if (!m_active || !(m_flags & SXF_WAITREPLY)) return;
+        if (!m_active || !(m_flags & SXF_WAITREPLY)) return false;
         const bool sends = m_flags & SXF_TRANSMIT;
         if (m_reply.Match(bytes, length) && (!sends || m_sent == Sent::Ending))
             end = result;
         else if (m_error.Match(bytes, length) && (!sends || m_sent != Sent::Nothing))
             end = QN_FAIL;
         else
-            return;
+            return false;
         // An error reply: the session fails, and tells why (Refusal).
         if (QN_IS_REFUSED(result)) {
             if (m_refusal == 0) m_refusal = result;
@@ -413,6 +413,7 @@ void SXSessionCtx::NotifyEndRX(const void* bytes, size_t length, QNRESULT result
         m_answered = true;
     }
     NotifyEnd(end);
+    return true;
 }
 
 QNRESULT SXSessionCtx::Refusal() {
@@ -430,11 +431,10 @@ void SXSessionCtx::NotifyPosRX(const void* bytes, size_t length, unsigned receiv
     {
         CSLock lock(m_lock);
         if (!m_active || !(m_flags & SXF_WAITREPLY)) return;
-        // A dump of another record of the kind asked for (the instrument's own, from its panel) may
-        // come first: the answer follows it, so the wait goes on while it arrives. Only the answer
-        // shows as progress.
+        // A dump of another record (the instrument's own, from its panel) may come first: the
+        // instrument answers in order, so the answer follows it and the wait goes on while its bytes
+        // arrive, whatever its kind. Only the answer shows as progress.
         const bool answer = m_reply.Match(bytes, length);
-        if (!answer && !m_replyKind.Match(bytes, length) && !m_error.Match(bytes, length)) return;
         m_lastActivity = QorX0::GetSysTick();
         if (!answer || !(m_flags & SXF_RXPROGRESS)) return;
         replySize = m_replySize;
@@ -524,7 +524,15 @@ void SXSessionCtx::Transmit(ISXOutput* output) {
     if (flags & SXF_TRANSMIT) {
         m_transmitting.store(true);
         output->LockPort();
+        const auto start = std::chrono::steady_clock::now();
         result = HandleSendSysex(output, session, header, hlen, body, blen);
+        // A send of a block or more, sent whole, tells the wire's pace (a retry's pause follows it).
+        if (result == QS_OK && hlen + blen >= kBlockSize) {
+            const auto us = std::chrono::duration_cast<std::chrono::microseconds>(
+                                std::chrono::steady_clock::now() - start)
+                                .count();
+            m_microsPerByte.store(std::max(1u, static_cast<unsigned>(us / (hlen + blen))));
+        }
         if (result != QS_OK) {
             // Close the interrupted message, so the instrument drops it.
             const uint8_t eox = 0xF7;

@@ -171,8 +171,9 @@ public:
     // did not come (a time-out, a cancel). The instrument may still send that answer, later.
     bool LeftUnanswered();
 
-    // MIDI read thread: a complete message (reply, error reply) and every piece of a dump.
-    void NotifyEndRX(const void* bytes, size_t length, QNRESULT result);
+    // MIDI read thread: a complete message (reply, error reply) and every piece of a dump. NotifyEndRX:
+    // whether the message ended the running session.
+    bool NotifyEndRX(const void* bytes, size_t length, QNRESULT result);
     void NotifyPosRX(const void* bytes, size_t length, unsigned received);
     void NotifyPosTX(unsigned sent);
     void NotifyPosTask(unsigned total, unsigned position, const char* text);
@@ -191,6 +192,9 @@ public:
     // Any thread: AbortForGood, and the transmission of the running session stops before its next
     // block.
     void AbortSessions();
+    // Any thread: the pace of the last send long enough to tell it (microseconds a byte, at least 1);
+    // 0 before one.
+    unsigned WireMicrosPerByte() const { return m_microsPerByte.load(); }
 
 private:
     QNRESULT HandleSendSysex(ISXOutput* output, uint64_t session, const uint8_t* header, unsigned hlen,
@@ -211,10 +215,6 @@ private:
     unsigned m_bodyLength = 0;
     unsigned m_replySize = 0;
     SXSig m_reply;
-    // The start of the reply that names its kind (the frame and the function code): a message of that
-    // kind that is not the reply is arriving before it.
-    static constexpr size_t kReplyKindLength = 5;
-    SXSig m_replyKind;
     SXSig m_error;
     QNRESULT m_refusal = 0;         // under m_lock
     bool m_answered = false;        // under m_lock: a reply or error reply ended the running session
@@ -228,10 +228,11 @@ private:
     // The worker's hold on the session's buffers.
     std::mutex m_workerLock;
     std::condition_variable m_workerIdle;
-    uint64_t m_session = 0;            // number of the running session
-    bool m_taken = true;               // the worker has picked up (or may no longer pick up) this session
-    bool m_sending = false;            // the worker is inside Transmit for m_session
-    bool m_cancelSend = false;         // stop before the next block
+    uint64_t m_session = 0;     // number of the running session
+    bool m_taken = true;        // the worker has picked up (or may no longer pick up) this session
+    bool m_sending = false;     // the worker is inside Transmit for m_session
+    bool m_cancelSend = false;  // stop before the next block
+    std::atomic<unsigned> m_microsPerByte{0};
     ISXOutput* m_sendingTo = nullptr;  // the output the worker sends to now
 };
 
