@@ -457,7 +457,8 @@ bool CRemoteSynthImpl::LoadInto(std::istream& is, unsigned index) {
                                                                                    : &kAreaCurMulti;
     const unsigned char mode = WriteLoaded(*scratch, brought, editBuffer);
     if (HasRecord(brought, {RecArea::Mode, 0})) ShowMode(mode);
-    if (hasRtc && m_virtualMode.load() != kModeMulti) {
+    // In a multi too (its knobs are kept track by track): what the host hands over last stands.
+    if (hasRtc) {
         m_rtc.RestoreStat(params.rtc, kPutNotify);
         KeepRealtimeOverAudition();
     }
