@@ -7,7 +7,9 @@
 #      a new session saved with the instrument connected holds the instrument's data, and a fresh
 #      process that reopens it sends that state to the instrument and saves the same bytes back.
 # In both, a fresh process that restores every parameter of the plug-in after its chunk (as many
-# sequencers do) saves the same bytes back, and again after it restores them a second time.
+# sequencers do) saves the same bytes back, and again after it restores them a second time. A new
+# session whose host set two parameters with no instrument saves those knobs alone, byte for byte at
+# every reopen; opened in the second run, it sends the instrument no dump of the editor's memory.
 # Neither run leaves a file in the folder the host runs in.
 #   bash Tools/ardour-check.sh <build folder>     (default build/default)
 # With ARDOUR_CHECK_INSTALLED=1 only the first run is made, and the plug-in is not copied from the
@@ -144,6 +146,53 @@ session_without_instrument() {
   echo "session round trip: $(stat -c %s "$T/fixture.bin") bytes kept byte for byte"
 }
 
+# 1b. No instrument, a new session whose host sets two parameters (CUTOFF 0.8, RESO/HPF 0.2) and
+# saves: the chunk holds those knobs and nothing nobody made (a few hundred bytes, not the initial
+# memory), and reopened, with its parameters restored or not, it is saved byte for byte. Kept for the
+# second run, which opens it with the instrument on.
+knobs_without_instrument() {
+  echo "-- knobs set, no instrument"
+  rm -rf "$SESSION_DIR"
+  lua create.lua create-knobs
+  TOLVA_CHECK_SET_PARAMETERS="0=0.8,1=0.2" lua reload.lua knobs
+  chunk_of "$xml" | base64 -d >"$T/knobs.bin"
+  local size
+  size=$(stat -c %s "$T/knobs.bin")
+  [ "$(head -c 4 "$T/knobs.bin")" = "Ccnk" ] && [ "$size" -lt 2000 ] ||
+    fail "the knobs' session holds $size bytes: the initial memory, or nothing ($(head -c 4 "$T/knobs.bin" | od -An -c))"
+  for pass in 1 2; do
+    lua reload.lua "knobs-reload-$pass"
+    chunk_of "$xml" | base64 -d >"$T/saved.bin"
+    cmp "$T/knobs.bin" "$T/saved.bin" || fail "the knobs' chunk changed on reload $pass"
+  done
+  restored_twice "$T/knobs.bin" "with the knobs' parameters restored"
+  cp "$T/knobs.bin" "$root/knobs-$name.bin"
+  echo "knobs' session: $size bytes kept byte for byte"
+}
+
+# 2b. The knobs' session opened with the instrument on: the connection reads the instrument and sends
+# it the knobs, never a dump of the editor's initial memory; the session saved then holds the
+# instrument's data.
+knobs_with_instrument() {
+  echo "-- knobs' session, simulated instrument connected"
+  rm -rf "$SESSION_DIR"
+  lua create.lua create-knobs-on
+  base64 -w0 "$root/knobs-$name.bin" >"$T/knobs.b64"
+  FIXTURE="$T/knobs.b64" perl -0pi -e \
+    'BEGIN { open my $f, "<", $ENV{FIXTURE} or die; $b = <$f>; chomp $b } s#(<chunk[^>]*>)[^<]*(</chunk>)#$1$b$2#' "$xml"
+  export TOLVA_SIM_REPORT="$T/sim-report.txt"
+  rm -f "$TOLVA_SIM_REPORT"
+  TOLVA_CHECK_SETTLED=1 lua reload.lua knobs-on
+  local sent
+  grep -q 'memory_reads=[1-9]' "$TOLVA_SIM_REPORT" || { cat "$TOLVA_SIM_REPORT" || true; fail "the knobs' session never read the instrument"; }
+  sent=$(sed -n 's/^received_bytes=//p' "$TOLVA_SIM_REPORT" 2>/dev/null || true)
+  [ "${sent:-0}" -lt 20000 ] || { cat "$TOLVA_SIM_REPORT" || true; fail "the knobs' session sent the instrument data nobody made ($sent bytes)"; }
+  chunk_of "$xml" | base64 -d >"$T/saved.bin"
+  [ "$(stat -c %s "$T/saved.bin")" -gt 100000 ] || fail "the knobs' session saved with the instrument holds no data of it"
+  unset TOLVA_SIM_REPORT
+  echo "knobs' session with the instrument: $sent bytes sent"
+}
+
 # 2. The simulated instrument connected: the session holds its data and gives it back to it.
 session_with_instrument() {
   echo "-- session, simulated instrument connected"
@@ -187,11 +236,13 @@ for model in "${models[@]}"; do
   fi
   scan
   session_without_instrument
+  knobs_without_instrument
   host_done
   if [ -n "$installed" ]; then continue; fi
 
   host_for simulated "$build/Tests/$sim.so"
   scan
   session_with_instrument
+  knobs_with_instrument
   host_done
 done
