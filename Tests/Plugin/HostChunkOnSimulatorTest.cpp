@@ -20,6 +20,38 @@ namespace {
 
 class HostChunkOnSimulator : public PluginOnSimulator {
 protected:
+    // A new effect opened and switched on, as a host opens a session.
+    AEffect* OpenSwitchedOn() {
+        AEffect* effect = Create();
+        EXPECT_NE(effect, nullptr);
+        if (effect == nullptr) return effect;
+        effect->dispatcher(effect, effOpen, 0, 0, nullptr, 0.0f);
+        effect->dispatcher(effect, effMainsChanged, 0, 1, nullptr, 0.0f);
+        return effect;
+    }
+    // The instrument's memory as it is now.
+    std::vector<uint8_t> SimMemory() {
+        return m_sim->With([](Sim::SimCore& c) {
+            return std::vector<uint8_t>(c.Image().Data(), c.Image().Data() + Sim::SimImage::kImageSize);
+        });
+    }
+    // An instrument with a memory of its own, the editor's questions answered Cancel: its memory.
+    std::vector<uint8_t> FactoryMemory() {
+        HfcSetMessageBoxHook(
+            [](const HfcMessageBoxRequest&) { return static_cast<int>(HFC_MB_RESULT_CANCEL); });
+        m_sim->With([](Sim::SimCore& c) { c.Image().FillFactory(7); });
+        return SimMemory();
+    }
+    // The dumps the instrument received (but those of the current program, unless counted).
+    size_t DumpsReceived(bool currentProgram = true) {
+        return m_sim->With([&](Sim::SimCore& c) {
+            size_t n = 0;
+            for (int code = 0; code < 0x100; ++code)
+                if (Sim::IsDumpCode(code) && (currentProgram || code != Sim::Code::CurProgDump))
+                    n += c.ReceivedOf(code);
+            return n;
+        });
+    }
     // Hands over a one-byte bank and a one-byte preset, as a host restoring a cut project does: each is
     // refused, changes nothing shown, and the bank save after it is the one expected.
     static void ExpectOneByteChunksRefused(AEffect* effect, const std::string& expected) {
@@ -90,15 +122,12 @@ TEST_P(HostChunkOnSimulator, AOneByteChunkLeavesANewProjectsSaveAsItWas) {
 // program is either the one already current (program 0, chosen before the state is handed back) or
 // another (program 3, chosen after it), which changes the sound shown but is no data of the editor's
 // own: nobody read, loaded or edited anything, so every save is the empty state. The instrument
-// switched on and the session opened once more, it is sent no data and its memory is as it was (a
-// choice made once it answers plays its own sound). The host's calls come from its own thread (the
-// choice is made on the main thread later) or from the main thread itself.
+// switched on and the session opened once more, it is sent no data and its memory is as it was; the
+// host's choice of another program, kept while the instrument is read, is then made on it (it plays
+// its own program 3, in its edit buffers). The host's calls come from its own thread (the choice is
+// made on the main thread later) or from the main thread itself.
 TEST_P(HostChunkOnSimulator, ASessionSavedWhileTheInstrumentWasOffLeavesItsMemoryAlone) {
-    HfcSetMessageBoxHook([](const HfcMessageBoxRequest&) { return static_cast<int>(HFC_MB_RESULT_CANCEL); });
-    m_sim->With([](Sim::SimCore& c) { c.Image().FillFactory(7); });
-    const std::vector<uint8_t> memory = m_sim->With([](Sim::SimCore& c) {
-        return std::vector<uint8_t>(c.Image().Data(), c.Image().Data() + Sim::SimImage::kImageSize);
-    });
+    const std::vector<uint8_t> memory = FactoryMemory();
     struct Choice {
         int program;
         bool afterChunk;
@@ -116,11 +145,8 @@ TEST_P(HostChunkOnSimulator, ASessionSavedWhileTheInstrumentWasOffLeavesItsMemor
             };
             // The host's order at every restore; the main thread runs between its calls.
             auto open = [&](const std::string& saved) {
-                AEffect* effect = Create();
-                EXPECT_NE(effect, nullptr);
+                AEffect* effect = OpenSwitchedOn();
                 if (effect == nullptr) return effect;
-                effect->dispatcher(effect, effOpen, 0, 0, nullptr, 0.0f);
-                effect->dispatcher(effect, effMainsChanged, 0, 1, nullptr, 0.0f);
                 auto choose = [&] {
                     host(
                         [&] { effect->dispatcher(effect, effSetProgram, 0, choice.program, nullptr, 0.0f); });
@@ -152,16 +178,17 @@ TEST_P(HostChunkOnSimulator, ASessionSavedWhileTheInstrumentWasOffLeavesItsMemor
             ASSERT_TRUE(WaitConnected(effect));
             EXPECT_EQ(SynthOf(effect)->OwedCount(), 0u);
             m_sim->WaitIdle();
-            const size_t dumps = m_sim->With([](Sim::SimCore& c) {
-                size_t n = 0;
-                for (int code = 0; code < 0x100; ++code)
-                    if (Sim::IsDumpCode(code)) n += c.ReceivedOf(code);
-                return n;
-            });
-            EXPECT_EQ(dumps, 0u) << "the instrument was sent data nobody made";
-            std::vector<uint8_t> now = m_sim->With([](Sim::SimCore& c) {
-                return std::vector<uint8_t>(c.Image().Data(), c.Image().Data() + Sim::SimImage::kImageSize);
-            });
+            EXPECT_EQ(DumpsReceived(), 0u) << "the instrument was sent data nobody made";
+            if (choice.program != 0) {
+                // The host's choice, made before the instrument was read, is made on it once read.
+                EXPECT_TRUE(RunPolling(
+                    [&] { return SynthOf(effect)->GetCurSound().number == choice.program; }, 10000));
+                m_sim->WaitIdle();
+                EXPECT_EQ(m_sim->With([](Sim::SimCore& c) { return int{c.State().progNumber}; }),
+                          choice.program)
+                    << "the instrument does not play the program the host chose";
+            }
+            std::vector<uint8_t> now = SimMemory();
             // A program chosen once it answers puts its own slot into its edit buffers.
             std::vector<uint8_t> expected = memory;
             if (choice.program != 0)
@@ -183,16 +210,12 @@ TEST_P(HostChunkOnSimulator, ASessionSavedWhileTheInstrumentWasOffLeavesItsMemor
 // effect loads as only what was made. Then the instrument is switched on and the session opened: it
 // is sent no dump but what was made, and every other record of its memory stays.
 TEST_P(HostChunkOnSimulator, AKnobOrOneEditIsAllASessionSavesAndSends) {
-    HfcSetMessageBoxHook([](const HfcMessageBoxRequest&) { return static_cast<int>(HFC_MB_RESULT_CANCEL); });
     enum class Made { HostParameters, EditorKnob, ProgramRow };
     struct Case {
         Made made;
         const char* name;
     };
-    m_sim->With([](Sim::SimCore& c) { c.Image().FillFactory(7); });
-    const std::vector<uint8_t> memory = m_sim->With([](Sim::SimCore& c) {
-        return std::vector<uint8_t>(c.Image().Data(), c.Image().Data() + Sim::SimImage::kImageSize);
-    });
+    const std::vector<uint8_t> memory = FactoryMemory();
     for (const Case made : {Case{Made::HostParameters, "two parameters set from the host's thread"},
                             Case{Made::EditorKnob, "a realtime knob moved in the editor"},
                             Case{Made::ProgramRow, "one row of the current program edited"}}) {
@@ -201,11 +224,8 @@ TEST_P(HostChunkOnSimulator, AKnobOrOneEditIsAllASessionSavesAndSends) {
         // The host's order at every restore, and its parameters after the chunk.
         std::vector<float> params;
         auto open = [&](const std::string& saved) {
-            AEffect* effect = Create();
-            EXPECT_NE(effect, nullptr);
+            AEffect* effect = OpenSwitchedOn();
             if (effect == nullptr) return effect;
-            effect->dispatcher(effect, effOpen, 0, 0, nullptr, 0.0f);
-            effect->dispatcher(effect, effMainsChanged, 0, 1, nullptr, 0.0f);
             if (!saved.empty()) std::thread([&] { EXPECT_EQ(SetChunk(effect, false, saved), 1); }).join();
             std::thread([&] {
                 for (size_t i = 0; i < params.size(); ++i)
@@ -302,19 +322,11 @@ TEST_P(HostChunkOnSimulator, AKnobOrOneEditIsAllASessionSavesAndSends) {
         ASSERT_TRUE(WaitConnected(effect));
         EXPECT_EQ(SynthOf(effect)->OwedCount(), 0u);
         m_sim->WaitIdle();
-        const size_t dumps = m_sim->With([](Sim::SimCore& c) {
-            size_t n = 0;
-            for (int code = 0; code < 0x100; ++code)
-                if (Sim::IsDumpCode(code) && code != Sim::Code::CurProgDump) n += c.ReceivedOf(code);
-            return n;
-        });
-        EXPECT_EQ(dumps, 0u) << "the instrument was sent data nobody made";
+        EXPECT_EQ(DumpsReceived(false), 0u) << "the instrument was sent data nobody made";
         if (made.made != Made::ProgramRow) {
             EXPECT_EQ(m_sim->With([](Sim::SimCore& c) { return c.ReceivedOf(Sim::Code::CurProgDump); }), 0u);
         }
-        std::vector<uint8_t> now = m_sim->With([](Sim::SimCore& c) {
-            return std::vector<uint8_t>(c.Image().Data(), c.Image().Data() + Sim::SimImage::kImageSize);
-        });
+        std::vector<uint8_t> now = SimMemory();
         // Its memory stays; only the edited sound's edit buffer is the editor's.
         std::vector<uint8_t> want = memory;
         if (made.made == Made::ProgramRow)
@@ -329,74 +341,6 @@ TEST_P(HostChunkOnSimulator, AKnobOrOneEditIsAllASessionSavesAndSends) {
         }
         effect->dispatcher(effect, effClose, 0, 0, nullptr, 0.0f);
     }
-}
-
-// The host's program chosen while the instrument is off (it keeps it, and chooses it at every open)
-// is a choice, not data: every save is the empty state, and once the instrument is read at a later
-// open, the choice is made on it: its own slot plays, in its edit buffer, and the editor shows it.
-TEST_P(HostChunkOnSimulator, AProgramChosenBeforeTheInstrumentIsReadIsChosenOnIt) {
-    HfcSetMessageBoxHook([](const HfcMessageBoxRequest&) { return static_cast<int>(HFC_MB_RESULT_CANCEL); });
-    m_sim->With([](Sim::SimCore& c) { c.Image().FillFactory(7); });
-    const std::vector<uint8_t> memory = m_sim->With([](Sim::SimCore& c) {
-        return std::vector<uint8_t>(c.Image().Data(), c.Image().Data() + Sim::SimImage::kImageSize);
-    });
-    constexpr int kProgram = 5;
-    auto open = [&](const std::string& saved) {
-        AEffect* effect = Create();
-        EXPECT_NE(effect, nullptr);
-        if (effect == nullptr) return effect;
-        effect->dispatcher(effect, effOpen, 0, 0, nullptr, 0.0f);
-        effect->dispatcher(effect, effMainsChanged, 0, 1, nullptr, 0.0f);
-        std::thread([&] {
-            effect->dispatcher(effect, effSetProgram, 0, kProgram, nullptr, 0.0f);
-            if (!saved.empty()) {
-                EXPECT_EQ(SetChunk(effect, false, saved), 1);
-            }
-        }).join();
-        Pump(200);
-        EXPECT_TRUE(m_loop.RunUntil([&] { return SynthOf(effect)->IsIdle(); }, 60000));
-        return effect;
-    };
-    m_port.reset();
-    std::string saved;
-    for (int session = 0; session < 2; ++session) {
-        AEffect* effect = open(saved);
-        ASSERT_NE(effect, nullptr);
-        std::thread([&] { saved = GetChunk(effect, false); }).join();
-        EXPECT_TRUE(saved == std::string(4, '\0')) << "a save of a choice is " << saved.size() << " bytes";
-        effect->dispatcher(effect, effClose, 0, 0, nullptr, 0.0f);
-    }
-    m_sim->With([](Sim::SimCore& c) { c.ClearLogs(); });
-    m_port = std::make_unique<Sim::SimLoopbackPort>(m_loopback, *m_sim);
-    AEffect* effect = open(saved);
-    ASSERT_NE(effect, nullptr);
-    ASSERT_TRUE(WaitConnected(effect));
-    EXPECT_TRUE(RunPolling([&] { return SynthOf(effect)->GetCurSound().number == kProgram; }, 10000));
-    m_sim->WaitIdle();
-    const Sim::SimState state = m_sim->With([](Sim::SimCore& c) { return c.State(); });
-    EXPECT_EQ(state.progNumber, kProgram) << "the instrument plays its own program " << int(state.progNumber);
-    EXPECT_EQ(SynthOf(effect)->GetCurSound().number, kProgram);
-    EXPECT_EQ(effect->dispatcher(effect, effGetProgram, 0, 0, nullptr, 0.0f), kProgram);
-    const size_t dumps = m_sim->With([](Sim::SimCore& c) {
-        size_t n = 0;
-        for (int code = 0; code < 0x100; ++code)
-            if (Sim::IsDumpCode(code)) n += c.ReceivedOf(code);
-        return n;
-    });
-    EXPECT_EQ(dumps, 0u) << "the instrument was sent data nobody made";
-    // Its memory stays; its edit buffers hold its own slot.
-    std::vector<uint8_t> now = m_sim->With([](Sim::SimCore& c) {
-        return std::vector<uint8_t>(c.Image().Data(), c.Image().Data() + Sim::SimImage::kImageSize);
-    });
-    std::vector<uint8_t> want = memory;
-    std::copy(now.begin() + QorX0::kAreaCurProgram.offset, now.begin() + QorX0::kAreaTail.offset,
-              want.begin() + QorX0::kAreaCurProgram.offset);
-    EXPECT_TRUE(now == want);
-    const auto shown = ImageOf(effect);
-    EXPECT_EQ(std::memcmp(shown->curprogram, now.data() + QorX0::kAreaCurProgram.offset, QorX0::kSizeProgram),
-              0)
-        << "the editor does not show the instrument's program";
-    effect->dispatcher(effect, effClose, 0, 0, nullptr, 0.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModels, HostChunkOnSimulator, ::testing::Values(1, 9));

@@ -126,7 +126,14 @@ bool CRemoteSynthImpl::KeepChoiceOfNobodys(unsigned char soundMode, const SOUNDI
                   m_owed.IsNobodys({RecArea::Combi, sound.bank * kSoundsPerBank + sound.number});
     else if (soundMode == kModeMulti)
         nobodys = m_owed.IsNobodys({RecArea::Multi, sound.number});
-    if (!nobodys) return false;
+    // The sound already current changes nothing shown: no choice to make (a host chooses program 0
+    // at every restore; the instrument keeps the sound it plays).
+    const CHUNK_REMOTESYNTH& im = *m_image;
+    const bool current =
+        soundMode == kModeProgPlay ? im.curprogramrec[0] == sound.bank && im.curprogramrec[1] == sound.number
+        : soundMode == kModeCombiPlay ? im.curcombirec[0] == sound.bank && im.curcombirec[1] == sound.number
+                                      : soundMode == kModeMulti && im.curmultirec[1] == sound.number;
+    if (!nobodys || current) return false;
     if (soundMode != 255) {
         RecordSet current;
         AddRecord(&current, CurrentSoundRecord(soundMode));
