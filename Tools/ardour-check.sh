@@ -41,6 +41,12 @@ root=$(mktemp -d /tmp/tolva-ardour-XXXXXX)
 trap 'rm -rf "$root"' EXIT
 fail() { echo "ardour check FAILED: $*" >&2; exit 1; }
 chunk_of() { perl -ne 'print $1 if m#<chunk[^>]*>([^<]*)</chunk>#' "$1"; }
+# The session's state replaced by the bank chunk in file $1.
+put_chunk() {
+  base64 -w0 "$1" >"$T/put.b64"
+  FIXTURE="$T/put.b64" perl -0pi -e \
+    'BEGIN { open my $f, "<", $ENV{FIXTURE} or die; $b = <$f>; chomp $b } s#(<chunk[^>]*>)[^<]*(</chunk>)#$1$b$2#' "$xml"
+}
 
 # A host environment of its own for one plug-in file, in $T: home, caches, settings, the lock folder,
 # a plug-in folder holding only that file ($plugin), and the folder the host runs in ($T/cwd).
@@ -93,6 +99,17 @@ scan() {
   grep -o '<VST2Info[^>]*>' "$cache"
 }
 
+# Fresh processes reopen the session and save it, twice; each save must hold the chunk in file $1
+# byte for byte ($2 names their logs, $3 the chunk).
+reloaded_twice() {
+  local pass
+  for pass in 1 2; do
+    lua reload.lua "$2-$pass"
+    chunk_of "$xml" | base64 -d >"$T/saved.bin"
+    cmp "$1" "$T/saved.bin" || fail "$3 changed on reload $pass"
+  done
+}
+
 # A fresh process reopens the session, restores every parameter after the chunk and saves, twice
 # over; each save must hold the chunk in file $1 byte for byte ($2 says how it was reopened).
 restored_twice() {
@@ -127,14 +144,8 @@ session_without_instrument() {
 
   # The project's state replaced by a known bank chunk, then reloaded and saved by fresh processes.
   "$fixture_tool" "$T/fixture.bin" "$pmid"
-  base64 -w0 "$T/fixture.bin" >"$T/fixture.b64"
-  FIXTURE="$T/fixture.b64" perl -0pi -e \
-    'BEGIN { open my $f, "<", $ENV{FIXTURE} or die; $b = <$f>; chomp $b } s#(<chunk[^>]*>)[^<]*(</chunk>)#$1$b$2#' "$xml"
-  for pass in 1 2; do
-    lua reload.lua "reload-$pass"
-    chunk_of "$xml" | base64 -d >"$T/saved.bin"
-    cmp "$T/fixture.bin" "$T/saved.bin" || fail "the chunk changed on reload $pass"
-  done
+  put_chunk "$T/fixture.bin"
+  reloaded_twice "$T/fixture.bin" reload "the chunk"
   # Reopened by a host that restores every parameter after the chunk, at the value it reports, and
   # saves; then restores them again and saves (one session carries both).
   restored_twice "$T/fixture.bin" "with every parameter restored"
@@ -160,11 +171,7 @@ knobs_without_instrument() {
   size=$(stat -c %s "$T/knobs.bin")
   [ "$(head -c 4 "$T/knobs.bin")" = "Ccnk" ] && [ "$size" -lt 2000 ] ||
     fail "the knobs' session holds $size bytes: the initial memory, or nothing ($(head -c 4 "$T/knobs.bin" | od -An -c))"
-  for pass in 1 2; do
-    lua reload.lua "knobs-reload-$pass"
-    chunk_of "$xml" | base64 -d >"$T/saved.bin"
-    cmp "$T/knobs.bin" "$T/saved.bin" || fail "the knobs' chunk changed on reload $pass"
-  done
+  reloaded_twice "$T/knobs.bin" knobs-reload "the knobs' chunk"
   restored_twice "$T/knobs.bin" "with the knobs' parameters restored"
   cp "$T/knobs.bin" "$root/knobs-$name.bin"
   echo "knobs' session: $size bytes kept byte for byte"
@@ -177,9 +184,7 @@ knobs_with_instrument() {
   echo "-- knobs' session, simulated instrument connected"
   rm -rf "$SESSION_DIR"
   lua create.lua create-knobs-on
-  base64 -w0 "$root/knobs-$name.bin" >"$T/knobs.b64"
-  FIXTURE="$T/knobs.b64" perl -0pi -e \
-    'BEGIN { open my $f, "<", $ENV{FIXTURE} or die; $b = <$f>; chomp $b } s#(<chunk[^>]*>)[^<]*(</chunk>)#$1$b$2#' "$xml"
+  put_chunk "$root/knobs-$name.bin"
   export TOLVA_SIM_REPORT="$T/sim-report.txt"
   rm -f "$TOLVA_SIM_REPORT"
   TOLVA_CHECK_SETTLED=1 lua reload.lua knobs-on
