@@ -7,7 +7,9 @@
 #      a new session saved with the instrument connected holds the instrument's data, and a fresh
 #      process that reopens it sends that state to the instrument and saves the same bytes back.
 # In both, a fresh process that restores every parameter of the plug-in after its chunk (as many
-# sequencers do) saves the same bytes back, and again after it restores them a second time.
+# sequencers do) saves the same bytes back, and again after it restores them a second time. A new
+# session whose host set two parameters with no instrument saves those knobs alone, byte for byte at
+# every reopen; opened in the second run, it sends the instrument no dump of the editor's memory.
 # Neither run leaves a file in the folder the host runs in.
 #   bash Tools/ardour-check.sh <build folder>     (default build/default)
 # With ARDOUR_CHECK_INSTALLED=1 only the first run is made, and the plug-in is not copied from the
@@ -39,6 +41,12 @@ root=$(mktemp -d /tmp/tolva-ardour-XXXXXX)
 trap 'rm -rf "$root"' EXIT
 fail() { echo "ardour check FAILED: $*" >&2; exit 1; }
 chunk_of() { perl -ne 'print $1 if m#<chunk[^>]*>([^<]*)</chunk>#' "$1"; }
+# The session's state replaced by the bank chunk in file $1.
+put_chunk() {
+  base64 -w0 "$1" >"$T/put.b64"
+  FIXTURE="$T/put.b64" perl -0pi -e \
+    'BEGIN { open my $f, "<", $ENV{FIXTURE} or die; $b = <$f>; chomp $b } s#(<chunk[^>]*>)[^<]*(</chunk>)#$1$b$2#' "$xml"
+}
 
 # A host environment of its own for one plug-in file, in $T: home, caches, settings, the lock folder,
 # a plug-in folder holding only that file ($plugin), and the folder the host runs in ($T/cwd).
@@ -91,6 +99,17 @@ scan() {
   grep -o '<VST2Info[^>]*>' "$cache"
 }
 
+# Fresh processes reopen the session and save it, twice; each save must hold the chunk in file $1
+# byte for byte ($2 names their logs, $3 the chunk).
+reloaded_twice() {
+  local pass
+  for pass in 1 2; do
+    lua reload.lua "$2-$pass"
+    chunk_of "$xml" | base64 -d >"$T/saved.bin"
+    cmp "$1" "$T/saved.bin" || fail "$3 changed on reload $pass"
+  done
+}
+
 # A fresh process reopens the session, restores every parameter after the chunk and saves, twice
 # over; each save must hold the chunk in file $1 byte for byte ($2 says how it was reopened).
 restored_twice() {
@@ -125,14 +144,8 @@ session_without_instrument() {
 
   # The project's state replaced by a known bank chunk, then reloaded and saved by fresh processes.
   "$fixture_tool" "$T/fixture.bin" "$pmid"
-  base64 -w0 "$T/fixture.bin" >"$T/fixture.b64"
-  FIXTURE="$T/fixture.b64" perl -0pi -e \
-    'BEGIN { open my $f, "<", $ENV{FIXTURE} or die; $b = <$f>; chomp $b } s#(<chunk[^>]*>)[^<]*(</chunk>)#$1$b$2#' "$xml"
-  for pass in 1 2; do
-    lua reload.lua "reload-$pass"
-    chunk_of "$xml" | base64 -d >"$T/saved.bin"
-    cmp "$T/fixture.bin" "$T/saved.bin" || fail "the chunk changed on reload $pass"
-  done
+  put_chunk "$T/fixture.bin"
+  reloaded_twice "$T/fixture.bin" reload "the chunk"
   # Reopened by a host that restores every parameter after the chunk, at the value it reports, and
   # saves; then restores them again and saves (one session carries both).
   restored_twice "$T/fixture.bin" "with every parameter restored"
@@ -142,6 +155,47 @@ session_without_instrument() {
   chunk_of "$xml" | base64 -d >"$T/saved.bin"
   cmp "$T/fixture.bin" "$T/saved.bin" || fail "the chunk changed while another instance held the lock"
   echo "session round trip: $(stat -c %s "$T/fixture.bin") bytes kept byte for byte"
+}
+
+# 1b. No instrument, a new session whose host sets two parameters (CUTOFF 0.8, RESO/HPF 0.2) and
+# saves: the chunk holds those knobs and nothing nobody made (a few hundred bytes, not the initial
+# memory), and reopened, with its parameters restored or not, it is saved byte for byte. Kept for the
+# second run, which opens it with the instrument on.
+knobs_without_instrument() {
+  echo "-- knobs set, no instrument"
+  rm -rf "$SESSION_DIR"
+  lua create.lua create-knobs
+  TOLVA_CHECK_SET_PARAMETERS="0=0.8,1=0.2" lua reload.lua knobs
+  chunk_of "$xml" | base64 -d >"$T/knobs.bin"
+  local size
+  size=$(stat -c %s "$T/knobs.bin")
+  [ "$(head -c 4 "$T/knobs.bin")" = "Ccnk" ] && [ "$size" -lt 2000 ] ||
+    fail "the knobs' session holds $size bytes: the initial memory, or nothing ($(head -c 4 "$T/knobs.bin" | od -An -c))"
+  reloaded_twice "$T/knobs.bin" knobs-reload "the knobs' chunk"
+  restored_twice "$T/knobs.bin" "with the knobs' parameters restored"
+  cp "$T/knobs.bin" "$root/knobs-$name.bin"
+  echo "knobs' session: $size bytes kept byte for byte"
+}
+
+# 2b. The knobs' session opened with the instrument on: the connection reads the instrument and sends
+# it the knobs, never a dump of the editor's initial memory; the session saved then holds the
+# instrument's data.
+knobs_with_instrument() {
+  echo "-- knobs' session, simulated instrument connected"
+  rm -rf "$SESSION_DIR"
+  lua create.lua create-knobs-on
+  put_chunk "$root/knobs-$name.bin"
+  export TOLVA_SIM_REPORT="$T/sim-report.txt"
+  rm -f "$TOLVA_SIM_REPORT"
+  TOLVA_CHECK_SETTLED=1 lua reload.lua knobs-on
+  local sent
+  grep -q 'memory_reads=[1-9]' "$TOLVA_SIM_REPORT" || { cat "$TOLVA_SIM_REPORT" || true; fail "the knobs' session never read the instrument"; }
+  sent=$(sed -n 's/^received_bytes=//p' "$TOLVA_SIM_REPORT" 2>/dev/null || true)
+  [ "${sent:-0}" -lt 20000 ] || { cat "$TOLVA_SIM_REPORT" || true; fail "the knobs' session sent the instrument data nobody made ($sent bytes)"; }
+  chunk_of "$xml" | base64 -d >"$T/saved.bin"
+  [ "$(stat -c %s "$T/saved.bin")" -gt 100000 ] || fail "the knobs' session saved with the instrument holds no data of it"
+  unset TOLVA_SIM_REPORT
+  echo "knobs' session with the instrument: $sent bytes sent"
 }
 
 # 2. The simulated instrument connected: the session holds its data and gives it back to it.
@@ -187,11 +241,13 @@ for model in "${models[@]}"; do
   fi
   scan
   session_without_instrument
+  knobs_without_instrument
   host_done
   if [ -n "$installed" ]; then continue; fi
 
   host_for simulated "$build/Tests/$sim.so"
   scan
   session_with_instrument
+  knobs_with_instrument
   host_done
 done

@@ -33,6 +33,22 @@ std::string SaveOk(FTYPE kind, uint8_t model, uint32_t index = 0,
     return os.str();
 }
 
+// A filtered set of only some records: a drum kit and a program's record-sized span, and the knobs.
+std::string SaveSpans(FTYPE kind, uint8_t model) {
+    static auto image = RandomImage(42);
+    std::vector<IMAGESPAN> spans = {{kAreaDrumKits.At(3), kSizeDrumKit},
+                                    {kAreaPrograms.At(1, 7), kSizeProgram}};
+    FXBFILTERINFO filter{};
+    filter.reserved[0] = kFilterSpans;
+    filter.reserved[1] = kFilterSpansRtc;
+    PERSISTPARAMS p{kind, 0, image.get(), filter, {}};
+    std::memset(&p.rtc, 0x21, sizeof p.rtc);
+    p.spans = &spans;
+    std::ostringstream os;
+    EXPECT_TRUE(PersistSaveStream(os, model, &p));
+    return os.str();
+}
+
 std::string Patch(std::string s, size_t at, const std::string& bytes) {
     s.replace(at, bytes.size(), bytes);
     return s;
@@ -121,6 +137,23 @@ std::vector<Corrupt> CorruptInputs() {
         v.push_back({name, Patch(filtered, 32 + at, std::string(1, char(value))), 1, 0, native});
         v.push_back({name + " in a chunk", Patch(bank, 192 + at, std::string(1, char(value))), 9, 0, vst});
     }
+    // A set of only some records: a span outside the image or of no bytes, more spans than it may
+    // hold or than it holds, a flag nobody knows.
+    const std::string spans = SaveSpans(FTYPE_FILTERED, 1), spansBank = SaveSpans(FTYPE_VSTBANK, 9);
+    const size_t list = 32 + 12;  // the count of spans, then each span's offset and size
+    v.push_back(
+        {"a span past the image", Patch(spans, list + 4, BE32(sizeof(CHUNK_REMOTESYNTH))), 1, 0, native});
+    v.push_back({"a span running past the image", Patch(spans, list + 8, BE32(0xFFFFFFF0)), 1, 0, native});
+    v.push_back({"a span of no bytes", Patch(spans, list + 8, BE32(0)), 1, 0, native});
+    v.push_back({"one span more than held", Patch(spans, list, BE32(3)), 1, 0, native});
+    v.push_back({"one span less than held", Patch(spans, list, BE32(1)), 1, 0, native});
+    v.push_back({"more spans than a set holds", Patch(spans, list, BE32(kMaxImageSpans + 1)), 1, 0, native});
+    v.push_back(
+        {"an unknown flag of the spans", Patch(spans, 32 + 11, std::string(1, '\x03')), 1, 0, native});
+    v.push_back(
+        {"a span past the image in a chunk", Patch(spansBank, 160 + list + 4, BE32(0x7FFFFFFF)), 9, 0, vst});
+    for (size_t n = 1; n < spans.size(); n += 97)
+        v.push_back({"set of some records cut to " + std::to_string(n), spans.substr(0, n), 1, 3, unknown});
     // A bank or item outside the model's banks and counts.
     const std::string progBank = SaveOk(FTYPE_BANKPROG, 9), combiBank = SaveOk(FTYPE_BANKCOMBI, 1);
     v.push_back({"program bank E on the Tolva", progBank, 1, 4, native});
@@ -179,6 +212,40 @@ private:
     std::string m_data;
     size_t m_failAt;
 };
+
+// A set of only some records writes those records and the knobs, and nothing else of the image; the
+// load says which spans it held.
+TEST(NativeCorrupt, ASetOfSomeRecordsLoadsThoseAlone) {
+    for (const FTYPE kind : {FTYPE_FILTERED, FTYPE_VSTBANK}) {
+        SCOPED_TRACE(kind == FTYPE_FILTERED ? "native" : "chunk");
+        auto image = RandomImage(43);
+        const auto before = CopyImage(*image);
+        std::vector<IMAGESPAN> found;
+        PERSISTPARAMS p{FTYPE_UNKNOWN, 0, image.get(), {}, {}};
+        p.spans = &found;
+        std::istringstream is(SaveSpans(kind, 1));
+        ASSERT_TRUE(PersistLoadStream(is, 1, &p));
+        EXPECT_EQ(p.kind, FTYPE_FILTERED);
+        EXPECT_TRUE(HoldsSpans(p.filter));
+        ASSERT_EQ(found.size(), 2u);
+        EXPECT_EQ(found[0].offset, kAreaDrumKits.At(3));
+        EXPECT_EQ(found[1].offset, kAreaPrograms.At(1, 7));
+        const auto saved = RandomImage(42);
+        for (size_t at = 0; at < sizeof(CHUNK_REMOTESYNTH); ++at) {
+            const bool held = std::any_of(found.begin(), found.end(), [&](const IMAGESPAN& s) {
+                return at >= s.offset && at < s.offset + s.size;
+            });
+            const uint8_t want = held ? saved->Bytes()[at] : before->Bytes()[at];
+            if (image->Bytes()[at] != want) {
+                ADD_FAILURE() << "byte " << at << (held ? " of a span" : " outside the spans");
+                break;
+            }
+        }
+        RTCSTAT rtc;
+        std::memset(&rtc, 0x21, sizeof rtc);
+        EXPECT_EQ(std::memcmp(&p.rtc, &rtc, sizeof rtc), 0);
+    }
+}
 
 TEST(NativeCorrupt, ReadsFailingPartWayChangeNothing) {
     const FXBFILTERINFO all{0xFF, 0x80, 0xFF, 0x80, 0xFF, 0x80, 40, 251, 0, 1, {0, 0}};

@@ -433,8 +433,9 @@ TEST_P(SynthStreams, SavingAFileInProgramPlayTakesTheCurrentProgramFreshFirst) {
     FTYPE kind = FTYPE_UNKNOWN;
     EXPECT_TRUE(PersistFindStreamType(is, &kind, nullptr));
     EXPECT_EQ(kind, FTYPE_PROG);
-    // Connected, a host chunk is the image.
-    EXPECT_GT(Save(FTYPE_VSTBANK).size(), 4u);
+    // Connected without its memory read, and nothing made: a host chunk holds none of the initial
+    // memory, which nobody made (the empty state).
+    EXPECT_EQ(Save(FTYPE_VSTBANK), std::string(4, '\0'));
 }
 
 TEST_P(SynthStreams, AFileHoldsTheAskedKindWithNoInstrumentBeforeAndAfterALoad) {

@@ -52,6 +52,23 @@ local function restore_parameters()
   ARDOUR.LuaAPI.usleep(1000000)
 end
 local function save() Session:save_state("", false, false, false, false, false) end
+-- With TOLVA_CHECK_SET_PARAMETERS ("0=0.8,1=0.2"), the host sets those parameters of the plug-in, as
+-- a knob of its generic window or an automation lane's playback does, before it saves.
+local set = os.getenv("TOLVA_CHECK_SET_PARAMETERS")
+if set then
+  for route in Session:get_routes():iter() do
+    local proc = route:nth_plugin(0)
+    if not proc:isnil() then
+      local insert = proc:to_insert()
+      for n, value in string.gmatch(set, "(%d+)=([%d.]+)") do
+        ARDOUR.LuaAPI.set_plugin_insert_param(insert, tonumber(n), tonumber(value))
+        print("set parameter " .. n .. " to " .. value)
+      end
+    end
+  end
+  -- The plug-in writes them on its own thread.
+  ARDOUR.LuaAPI.usleep(1000000)
+end
 local restores = os.getenv("TOLVA_CHECK_RESTORE_PARAMETERS")
 if restores then
   local times = tonumber(restores) or 1

@@ -163,6 +163,21 @@ bool FilteredPlan(const FXBFILTERINFO& f, Plan* plan) {
     return true;
 }
 
+// The records of a filtered set that holds spans: each span's bytes, the realtime controls when
+// it holds them, and the trailer; false for a span outside the image.
+bool SpansPlan(const FXBFILTERINFO& f, const std::vector<IMAGESPAN>& spans, Plan* plan) {
+    if (spans.size() > kMaxImageSpans || (f.reserved[1] & ~kFilterSpansRtc) != 0) return false;
+    for (const IMAGESPAN& s : spans) {
+        if (s.size == 0 || s.offset >= sizeof(CHUNK_REMOTESYNTH) ||
+            s.size > sizeof(CHUNK_REMOTESYNTH) - s.offset)
+            return false;
+        plan->Image(s.offset, s.size);
+    }
+    if (f.reserved[1] & kFilterSpansRtc) plan->Rtc();
+    plan->Zero(kTrailer);
+    return true;
+}
+
 // The kinds that carry one area, one bank of an area or one item of an area, with the
 // current-sound record that follows a current sound.
 struct KINDBODY {
@@ -384,6 +399,10 @@ bool CheckNativeSave(uint8_t model, const PERSISTPARAMS* params) {
         params->kind > FTYPE_VSTMULTI)
         return false;
     const FTYPE kind = BodyKind(params->kind);
+    if (kind == FTYPE_FILTERED && HoldsSpans(params->filter)) {
+        Plan plan;
+        return params->spans != nullptr && SpansPlan(params->filter, *params->spans, &plan);
+    }
     if (kind == FTYPE_FILTERED) return CheckFilter(params->filter);
     uint32_t slot;
     return ResolveSlot(kind, model, params->index, params->image, &slot);
@@ -393,7 +412,19 @@ bool SaveStreamNativeBody(std::ostream& os, uint8_t model, const PERSISTPARAMS* 
     if (!CheckNativeSave(model, params)) return false;
     const FTYPE kind = BodyKind(params->kind);
     Plan plan;
-    if (kind == FTYPE_FILTERED) {
+    if (kind == FTYPE_FILTERED && HoldsSpans(params->filter)) {
+        os.write(reinterpret_cast<const char*>(&params->filter), kFilterSize);
+        SpansPlan(params->filter, *params->spans, &plan);
+        uint8_t count[4];
+        PutBE32(count, static_cast<uint32_t>(params->spans->size()));
+        os.write(reinterpret_cast<const char*>(count), sizeof count);
+        for (const IMAGESPAN& span : *params->spans) {
+            uint8_t raw[8];
+            PutBE32(raw, span.offset);
+            PutBE32(raw + 4, span.size);
+            os.write(reinterpret_cast<const char*>(raw), sizeof raw);
+        }
+    } else if (kind == FTYPE_FILTERED) {
         os.write(reinterpret_cast<const char*>(&params->filter), kFilterSize);
         FilteredPlan(params->filter, &plan);
     } else {
@@ -435,14 +466,35 @@ bool LoadNativeBody(std::istream& is, const NATIVEHEADER& header, uint8_t target
 
     Plan plan;
     FXBFILTERINFO filter{};
+    std::vector<IMAGESPAN> spans;
     if (kind == FTYPE_FILTERED) {
         if (room < kFilterSize) return false;
         ReadExact(is, &filter, kFilterSize);
-        if (!is || !FilteredPlan(filter, &plan)) return false;
+        if (!is) return false;
         room -= kFilterSize;
+        uint64_t listed = 0;  // the bytes of the span list
+        if (HoldsSpans(filter)) {
+            uint8_t raw[8];
+            if (room < 4) return false;
+            ReadExact(is, raw, 4);
+            const uint32_t count = GetBE32(raw);
+            if (!is || count > kMaxImageSpans || room - 4 < uint64_t{count} * 8) return false;
+            listed = 4 + uint64_t{count} * 8;
+            room -= listed;
+            spans.resize(count);
+            for (IMAGESPAN& span : spans) {
+                ReadExact(is, raw, 8);
+                if (!is) return false;
+                span = {GetBE32(raw), GetBE32(raw + 4)};
+            }
+            if (!SpansPlan(filter, spans, &plan)) return false;
+        } else if (!FilteredPlan(filter, &plan)) {
+            return false;
+        }
         // The filter fixes the size: a longer body was written under another filter and would be
         // read out of place. The trailing zero bytes may be missing (they are never read).
-        const uint64_t declared = header.size - kHeaderAfterSize - kFilterSize;
+        if (uint64_t{header.size} - kHeaderAfterSize < kFilterSize + listed) return false;
+        const uint64_t declared = uint64_t{header.size} - kHeaderAfterSize - kFilterSize - listed;
         if (declared != plan.Bytes() && declared != plan.Bytes() - kTrailer) return false;
         if (plan.Bytes() - kTrailer > room) return false;
     } else {
@@ -488,6 +540,7 @@ bool LoadNativeBody(std::istream& is, const NATIVEHEADER& header, uint8_t target
         }
     }
     if (kind == FTYPE_FILTERED) params->filter = filter;
+    if (kind == FTYPE_FILTERED && params->spans != nullptr) params->spans->swap(spans);
     const bool hasRtc = std::any_of(segs.begin(), segs.begin() + static_cast<std::ptrdiff_t>(count),
                                     [](const Segment& s) { return s.kind == Segment::Rtc; });
     if ((kind == FTYPE_ALL || kind == FTYPE_FILTERED) && !(hasRtc && rtcRead))

@@ -317,6 +317,7 @@ void COwedRecords::Mark(const RecordSet& set) {
     for (unsigned n = 0; n < kRecordCount; ++n)
         if (marked.test(n)) ++m_changes[n];
     m_owed |= marked;
+    MakeSomeones(set);
     if (marked.any()) ++m_marks;
     // A current sound changed (edited, loaded, chosen by the editor): that change is newer.
     for (RecArea area : {RecArea::CurProgram, RecArea::CurCombi, RecArea::CurMulti})

@@ -127,6 +127,32 @@ public:
     std::vector<std::pair<RecordId, RecordId>> ClearAccepted(const RecordSet& set,
                                                              const std::vector<uint32_t>& changes);
 
+    // Whose each record is: someone's (loaded, edited, chosen, restored by a host: Mark makes a
+    // record so), the instrument's (read from it), or nobody's (the initial image a fresh editor
+    // shows). Only someone's records are saved while the image is not whole; nobody's are never
+    // sent or stored as data.
+    void MakeSomeones(const RecordSet& set) {
+        m_someones |= set;
+        m_instruments &= ~set;
+    }
+    void MakeInstruments(const RecordSet& set) {
+        m_instruments |= set;
+        m_someones &= ~set;
+    }
+    void MakeNobodys(const RecordSet& set) {
+        m_someones &= ~set;
+        m_instruments &= ~set;
+    }
+    const RecordSet& Someones() const { return m_someones; }
+    const RecordSet& Instruments() const { return m_instruments; }
+    bool IsNobodys(RecordId id) const {
+        const unsigned n = RecordNumber(id);
+        return !m_someones.test(n) && !m_instruments.test(n);
+    }
+    // Every record of the instrument's memory is someone's or the instrument's: a save holds the
+    // image whole.
+    bool Whole() const { return (AllDumpRecords(m_model) & ~(m_someones | m_instruments)).none(); }
+
 private:
     struct Following {
         bool on = false;
@@ -143,6 +169,8 @@ private:
     std::vector<uint32_t> m_changes;
     uint64_t m_marks = 0;
     Following m_follow[3];
+    RecordSet m_someones;
+    RecordSet m_instruments;
 };
 
 // What became of the sends of owed records that did not get through: refused by the instrument,

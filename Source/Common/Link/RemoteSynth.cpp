@@ -227,6 +227,7 @@ void CRemoteSynthImpl::OnJobsIdle() {
     if (!m_jobs.IsIdle()) return;
     // A cancel the user made ended with the jobs.
     m_userCancel.store(false);
+    MakeKeptChoice();
     // Changes the instrument could not take while a job ran are sent now; a part that failed is
     // tried again once its pause is over, while the instrument answers; what was refused,
     // cancelled or failed its last try waits for a load, a connection, a connect or an edit of it.

@@ -103,15 +103,11 @@ SOUNDINDEX CRemoteSynthImpl::PutCurSound(const SOUNDINDEX& sound) {
     // A choice that changes nothing the editor shows (the sound already current, as its slot holds
     // it: a host choosing program 0 at every restore) owes nothing: marked, an editor that read,
     // loaded and edited nothing would save, and later send, its whole initial memory. Nor does a
-    // choice on such an editor: its sound is made-up initial data, which the instrument's own, read
-    // at the connection, replaces.
+    // choice of a slot that is nobody's (the initial image) before the instrument was read: it is
+    // kept as a choice, and made on the instrument (its own slot) once that is read.
     auto keep = [&] {
         const std::vector<uint8_t> before = CurrentSoundsBytes();
-        bool nothingOwn = false;
-        {
-            CImageGuard g(this);
-            nothingOwn = HoldsNothingOfItsOwn();
-        }
+        const bool nothingOwn = KeepChoiceOfNobodys(soundMode, sound);
         TakeProgramChange(sound.bank, sound.number, false);
         if (nothingOwn || CurrentSoundsBytes() == before) return GetCurSound();
         if (soundMode == kModeProgPlay) Owe(RecordId{RecArea::CurProgram, 0});

@@ -442,6 +442,7 @@ RecordSet CRemoteSynthImpl::TakeAsked(const CHUNK_REMOTESYNTH& scratch, RecordSe
             if (now[n] != changes[n]) asked.reset(n);
         CopyRecords(asked, scratch, m_image.get());
         m_owed.ClearIfUnchanged(asked, changes);
+        m_owed.MakeInstruments(asked);
         mode = m_image->mode;
     }
     if (HasRecord(asked, {RecArea::Mode, 0})) ShowMode(mode);
@@ -485,6 +486,7 @@ void CRemoteSynthImpl::TakeReceived(const CHUNK_REMOTESYNTH& scratch, const Reco
         m_owed.Settle(SameRecords(read & received & m_owed.Owed(), scratch, *m_image));
         taken = received & ~m_owed.Owed();
         CopyRecords(taken, scratch, m_image.get());
+        m_owed.MakeInstruments(taken);
         KeepUnsentAuditionChoice();
         mode = m_image->mode;
     }

@@ -282,6 +282,11 @@ bool CRemoteSynthImpl::Establish(bool standalone, bool synchronise, bool quiet, 
         sent = SendOwed("Restoring song data...");
         if (!sent) TRACE("RemoteSynth: Connect(), the owed records were not all sent\n");
     }
+    // A sound chosen before the instrument was read is chosen on it once the jobs are done.
+    if (received) {
+        CImageGuard g(this);
+        m_keptChoiceDue = m_keptChoice >= 0;
+    }
     if (synchronise)
         TRACE("RemoteSynth: initial persistence %s\n",
               received && sent && OwedCount() == 0 ? "succeeded" : "failed");

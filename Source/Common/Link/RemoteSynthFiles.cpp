@@ -44,20 +44,48 @@ bool IsOneSoundKind(FTYPE kind) {
            kind == FTYPE_VSTCOMBI || kind == FTYPE_VSTMULTI;
 }
 
-// Freed with the module (a host unloads the plug-in).
-const CHUNK_REMOTESYNTH& InitialImage() {
-    static const std::unique_ptr<CHUNK_REMOTESYNTH> initial = [] {
-        auto im = std::make_unique<CHUNK_REMOTESYNTH>();
-        InitAllChunk(im.get());
-        return im;
+// The records whose places a partial bank's spans are, each span exactly one place; false when a
+// span is no record's place (a damaged bank).
+bool SpannedRecords(const std::vector<IMAGESPAN>& spans, RecordSet* set) {
+    static const std::vector<std::pair<IMAGESPAN, unsigned>> places = [] {
+        std::vector<std::pair<IMAGESPAN, unsigned>> all;
+        for (unsigned n = 0; n < kRecordCount; ++n)
+            RecordPlaces(RecordOf(n), [&](unsigned offset, unsigned size) {
+                all.push_back({{offset, size}, n});
+            });
+        std::sort(all.begin(), all.end(),
+                  [](const auto& a, const auto& b) { return a.first.offset < b.first.offset; });
+        return all;
     }();
-    return *initial;
+    RecordSet whole;
+    for (const IMAGESPAN& span : spans) {
+        const auto at =
+            std::lower_bound(places.begin(), places.end(), span.offset,
+                             [](const auto& p, unsigned offset) { return p.first.offset < offset; });
+        if (at == places.end() || at->first.offset != span.offset || at->first.size != span.size)
+            return false;
+        whole.set(at->second);
+    }
+    // A current sound has two places: brought only when both came.
+    for (unsigned n = 0; n < kRecordCount; ++n) {
+        if (!whole.test(n)) continue;
+        bool all = true;
+        RecordPlaces(RecordOf(n), [&](unsigned offset, unsigned size) {
+            all = all && std::any_of(spans.begin(), spans.end(), [&](const IMAGESPAN& s) {
+                      return s.offset == offset && s.size == size;
+                  });
+        });
+        if (!all) return false;
+    }
+    *set = whole;
+    return true;
 }
 
 }  // namespace
 
 bool SaveInputs::Same(const SaveInputs& other) const {
-    return initial == other.initial && std::memcmp(&filter, &other.filter, sizeof filter) == 0 &&
+    return whole == other.whole && made == other.made && read == other.read &&
+           std::memcmp(&filter, &other.filter, sizeof filter) == 0 &&
            std::memcmp(&rtc, &other.rtc, sizeof rtc) == 0 &&
            std::memcmp(image, other.image, sizeof *image) == 0;
 }
@@ -84,46 +112,75 @@ public:
     std::string saved;
 };
 
-bool CRemoteSynthImpl::HoldsNothingOfItsOwn() {
-    if (m_loaded || m_owed.Any()) return false;
-    const CHUNK_REMOTESYNTH& initial = InitialImage();
+bool CRemoteSynthImpl::KeepChoiceOfNobodys(unsigned char soundMode, const SOUNDINDEX& sound) {
+    CImageGuard g(this);
+    if (sound.number >= kSoundsPerBank || m_owed.Whole()) return false;
+    // A slot of the preset banks is the same on every instrument: nobody's data either. With no
+    // sound mode yet (nothing answered), the choice is of a slot in the mode the instrument is in.
+    bool nobodys = soundMode == 255;
+    if (soundMode == kModeProgPlay)
+        nobodys = sound.bank >= ProgramBankCount(m_model) ||
+                  m_owed.IsNobodys({RecArea::Program, sound.bank * kSoundsPerBank + sound.number});
+    else if (soundMode == kModeCombiPlay)
+        nobodys = sound.bank < kCombiBankCount &&
+                  m_owed.IsNobodys({RecArea::Combi, sound.bank * kSoundsPerBank + sound.number});
+    else if (soundMode == kModeMulti)
+        nobodys = m_owed.IsNobodys({RecArea::Multi, sound.number});
+    // The sound already current changes nothing shown: no choice to make (a host chooses program 0
+    // at every restore; the instrument keeps the sound it plays).
     const CHUNK_REMOTESYNTH& im = *m_image;
-    if (std::memcmp(&initial, &im, kAreaCurProgram.offset) != 0 || im.mode != initial.mode) return false;
-    // A host choosing a program before any instrument was read copies an initial slot into the
-    // current sound: that is still nothing of the editor's own.
-    auto chosen = [&](const uint8_t* record, const uint8_t* initialRecord, const uint8_t* buffer,
-                      const uint8_t* initialBuffer, const uint8_t* slot, size_t size) {
-        if (std::memcmp(record + 2, initialRecord + 2, kSizeCurSoundRecord - 2) != 0) return false;
-        if (std::memcmp(record, initialRecord, 2) == 0 && std::memcmp(buffer, initialBuffer, size) == 0)
-            return true;
-        return slot != nullptr && std::memcmp(buffer, slot, size) == 0;
-    };
-    const unsigned banks = ProgramBankCount(m_model);
-    const unsigned progBank = im.curprogramrec[0], progNumber = im.curprogramrec[1];
-    const uint8_t* program =
-        progNumber >= kSoundsPerBank ? nullptr
-        : progBank < banks           ? initial.program[progBank][progNumber]
-        : progBank < banks + kPresetProgBankCount && m_preset
-            ? m_preset.get() + ((progBank - banks) * kSoundsPerBank + progNumber) * kSizeProgram
-            : nullptr;
-    const unsigned combiBank = im.curcombirec[0], combiNumber = im.curcombirec[1];
-    const uint8_t* combi = combiBank < kCombiBankCount && combiNumber < kSoundsPerBank
-                               ? initial.combi[combiBank][combiNumber]
-                               : nullptr;
-    const unsigned multiNumber = im.curmultirec[1];
-    const uint8_t* multi =
-        im.curmultirec[0] == 0 && multiNumber < kSoundsPerBank ? initial.multi[multiNumber] : nullptr;
-    return chosen(im.curprogramrec, initial.curprogramrec, im.curprogram, initial.curprogram, program,
-                  kSizeProgram) &&
-           chosen(im.curcombirec, initial.curcombirec, im.curcombi, initial.curcombi, combi, kSizeCombi) &&
-           chosen(im.curmultirec, initial.curmultirec, im.curmulti, initial.curmulti, multi, kSizeMulti);
+    const bool current =
+        soundMode == kModeProgPlay ? im.curprogramrec[0] == sound.bank && im.curprogramrec[1] == sound.number
+        : soundMode == kModeCombiPlay ? im.curcombirec[0] == sound.bank && im.curcombirec[1] == sound.number
+                                      : soundMode == kModeMulti && im.curmultirec[1] == sound.number;
+    if (!nobodys || current) return false;
+    if (soundMode != 255) {
+        RecordSet current;
+        AddRecord(&current, CurrentSoundRecord(soundMode));
+        m_owed.MakeNobodys(current);
+    }
+    m_keptChoice = soundMode << 16 | sound.bank << 8 | sound.number;
+    return true;
+}
+
+void CRemoteSynthImpl::MakeKeptChoice() {
+    int choice = -1;
+    if (!CanSendNow()) return;
+    {
+        CImageGuard g(this);
+        if (!m_keptChoiceDue) return;
+        m_keptChoiceDue = false;
+        std::swap(choice, m_keptChoice);
+        const unsigned char soundMode = m_soundMode.load();
+        // Edited or loaded since: that sound is someone's, and goes to the instrument as it is.
+        if (choice >= 0 && (soundMode == 255 || HasRecord(m_owed.Someones(), CurrentSoundRecord(soundMode))))
+            choice = -1;
+    }
+    if (choice < 0) return;
+    // Made as the host's program change while connected: the instrument plays its own slot. Chosen
+    // in another sound mode than the instrument's (what an editor shows before it read any), it is
+    // that number in the instrument's current bank.
+    SOUNDINDEX sound = GetCurSound();
+    if (static_cast<unsigned char>(choice >> 16) == m_soundMode.load())
+        sound.bank = static_cast<uint8_t>(choice >> 8);
+    sound.number = static_cast<uint8_t>(choice);
+    PutCurSound(sound);
+}
+
+void CRemoteSynthImpl::MakeSomeones(RecordId id) {
+    RecordSet set;
+    AddRecord(&set, id);
+    CImageGuard g(this);
+    m_owed.MakeSomeones(set);
 }
 
 void CRemoteSynthImpl::TakeSaveInputs(SaveInputs* in) {
     {
         CImageGuard g(this);
         std::memcpy(in->image, m_image.get(), sizeof *in->image);
-        in->initial = HoldsNothingOfItsOwn();
+        in->whole = m_owed.Whole();
+        in->made = m_owed.Someones() & InstrumentRecords(m_model);
+        in->read = m_owed.Instruments();
     }
     in->image->mode = m_virtualMode.load();
     in->filter = FXBFILTERINFO{};
@@ -159,15 +216,49 @@ bool CRemoteSynthImpl::SaveImage(FTYPE kind, unsigned index,
 
 bool CRemoteSynthImpl::SaveStringFrom(std::string* out, FTYPE kind, unsigned index, const SaveInputs& in) {
     out->clear();
-    // An editor that holds nothing of its own (nothing read, loaded or edited) hands over the empty
-    // state: restored later, it changes nothing, where its initial image would wipe the instrument.
-    if (IsHostChunkKind(kind) && in.initial) {
-        out->assign(kEmptyStateBytes, '\0');
-        return true;
+    // An image that is not whole hands the host only what someone made: the initial image, restored
+    // later, would wipe the instrument. A preset is one sound: made or read, or the empty state.
+    if (IsHostChunkKind(kind) && !in.whole) {
+        if (kind == FTYPE_VSTBANK) return SavePartial(out, in);
+        const RecordId current = kind == FTYPE_VSTPROG    ? RecordId{RecArea::CurProgram, 0}
+                                 : kind == FTYPE_VSTCOMBI ? RecordId{RecArea::CurCombi, 0}
+                                                          : RecordId{RecArea::CurMulti, 0};
+        if (!HasRecord(in.made | in.read, current)) {
+            out->assign(kEmptyStateBytes, '\0');
+            return true;
+        }
     }
     // Written into out's own room.
     std::ostringstream os(std::move(*out), std::ios::binary);
     const bool ok = SaveInputsThrough(in, kind, index, &SaveToStream, &os);
+    *out = std::move(os).str();
+    if (!ok) out->clear();
+    return ok;
+}
+
+bool CRemoteSynthImpl::SavePartial(std::string* out, const SaveInputs& in) {
+    // What the setup's total-recall switches select, as a whole save holds.
+    const RecordSet held = in.made & FilterRecords(in.filter);
+    if (held.none()) {
+        out->assign(kEmptyStateBytes, '\0');
+        return true;
+    }
+    std::vector<IMAGESPAN> spans;
+    for (unsigned n = 0; n < kRecordCount; ++n)
+        if (held.test(n))
+            RecordPlaces(RecordOf(n), [&](unsigned offset, unsigned size) {
+                spans.push_back({offset, size});
+            });
+    PERSISTPARAMS params{};
+    params.kind = FTYPE_VSTBANK;
+    params.image = in.image;
+    params.filter = FXBFILTERINFO{};
+    params.filter.reserved[0] = kFilterSpans;
+    if (HasRecord(held, {RecArea::Realtime, 0})) params.filter.reserved[1] = kFilterSpansRtc;
+    params.rtc = in.rtc;
+    params.spans = &spans;
+    std::ostringstream os(std::move(*out), std::ios::binary);
+    const bool ok = PersistSaveStream(os, m_model, &params);
     *out = std::move(os).str();
     if (!ok) out->clear();
     return ok;
@@ -330,12 +421,18 @@ bool CRemoteSynthImpl::LoadInto(std::istream& is, unsigned index) {
         is.clear();
         is.seekg(start);
     }
+    std::vector<IMAGESPAN> spans;
     PERSISTPARAMS params{};
     params.kind = FTYPE_UNKNOWN;
     params.index = index;
     params.image = scratch.get();
     params.rtc = m_rtc.GetStat();
+    params.spans = &spans;
     if (!PersistLoadStream(is, m_model, &params)) return false;
+    // A host's bank of only some records: each span must be one record's place.
+    const bool partial = params.kind == FTYPE_FILTERED && HoldsSpans(params.filter);
+    RecordSet spanned;
+    if (partial && !SpannedRecords(spans, &spanned)) return false;
     const FTYPE kind = params.kind;
     if (kind == FTYPE_UNKNOWN || kind > FTYPE_PCG_LAST) return false;
     if (kind == FTYPE_DKIT && index >= kAreaDrumKits.count) return false;
@@ -344,8 +441,9 @@ bool CRemoteSynthImpl::LoadInto(std::istream& is, unsigned index) {
     if (kind == FTYPE_BANKPROG && index >= ProgramBankCount(m_model)) return false;
     if (kind == FTYPE_BANKCOMBI && index >= kCombiBankCount) return false;
 
-    RecordSet brought = byBytes ? ChangedRecords(*before, *scratch) | ~ChangedRecords(*inverse, *scratch)
-                                : KindRecords(kind, index, params.filter);
+    RecordSet brought = byBytes   ? ChangedRecords(*before, *scratch) | ~ChangedRecords(*inverse, *scratch)
+                        : partial ? spanned
+                                  : KindRecords(kind, index, params.filter);
     if (kind == FTYPE_FILTERED) {
         // A host's project restores what the setup's total-recall switches select, and always the
         // current sounds and the mode.
@@ -353,7 +451,9 @@ bool CRemoteSynthImpl::LoadInto(std::istream& is, unsigned index) {
         m_setupSection.BuildFilter(&recall);
         brought &= FilterRecords(recall);
     }
-    const bool hasRtc = kind == FTYPE_ALL || kind == FTYPE_FILTERED;
+    const bool hasRtc = kind == FTYPE_ALL || (kind == FTYPE_FILTERED && !partial) ||
+                        (partial && (params.filter.reserved[1] & kFilterSpansRtc) != 0);
+    if (partial && hasRtc) AddRecord(&brought, {RecArea::Realtime, 0});
     if (!hasRtc) brought.reset(RecordNumber({RecArea::Realtime, 0}));
     if (HasRecord(brought, {RecArea::Mode, 0}) && scratch->mode > kModeMulti) scratch->mode = kModeCombiPlay;
 
@@ -364,7 +464,8 @@ bool CRemoteSynthImpl::LoadInto(std::istream& is, unsigned index) {
                                                                                    : &kAreaCurMulti;
     const unsigned char mode = WriteLoaded(*scratch, brought, editBuffer);
     if (HasRecord(brought, {RecArea::Mode, 0})) ShowMode(mode);
-    if (hasRtc && m_virtualMode.load() != kModeMulti) {
+    // In a multi too (its knobs are kept track by track): what the host hands over last stands.
+    if (hasRtc) {
         m_rtc.RestoreStat(params.rtc, kPutNotify);
         KeepRealtimeOverAudition();
     }
@@ -389,7 +490,6 @@ unsigned char CRemoteSynthImpl::WriteLoaded(const CHUNK_REMOTESYNTH& from, const
     else
         CopyRecords(brought, from, m_image.get());
     m_owed.Mark(brought);
-    if (brought.any()) m_loaded = true;
     KeepLoadedOverAudition(brought);
     return m_image->mode;
 }

@@ -72,13 +72,16 @@ inline bool IsCurrentSoundKind(FTYPE kind) {
 }
 
 // What a save is made from: the image with the mode byte as the editor shows it, the setup's
-// total-recall filter, the realtime controls, and whether the editor still holds only the initial
-// image (nothing read, loaded or edited, nothing owed).
+// total-recall filter, the realtime controls, and whose the records are: whether the image is whole
+// (every record of the instrument's memory someone's or the instrument's), and else the records
+// someone made and those read from the instrument.
 struct SaveInputs {
     CHUNK_REMOTESYNTH* image = nullptr;
     FXBFILTERINFO filter{};
     RTCSTAT rtc{};
-    bool initial = false;
+    bool whole = false;
+    RecordSet made;
+    RecordSet read;
     // Whether a save from each would be made from the same data.
     bool Same(const SaveInputs& other) const;
 };
@@ -686,9 +689,16 @@ private:
     uint64_t ChangesSoFar();
     // The sound an audition leaves, which the instrument could not be given now, is owed to it.
     void OweAuditionEnd(unsigned char soundMode);
-    // Nothing read, loaded or edited: the image is the initial one, but for current sounds chosen
-    // from its slots (or the preset banks). Under the image lock.
-    bool HoldsNothingOfItsOwn();
+    // A sound chosen on a slot that is nobody's (the initial image, or a preset bank) before the
+    // instrument was read: the current sound is nobody's, and the choice is kept to be made on the
+    // instrument once it is read. False, with nothing done, for any other choice.
+    bool KeepChoiceOfNobodys(unsigned char soundMode, const SOUNDINDEX& sound);
+    // Main thread, jobs idle: once the instrument was read, a choice kept is made on it.
+    void MakeKeptChoice();
+    // Records edited: they are someone's.
+    void MakeSomeones(RecordId id);
+    // A partial host bank of the records someone made; the empty state when none.
+    bool SavePartial(std::string* out, const SaveInputs& in);
     // What a save is made from, taken into in (whose image the caller gives).
     void TakeSaveInputs(SaveInputs* in);
     // The same into a scratch image of the pool, held by what it returns.
@@ -711,9 +721,10 @@ private:
     uint8_t m_setupBytes[kSizeSetup];
     CImagePool m_scratchImages;  // declared before anything that may hold one of them
     std::unique_ptr<CHUNK_REMOTESYNTH> m_image;
-    // A load wrote records (under the image lock): the image is the user's or the host's data, even
-    // where it holds what a fresh editor does.
-    bool m_loaded = false;
+    // A sound chosen on nobody's slot before the instrument was read (bank << 8 | number), or -1;
+    // under the image lock.
+    int m_keptChoice = -1;         // sound mode << 16 too
+    bool m_keptChoiceDue = false;  // the instrument was read since
     std::unique_ptr<uint8_t[]> m_preset;
 
     CSetupSectionImpl m_setupSection;

@@ -59,6 +59,7 @@ QNRESULT CRemoteSynthImpl::SectionLink::Change(RecordId record, std::function<QN
     }
     // A current sound edited as it plays no longer waits to take its slot again.
     o.Unfollow(record);
+    o.MakeSomeones(record);
     if (t_newsOfALoad) {
         o.Owe(record);
         return QN_FAIL;
