@@ -632,6 +632,19 @@ const std::vector<Regression>& Regressions() {
           {Act::UserOpenFile, 0xc77fe6d1},
           {Act::HostRestoreParams, 0x29ca8e24}},
          false},
+        // A project saved as the empty state with the instrument off, handed back with every
+        // parameter once the instrument was found and read: the save is then the instrument's data,
+        // which the rig took for the project changed (seed 9873: the rig's own, the same check as 9949).
+        {"empty state handed back with its parameters after the instrument was read",
+         9,
+         {{Act::InstPanelDump, 0x318c5c41},
+          {Act::InstOff, 0xe744d752},
+          {Act::HostRestore, 0xe55c19e2},
+          {Act::HostParameter, 0xca766f3c},
+          {Act::HostReopen, 0x4eafcac4},
+          {Act::HostSaveBank, 0x85f983c1},
+          {Act::HostRestoreParams, 0x19bb8720}},
+         false},
         {"global arpeggio rows after global mode entered from combinations",
          1,
          {{Act::InstOffChanged, 0xf1c05dda},
@@ -682,6 +695,23 @@ namespace {
 
 const std::vector<Regression>& LongLists() {
     static const std::vector<Regression> list = {
+        // A host parameter set from its thread right before the same project is handed over again, in
+        // a multi: the project's knobs were not restored there, so the parameter ended over the chunk
+        // (seed 9829).
+        {"parameter set right before the same project is handed over in a multi",
+         9,
+         {{Act::HostSaveBank, 0x51ef093c},     {Act::HostMidi, 0x2ade61a},
+          {Act::HostSaveBank, 0x28a372cc},     {Act::UserReceiveItem, 0xd09de364},
+          {Act::UserDrag, 0x7933fd9d},         {Act::HostPostThenChunk, 0xc719761b},
+          {Act::UserCancelSend, 0xf127807f},   {Act::UserReceiveItem, 0xb3417ec5},
+          {Act::UserMode, 0x81739b26},         {Act::HostMidi, 0x6bf875e2},
+          {Act::HostSaveBank, 0x36353f2c},     {Act::UserSound, 0xc264b3f8},
+          {Act::UserDrag, 0xff988de9},         {Act::InstOff, 0xdc0b5aa7},
+          {Act::UserDrag, 0x601b5878},         {Act::HostParameter, 0x4e034664},
+          {Act::HostParameter, 0xb583026f},    {Act::HostParameter, 0x7f23692d},
+          {Act::UserOpenFile, 0x45921f},       {Act::UserReceiveItem, 0x70fd561a},
+          {Act::HostPostThenChunk, 0x2ab63a1c}},
+         false},
         // A long session ending in a project restored with every parameter: 2 bytes apart where the
         // mode is (seed 9214).
         {"parameters restored after a long session",
