@@ -570,6 +570,8 @@ private:
         if (QorX0::CRemoteSynthImpl* impl = Impl()) impl->CopyImage(im.get());
         return im;
     }
+    // How often the instrument was asked for its data (a connection's read, a receive).
+    size_t MemoryReads() const;
     bool Connected() const {
         return m_synth != nullptr && m_synth->GetConnectionState(nullptr, nullptr, nullptr, nullptr, nullptr);
     }
@@ -2189,6 +2191,13 @@ void Rig::AwaitInstrument(uint32_t ms) {
 constexpr int kReadRequests[] = {Sim::Rx::AllReq,        Sim::Rx::ProgReq,      Sim::Rx::CombiReq,
                                  Sim::Rx::MultiReq,      Sim::Rx::GlobalReq,    Sim::Rx::DrumKitReq,
                                  Sim::Rx::ArpPatternReq, Sim::Rx::ExtControlReq};
+size_t Rig::MemoryReads() const {
+    return m_sim->With([](Sim::SimCore& c) {
+        size_t n = 0;
+        for (const int code : kReadRequests) n += c.ReceivedOf(code);
+        return n;
+    });
+}
 constexpr int kSentDumps[] = {Sim::Code::AllDump,        Sim::Code::ProgDump,      Sim::Code::CombiDump,
                               Sim::Code::MultiDump,      Sim::Code::GlobalDump,    Sim::Code::DrumKitDump,
                               Sim::Code::ArpPatternDump, Sim::Code::ExtControlDump};
@@ -2883,7 +2892,8 @@ void Rig::HostRestoreParams(uint32_t arg) {
     // The empty state loads and changes nothing: an editor that holds data of its own by now (a file
     // opened since that save) keeps it, and its next save is made from what it shows, as before.
     const bool emptyState = chunk == std::string(4, '\0');
-    const std::string held = emptyState ? SaveBankBytes() : std::string();
+    const std::string held = SaveBankBytes();
+    const size_t readsBefore = MemoryReads();
     std::string bytes = chunk;
     if (Dispatch(effSetChunk, 0, static_cast<VstIntPtr>(bytes.size()), bytes.data()) != 1) return;
     const bool restoreParams = arg % 4 != 0;
@@ -2903,6 +2913,13 @@ void Rig::HostRestoreParams(uint32_t arg) {
     // Nobody touched it: the host's next save is the project as it was, byte for byte.
     const std::string again = SaveBankBytes();
     if (again == chunk) return;
+    // A project that held only what someone made (the records of a file, knobs), handed back to an
+    // editor that has read the instrument's memory since (or reads it now): the save is then whole,
+    // the instrument's memory with the project's records over it; that the image shown is what a
+    // save holds is checked after each step.
+    if (!emptyState && again.size() > chunk.size() &&
+        (held.size() > chunk.size() || MemoryReads() > readsBefore))
+        return;
     if (emptyState && held != chunk) {
         // Parameters set as read then write knobs the save holds; without them it is as before.
         if (!restoreParams && again != held)
