@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "Support/SimProtocol.h"
+#include "Support/SimTableLocator.h"
 #include "Support/WaitedOutCounter.h"
 #include "Synth/StreamFixture.h"
 
@@ -62,7 +63,13 @@ protected:
 TEST_P(SynthMainThreadThreaded, AnEditAfterALateAcknowledgementHoldsNoMainThreadWait) {
     Make(Model(), true, true);
     ASSERT_TRUE(WaitIdle());
+    const auto Inquiries = [&] {
+        return sim->With([](Sim::SimCore& c) { return static_cast<int>(c.ReceivedOf(Sim::kInquiryCode)); });
+    };
+    const int inquiries = Inquiries();
     sim->With([&](Sim::SimCore& c) {
+        // The instrument stores the changes it takes: what it holds at the end is what reached it.
+        c.SetParamLocator(Sim::MakeTableLocator(c.GetModel(), &c.Image()));
         Sim::Fault late = Sim::Fault::Make(Sim::FaultAction::Delay, Sim::Rx::ParamChange);
         late.delayMs = kLateAcknowledgementMs;
         c.AddFault(late);
@@ -81,15 +88,20 @@ TEST_P(SynthMainThreadThreaded, AnEditAfterALateAcknowledgementHoldsNoMainThread
     impl->PollNowForTest();
     ASSERT_TRUE(PumpUntil([&] { return !impl->PollWaiting(); }));
     ASSERT_TRUE(impl->IsConnected());
-    const auto Inquiries = [&] {
-        return sim->With([](Sim::SimCore& c) { return static_cast<int>(c.ReceivedOf(Sim::kInquiryCode)); });
-    };
-    const int inquiries = Inquiries();
+    // How many inquiries the instrument had when the second edit's change reached it.
+    std::atomic<int> inquiriesAtSecond{-1};
+    sim->With([&](Sim::SimCore& c) {
+        c.PanelBeforeTaking(Sim::Rx::ParamChange, [&](Sim::SimCore& at) {
+            inquiriesAtSecond = static_cast<int>(at.ReceivedOf(Sim::kInquiryCode));
+        });
+    });
     EditProgram(*synth, EditPid());
     const auto edited = Image();
     ASSERT_TRUE(PumpUntil([&] { return impl->IsIdle() && sim->WaitIdle(100); }, 20000));
     waits.Stop();
-    EXPECT_GT(Inquiries(), inquiries) << "the wire was not cleared before the second edit";
+    // The wire was cleared after the missed acknowledgement, by the jobs' thread, before the next
+    // change went.
+    EXPECT_GT(inquiriesAtSecond.load(), inquiries) << "the wire was not cleared before the second edit";
     EXPECT_EQ(waits.Count(), 0) << "the main thread waited for the instrument";
     EXPECT_TRUE(SameBytes(*Image(), *edited, kAreaCurProgram.offset, kSizeProgram))
         << "the edits are no longer in the editor";
