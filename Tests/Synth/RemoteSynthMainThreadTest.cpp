@@ -228,4 +228,63 @@ TEST_P(SynthQueuedChangesThreaded, EditsQueuedAtASuspendAreOwedAndGoAtTheResume)
 
 INSTANTIATE_TEST_SUITE_P(Models, SynthQueuedChangesThreaded, ::testing::Values(kPmidTolva, kPmidNerimo));
 
+class SynthHeldFenceThreaded : public StreamSynthFixture,
+                               public ::testing::WithParamInterface<unsigned char> {
+protected:
+    int Received(int code) {
+        return sim->With([code](Sim::SimCore& c) { return static_cast<int>(c.ReceivedOf(code)); });
+    }
+};
+
+// A change whose acknowledgement never comes, and a change of another record queued behind it, while
+// the instrument answers neither the inquiry nor the poll that would clear the wire: the second is
+// confirmed by nothing (held, or sent unconfirmed to an instrument the link now knows silent). It
+// stays owed and is not read back as if the instrument had refused it; once the instrument answers
+// again, it holds both edits.
+TEST_P(SynthHeldFenceThreaded, AChangeBehindAnUnclearedWireStaysOwedAndIsNotReadBack) {
+    HfcSetMessageBoxHook([](const HfcMessageBoxRequest&) { return static_cast<int>(HFC_MB_RESULT_CANCEL); });
+    Make(GetParam(), true, true);
+    ASSERT_TRUE(WaitIdle());
+    sim->With([](Sim::SimCore& c) {
+        c.SetParamLocator(Sim::MakeTableLocator(c.GetModel(), &c.Image()));
+        c.AddFault(Sim::Fault::Make(Sim::FaultAction::NoReply, Sim::Rx::ParamChange));
+        c.AddFault(Sim::Fault::Make(Sim::FaultAction::NoReply, Sim::kInquiryCode).Times(0));
+        c.AddFault(Sim::Fault::Make(Sim::FaultAction::NoReply, Sim::Rx::ModeAndStateReq).Times(0));
+    });
+    // Both edits are queued before the first goes.
+    std::atomic<bool> hold{true};
+    std::atomic<bool> held{false};
+    impl->SetJobStartHookForTest([&](int kind) {
+        if (kind != CRemoteSynthImpl::kJobChanges) return;
+        held = true;
+        while (hold.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+    EditProgram(*synth, EditPid());
+    ASSERT_TRUE(PumpUntil([&] { return held.load(); }));
+    ASSERT_TRUE(EditDrumKit(0));
+    const auto edited = Image();
+    hold = false;
+    ASSERT_TRUE(PumpUntil([&] { return impl->IsIdle(); }, 20000));
+    impl->SetJobStartHookForTest(nullptr);
+    EXPECT_TRUE(HasRecord(impl->OwedRecords(), {RecArea::DrumKit, 0}))
+        << "the change behind the uncleared wire is not owed";
+
+    const int kitRequests = Received(Sim::Rx::DrumKitReq);
+    sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
+    ASSERT_TRUE(RetryUntil([&] { return impl->OwedCount() == 0 && impl->IsIdle(); }))
+        << impl->OwedCount() << " record(s) still owed";
+    ASSERT_TRUE(WaitIdle());
+    Settle();
+    EXPECT_EQ(Received(Sim::Rx::DrumKitReq), kitRequests)
+        << "the change not sent was read back as if refused";
+    EXPECT_TRUE(SameBytes(*Image(), *edited, kAreaDrumKits.offset, kSizeDrumKit))
+        << "the kit's edit is no longer in the editor";
+    EXPECT_TRUE(SimRecordIs(Sim::Area::DrumKit, 0, edited->Bytes() + kAreaDrumKits.offset, kSizeDrumKit))
+        << "the instrument's kit is not the editor's";
+    EXPECT_TRUE(SimRecordIs(Sim::Area::CurProgram, 0, edited->Bytes() + kAreaCurProgram.offset, kSizeProgram))
+        << "the instrument's current program is not the editor's";
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, SynthHeldFenceThreaded, ::testing::Values(kPmidTolva, kPmidNerimo));
+
 }  // namespace
