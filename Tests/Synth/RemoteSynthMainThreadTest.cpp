@@ -37,6 +37,20 @@ void EditProgram(IRemoteSynth& synth, int pid) {
     prog->PutParamI(pid, prog->GetParamI(pid) == d.maxval ? d.minval : d.maxval);
 }
 
+// The jobs' thread stopped at the start of its job of changes until hold is cleared: edits made
+// meanwhile queue behind the first.
+struct ChangeJobsGate {
+    std::atomic<bool> hold{true};
+    std::atomic<bool> held{false};
+    explicit ChangeJobsGate(CRemoteSynthImpl& impl) {
+        impl.SetJobStartHookForTest([this](int kind) {
+            if (kind != CRemoteSynthImpl::kJobChanges) return;
+            held = true;
+            while (hold.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        });
+    }
+};
+
 struct MainThreadName {
     template <class Param>
     std::string operator()(const ::testing::TestParamInfo<Param>& info) const {
@@ -194,15 +208,9 @@ class SynthQueuedChangesThreaded : public StreamSynthFixture,
 TEST_P(SynthQueuedChangesThreaded, EditsQueuedAtASuspendAreOwedAndGoAtTheResume) {
     Make(GetParam(), true, true);
     ASSERT_TRUE(WaitIdle());
-    std::atomic<bool> hold{true};
-    std::atomic<bool> held{false};
-    impl->SetJobStartHookForTest([&](int kind) {
-        if (kind != CRemoteSynthImpl::kJobChanges) return;
-        held = true;
-        while (hold.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    });
+    ChangeJobsGate gate(*impl);
     EditProgram(*synth, EditPid());
-    ASSERT_TRUE(PumpUntil([&] { return held.load(); }));
+    ASSERT_TRUE(PumpUntil([&] { return gate.held.load(); }));
     EditProgram(*synth, EditPid());
     const auto edited = Image();
     const auto Changes = [&] {
@@ -211,7 +219,7 @@ TEST_P(SynthQueuedChangesThreaded, EditsQueuedAtASuspendAreOwedAndGoAtTheResume)
     };
     const int before = Changes();
     impl->Hold(true);
-    hold = false;
+    gate.hold = false;
     ASSERT_TRUE(PumpUntil([&] { return impl->IsIdle(); }, 10000));
     impl->SetJobStartHookForTest(nullptr);
     Pump(200);
@@ -252,18 +260,12 @@ TEST_P(SynthHeldFenceThreaded, AChangeBehindAnUnclearedWireStaysOwedAndIsNotRead
         c.AddFault(Sim::Fault::Make(Sim::FaultAction::NoReply, Sim::Rx::ModeAndStateReq).Times(0));
     });
     // Both edits are queued before the first goes.
-    std::atomic<bool> hold{true};
-    std::atomic<bool> held{false};
-    impl->SetJobStartHookForTest([&](int kind) {
-        if (kind != CRemoteSynthImpl::kJobChanges) return;
-        held = true;
-        while (hold.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    });
+    ChangeJobsGate gate(*impl);
     EditProgram(*synth, EditPid());
-    ASSERT_TRUE(PumpUntil([&] { return held.load(); }));
+    ASSERT_TRUE(PumpUntil([&] { return gate.held.load(); }));
     ASSERT_TRUE(EditDrumKit(0));
     const auto edited = Image();
-    hold = false;
+    gate.hold = false;
     ASSERT_TRUE(PumpUntil([&] { return impl->IsIdle(); }, 20000));
     impl->SetJobStartHookForTest(nullptr);
     EXPECT_TRUE(HasRecord(impl->OwedRecords(), {RecArea::DrumKit, 0}))
