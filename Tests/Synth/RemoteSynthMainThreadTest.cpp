@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "Support/SimProtocol.h"
+#include "Support/SimTableLocator.h"
 #include "Support/WaitedOutCounter.h"
 #include "Synth/StreamFixture.h"
 
@@ -35,6 +36,20 @@ void EditProgram(IRemoteSynth& synth, int pid) {
     prog->GetParamDesc(pid, &d);
     prog->PutParamI(pid, prog->GetParamI(pid) == d.maxval ? d.minval : d.maxval);
 }
+
+// The jobs' thread stopped at the start of its job of changes until hold is cleared: edits made
+// meanwhile queue behind the first.
+struct ChangeJobsGate {
+    std::atomic<bool> hold{true};
+    std::atomic<bool> held{false};
+    explicit ChangeJobsGate(CRemoteSynthImpl& impl) {
+        impl.SetJobStartHookForTest([this](int kind) {
+            if (kind != CRemoteSynthImpl::kJobChanges) return;
+            held = true;
+            while (hold.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        });
+    }
+};
 
 struct MainThreadName {
     template <class Param>
@@ -62,7 +77,13 @@ protected:
 TEST_P(SynthMainThreadThreaded, AnEditAfterALateAcknowledgementHoldsNoMainThreadWait) {
     Make(Model(), true, true);
     ASSERT_TRUE(WaitIdle());
+    const auto Inquiries = [&] {
+        return sim->With([](Sim::SimCore& c) { return static_cast<int>(c.ReceivedOf(Sim::kInquiryCode)); });
+    };
+    const int inquiries = Inquiries();
     sim->With([&](Sim::SimCore& c) {
+        // The instrument stores the changes it takes: what it holds at the end is what reached it.
+        c.SetParamLocator(Sim::MakeTableLocator(c.GetModel(), &c.Image()));
         Sim::Fault late = Sim::Fault::Make(Sim::FaultAction::Delay, Sim::Rx::ParamChange);
         late.delayMs = kLateAcknowledgementMs;
         c.AddFault(late);
@@ -81,15 +102,20 @@ TEST_P(SynthMainThreadThreaded, AnEditAfterALateAcknowledgementHoldsNoMainThread
     impl->PollNowForTest();
     ASSERT_TRUE(PumpUntil([&] { return !impl->PollWaiting(); }));
     ASSERT_TRUE(impl->IsConnected());
-    const auto Inquiries = [&] {
-        return sim->With([](Sim::SimCore& c) { return static_cast<int>(c.ReceivedOf(Sim::kInquiryCode)); });
-    };
-    const int inquiries = Inquiries();
+    // How many inquiries the instrument had when the second edit's change reached it.
+    std::atomic<int> inquiriesAtSecond{-1};
+    sim->With([&](Sim::SimCore& c) {
+        c.PanelBeforeTaking(Sim::Rx::ParamChange, [&](Sim::SimCore& at) {
+            inquiriesAtSecond = static_cast<int>(at.ReceivedOf(Sim::kInquiryCode));
+        });
+    });
     EditProgram(*synth, EditPid());
     const auto edited = Image();
     ASSERT_TRUE(PumpUntil([&] { return impl->IsIdle() && sim->WaitIdle(100); }, 20000));
     waits.Stop();
-    EXPECT_GT(Inquiries(), inquiries) << "the wire was not cleared before the second edit";
+    // The wire was cleared after the missed acknowledgement, by the jobs' thread, before the next
+    // change went.
+    EXPECT_GT(inquiriesAtSecond.load(), inquiries) << "the wire was not cleared before the second edit";
     EXPECT_EQ(waits.Count(), 0) << "the main thread waited for the instrument";
     EXPECT_TRUE(SameBytes(*Image(), *edited, kAreaCurProgram.offset, kSizeProgram))
         << "the edits are no longer in the editor";
@@ -182,15 +208,9 @@ class SynthQueuedChangesThreaded : public StreamSynthFixture,
 TEST_P(SynthQueuedChangesThreaded, EditsQueuedAtASuspendAreOwedAndGoAtTheResume) {
     Make(GetParam(), true, true);
     ASSERT_TRUE(WaitIdle());
-    std::atomic<bool> hold{true};
-    std::atomic<bool> held{false};
-    impl->SetJobStartHookForTest([&](int kind) {
-        if (kind != CRemoteSynthImpl::kJobChanges) return;
-        held = true;
-        while (hold.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    });
+    ChangeJobsGate gate(*impl);
     EditProgram(*synth, EditPid());
-    ASSERT_TRUE(PumpUntil([&] { return held.load(); }));
+    ASSERT_TRUE(PumpUntil([&] { return gate.held.load(); }));
     EditProgram(*synth, EditPid());
     const auto edited = Image();
     const auto Changes = [&] {
@@ -199,7 +219,7 @@ TEST_P(SynthQueuedChangesThreaded, EditsQueuedAtASuspendAreOwedAndGoAtTheResume)
     };
     const int before = Changes();
     impl->Hold(true);
-    hold = false;
+    gate.hold = false;
     ASSERT_TRUE(PumpUntil([&] { return impl->IsIdle(); }, 10000));
     impl->SetJobStartHookForTest(nullptr);
     Pump(200);
@@ -215,5 +235,58 @@ TEST_P(SynthQueuedChangesThreaded, EditsQueuedAtASuspendAreOwedAndGoAtTheResume)
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, SynthQueuedChangesThreaded, ::testing::Values(kPmidTolva, kPmidNerimo));
+
+class SynthHeldFenceThreaded : public StreamSynthFixture,
+                               public ::testing::WithParamInterface<unsigned char> {
+protected:
+    int Received(int code) {
+        return sim->With([code](Sim::SimCore& c) { return static_cast<int>(c.ReceivedOf(code)); });
+    }
+};
+
+// A change whose acknowledgement never comes, and a change of another record queued behind it, while
+// the instrument answers neither the inquiry nor the poll that would clear the wire: the second is
+// confirmed by nothing (held, or sent unconfirmed to an instrument the link now knows silent). It
+// stays owed and is not read back as if the instrument had refused it; once the instrument answers
+// again, it holds both edits.
+TEST_P(SynthHeldFenceThreaded, AChangeBehindAnUnclearedWireStaysOwedAndIsNotReadBack) {
+    HfcSetMessageBoxHook([](const HfcMessageBoxRequest&) { return static_cast<int>(HFC_MB_RESULT_CANCEL); });
+    Make(GetParam(), true, true);
+    ASSERT_TRUE(WaitIdle());
+    sim->With([](Sim::SimCore& c) {
+        c.SetParamLocator(Sim::MakeTableLocator(c.GetModel(), &c.Image()));
+        c.AddFault(Sim::Fault::Make(Sim::FaultAction::NoReply, Sim::Rx::ParamChange));
+        c.AddFault(Sim::Fault::Make(Sim::FaultAction::NoReply, Sim::kInquiryCode).Times(0));
+        c.AddFault(Sim::Fault::Make(Sim::FaultAction::NoReply, Sim::Rx::ModeAndStateReq).Times(0));
+    });
+    // Both edits are queued before the first goes.
+    ChangeJobsGate gate(*impl);
+    EditProgram(*synth, EditPid());
+    ASSERT_TRUE(PumpUntil([&] { return gate.held.load(); }));
+    ASSERT_TRUE(EditDrumKit(0));
+    const auto edited = Image();
+    gate.hold = false;
+    ASSERT_TRUE(PumpUntil([&] { return impl->IsIdle(); }, 20000));
+    impl->SetJobStartHookForTest(nullptr);
+    EXPECT_TRUE(HasRecord(impl->OwedRecords(), {RecArea::DrumKit, 0}))
+        << "the change behind the uncleared wire is not owed";
+
+    const int kitRequests = Received(Sim::Rx::DrumKitReq);
+    sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
+    ASSERT_TRUE(RetryUntil([&] { return impl->OwedCount() == 0 && impl->IsIdle(); }))
+        << impl->OwedCount() << " record(s) still owed";
+    ASSERT_TRUE(WaitIdle());
+    Settle();
+    EXPECT_EQ(Received(Sim::Rx::DrumKitReq), kitRequests)
+        << "the change not sent was read back as if refused";
+    EXPECT_TRUE(SameBytes(*Image(), *edited, kAreaDrumKits.offset, kSizeDrumKit))
+        << "the kit's edit is no longer in the editor";
+    EXPECT_TRUE(SimRecordIs(Sim::Area::DrumKit, 0, edited->Bytes() + kAreaDrumKits.offset, kSizeDrumKit))
+        << "the instrument's kit is not the editor's";
+    EXPECT_TRUE(SimRecordIs(Sim::Area::CurProgram, 0, edited->Bytes() + kAreaCurProgram.offset, kSizeProgram))
+        << "the instrument's current program is not the editor's";
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, SynthHeldFenceThreaded, ::testing::Values(kPmidTolva, kPmidNerimo));
 
 }  // namespace

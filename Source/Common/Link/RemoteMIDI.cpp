@@ -423,14 +423,17 @@ QNRESULT CRemoteMIDIImpl::DoMessage(const SXMessage& m, const void* body, unsign
         // the instrument answers.
         if (m.bytes[4] == SX_MODECHANGE) return QN_FAIL;
         // The instrument gets the change now if it listens; it is not confirmed (the owner sends the
-        // record it belongs to once the instrument answers).
+        // record it belongs to once the instrument answers), nor refused.
         PostMessage(m);
+        SetLinkLastRefusal(0);
         return QN_FAIL;
     }
     const QNRESULT r = DoSXSession(m.flags, m.txSize, m.bytes, m.length, body, bodyLength, m.replySize,
                                    m.reply, m.error, m.timeoutMs);
-    // Connected, a change that failed was answered with a refusal.
-    if (r == QN_FAIL && m.keyLength != 0 && m_connected.load() && m_out.load() != nullptr) {
+    // Connected, a change the instrument refused has its record read back. One that failed without a
+    // refusal (held until the wire is known clear, or its answer lost) was not taken, and is owed.
+    if (r == QN_FAIL && QN_IS_REFUSED(LinkLastRefusal()) && m.keyLength != 0 && m_connected.load() &&
+        m_out.load() != nullptr) {
         // The read of the record again tells nothing of this message's refusal.
         const QNRESULT refusal = LinkLastRefusal();
         // A sound's change refused for the mode: the instrument's current sound of that kind is not

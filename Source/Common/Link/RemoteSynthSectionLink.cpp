@@ -37,11 +37,12 @@ bool IsCurrentSound(RecordId id) {
     return id.area == RecArea::CurProgram || id.area == RecArea::CurCombi || id.area == RecArea::CurMulti;
 }
 
-// A change that did not reach the instrument: not heard, not sent, or cut off by a transfer. A
+// A change that did not reach the instrument: not heard, not sent (held until the wire is known
+// clear, or sent unconfirmed to an instrument the link knows silent), or cut off by a transfer. A
 // refusal (the instrument answered with an error) is not: the link reads the record back instead.
-bool NotTaken(QNRESULT r, bool answered) {
+bool NotTaken(QNRESULT r, bool answered, bool unconfirmed) {
     return r == QN_TIMEOUT || r == QN_BUSY || r == QN_INPUTLOST || r == QN_ABORT || r == QN_QUEUEFULL ||
-           (r == QN_FAIL && !answered);
+           (r == QN_FAIL && (!answered || unconfirmed));
 }
 
 }  // namespace
@@ -108,7 +109,10 @@ void CRemoteSynthImpl::TakeChange(RecordId record, QNRESULT r) {
         Post(kEvJobsIdle, 0, true);
         return;
     }
-    if (QN_FAILED(r) && NotTaken(r, m_online.load() && m_connected.load())) {
+    // A failure without the instrument's refusal leaves the change unconfirmed. The knobs' short
+    // messages get no answer either way: they are owed only while the instrument does not answer.
+    const bool unconfirmed = record.area != RecArea::Realtime && !QN_IS_REFUSED(refusal);
+    if (QN_FAILED(r) && NotTaken(r, m_online.load() && m_connected.load(), unconfirmed)) {
         Owe(record);
     } else if (record.area != RecArea::Realtime && HeldBack(record)) {
         // A record held back (refused, cancelled, failing) that the user edits goes whole: the
