@@ -188,6 +188,86 @@ protected:
                 return;
         }
     }
+    // The window alone closed (effEditClose, from the effect's main thread or the host's) while the
+    // handler waits on the silent instrument: the wait ends with it and the handler unwinds showing
+    // nothing, while the transfer goes on to its end; its failure is kept, and shown once when the
+    // window opens again.
+    void CloseTheWindowInTheMiddle(const Handler& handler, bool fromHostThread) {
+        SCOPED_TRACE(handler.name);
+        StartOnFirstMemory();
+        if (HasFatalFailure()) return;
+        Open();
+        Prepare(handler.kind);
+        if (HasFatalFailure()) return;
+        auto* impl = dynamic_cast<QorX0::CRemoteSynthImpl*>(synth);
+        ASSERT_NE(impl, nullptr);
+        boxes.clear();
+        m_askPerson = true;
+        bool answered = !handler.asks;
+        if (handler.asks) {
+            WhenReady(&DialogUp, [&] {
+                Silence();
+                RawRelease();
+                RawKey(XK_Return);
+                answered = true;
+            });
+        } else {
+            Silence();
+        }
+        std::atomic<bool> hostDone{false};
+        bool closed = false;
+        size_t boxesAtClose = 0;
+        WhenReady([&] { return answered && !DialogUp() && impl->CommandRuns(); },
+                  [&] {
+                      closed = true;
+                      boxesAtClose = boxes.size();
+                      if (!fromHostThread) {
+                          effect->dispatcher(effect, effEditClose, 0, 0, nullptr, 0);
+                          return;
+                      }
+                      AEffect* e = effect;
+                      m_host_thread = std::thread([e, &hostDone] {
+                          e->dispatcher(e, effEditClose, 0, 0, nullptr, 0);
+                          hostDone.store(true);
+                      });
+                  });
+        StartHandler(handler.kind);
+        ASSERT_TRUE(closed) << "the handler never waited on the instrument";
+        // The handler is back while its transfer still runs: the instrument's time-out did not end
+        // its wait.
+        EXPECT_TRUE(impl->CommandRuns()) << "the handler waited for the transfer's end";
+        if (fromHostThread) {
+            EXPECT_TRUE(PumpUntil([&] { return hostDone.load(); }, 30000)) << "effEditClose did not return";
+            m_host_thread.join();
+        }
+        m_askPerson = false;
+        EXPECT_EQ(boxes.size(), boxesAtClose)
+            << "the handler showed something: " << ::testing::PrintToString(boxes);
+        EXPECT_EQ(Root(), nullptr);
+        // The transfer goes on to its end on the jobs' thread, without a window (none opens for it),
+        // and its failure is kept for the window.
+        const unsigned opened = HfcModalOpenedCount();
+        ASSERT_TRUE(PumpUntil([&] { return !impl->CommandRuns(); }, 60000));
+        Pump(100);
+        EXPECT_EQ(HfcModalOpenedCount(), opened);
+        EXPECT_EQ(HfcModalCount(), 0);
+        EXPECT_FALSE(HfcModalRefusing());
+        EXPECT_EQ(impl->NoticesWaiting(), 1u);
+        m_sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
+        // Shown once at the next open, and not again at the one after.
+        const size_t before = boxes.size();
+        Open();
+        Pump(300);
+        ASSERT_EQ(boxes.size(), before + 1) << ::testing::PrintToString(boxes);
+        EXPECT_NE(boxes.back().find("did not complete"), std::string::npos) << boxes.back();
+        EXPECT_EQ(impl->NoticesWaiting(), 0u);
+        CloseWindow();
+        Open();
+        Pump(300);
+        EXPECT_EQ(boxes.size(), before + 1) << ::testing::PrintToString(boxes);
+        CloseEffect();
+    }
+
     void ToGlobalPage(int index) {
         synth->PutMode(QorX0::kModeGlobal);
         Settle();
@@ -217,6 +297,24 @@ TEST_P(CloseUnderHandlerOnX, TheHostsCloseInTheMiddleOfAWaitEndsItAndTheWindowGo
         SCOPED_TRACE(pmid == QorX0::kPmidTolva ? "Tolva" : "Nerimo");
         for (const Handler& handler : kHandlers) {
             CloseInTheMiddle(handler, GetParam());
+            if (HasFatalFailure()) return;
+        }
+    }
+    model = QorX0::kPmidTolva;
+}
+
+// The window's close alone (no effClose) in the middle of a Write, a Rename and Utility > Receive All.
+TEST_P(CloseUnderHandlerOnX, TheWindowsCloseEndsTheWaitAndTheTransferGoesOnAndTellsItsFailureOnce) {
+    if (GetParam() == CloseBy::HostThreadCloseOnly) GTEST_SKIP() << "effClose alone closes no window first";
+    if (!UseX()) GTEST_SKIP() << "no private X server: " << (m_server ? m_server->Reason() : "");
+    CTestWindowManager wm(m_server->Name());
+    if (!wm.Available()) GTEST_SKIP() << "no window manager: " << wm.Reason();
+    for (unsigned char pmid : {QorX0::kPmidTolva, QorX0::kPmidNerimo}) {
+        model = pmid;
+        SCOPED_TRACE(pmid == QorX0::kPmidTolva ? "Tolva" : "Nerimo");
+        for (const Handler& handler : kHandlers) {
+            if (handler.kind == Kind::Dump) continue;
+            CloseTheWindowInTheMiddle(handler, GetParam() == CloseBy::HostThread);
             if (HasFatalFailure()) return;
         }
     }
