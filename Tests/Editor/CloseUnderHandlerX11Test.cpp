@@ -22,8 +22,9 @@ using namespace WindowTest;
 namespace {
 
 // The effect's main thread (as the standalone program's window does), or the host's thread with
-// effEditClose then effClose, or effClose alone (a host that never closes the window itself).
-enum class CloseBy { MainThread, HostThread, HostThreadCloseOnly };
+// effEditClose then effClose, or effClose alone (a host that never closes the window itself), or
+// effEditClose alone.
+enum class CloseBy { MainThread, HostThread, HostThreadCloseOnly, HostThreadWindowOnly };
 
 enum class Kind { Write, Rename, ReceiveAll, Dump };
 struct Handler {
@@ -58,48 +59,63 @@ protected:
         Press(l.left + (c.left + c.right) / 2, l.top + (c.top + c.bottom) / 2);
     }
 
-    // The scenario: the handler started, the instrument silent, the close in the middle of the wait.
-    void CloseInTheMiddle(const Handler& handler, CloseBy how) {
-        SCOPED_TRACE(handler.name);
+    // The window open where the handler starts (m_impl its link), the instrument silenced once the
+    // handler's question (if any) is answered (m_answered).
+    void ReadyToStart(const Handler& handler) {
         StartOnFirstMemory();
         if (HasFatalFailure()) return;
         Open();
         Prepare(handler.kind);
         if (HasFatalFailure()) return;
-        auto* impl = dynamic_cast<QorX0::CRemoteSynthImpl*>(synth);
-        ASSERT_NE(impl, nullptr);
+        m_impl = dynamic_cast<QorX0::CRemoteSynthImpl*>(synth);
+        ASSERT_NE(m_impl, nullptr);
         boxes.clear();
         m_askPerson = true;
-        bool answered = !handler.asks;
+        m_answered = !handler.asks;
         if (handler.asks) {
-            WhenReady(&DialogUp, [&] {
+            WhenReady(&DialogUp, [this] {
                 Silence();
                 RawRelease();
                 RawKey(XK_Return);
-                answered = true;
+                m_answered = true;
             });
         } else {
             Silence();
         }
+    }
+
+    // The host's close: on the effect's main thread now, or on a thread of the host's (hostDone once
+    // its calls returned).
+    void CloseAs(CloseBy how, std::atomic<bool>* hostDone) {
+        if (how == CloseBy::MainThread) {
+            effect->dispatcher(effect, effEditClose, 0, 0, nullptr, 0);
+            return;
+        }
+        AEffect* e = effect;
+        const bool editClose = how != CloseBy::HostThreadCloseOnly;
+        const bool effectClose = how != CloseBy::HostThreadWindowOnly;
+        m_host_thread = std::thread([e, editClose, effectClose, hostDone] {
+            if (editClose) e->dispatcher(e, effEditClose, 0, 0, nullptr, 0);
+            if (effectClose) e->dispatcher(e, effClose, 0, 0, nullptr, 0);
+            hostDone->store(true);
+        });
+    }
+
+    // The scenario: the handler started, the instrument silent, the close in the middle of the wait.
+    void CloseInTheMiddle(const Handler& handler, CloseBy how) {
+        SCOPED_TRACE(handler.name);
+        ReadyToStart(handler);
+        if (HasFatalFailure()) return;
+        QorX0::CRemoteSynthImpl* impl = m_impl;
         std::atomic<bool> hostDone{false};
         bool closed = false;
         uint64_t closedAt = 0;
         // While the handler waits on the instrument: the host closes the window (and the effect).
-        WhenReady([&] { return answered && !DialogUp() && !impl->IsIdle(); },
+        WhenReady([&] { return m_answered && !DialogUp() && !impl->IsIdle(); },
                   [&] {
                       closed = true;
                       closedAt = m_loop.NowMs();
-                      if (how == CloseBy::MainThread) {
-                          effect->dispatcher(effect, effEditClose, 0, 0, nullptr, 0);
-                          return;
-                      }
-                      AEffect* e = effect;
-                      const bool editClose = how == CloseBy::HostThread;
-                      m_host_thread = std::thread([e, editClose, &hostDone] {
-                          if (editClose) e->dispatcher(e, effEditClose, 0, 0, nullptr, 0);
-                          e->dispatcher(e, effClose, 0, 0, nullptr, 0);
-                          hostDone.store(true);
-                      });
+                      CloseAs(how, &hostDone);
                   });
         // A box still up a while after the close is one nobody can answer: it is ended, so the test
         // ends, and counted.
@@ -194,42 +210,18 @@ protected:
     // window opens again.
     void CloseTheWindowInTheMiddle(const Handler& handler, bool fromHostThread) {
         SCOPED_TRACE(handler.name);
-        StartOnFirstMemory();
+        ReadyToStart(handler);
         if (HasFatalFailure()) return;
-        Open();
-        Prepare(handler.kind);
-        if (HasFatalFailure()) return;
-        auto* impl = dynamic_cast<QorX0::CRemoteSynthImpl*>(synth);
-        ASSERT_NE(impl, nullptr);
-        boxes.clear();
-        m_askPerson = true;
-        bool answered = !handler.asks;
-        if (handler.asks) {
-            WhenReady(&DialogUp, [&] {
-                Silence();
-                RawRelease();
-                RawKey(XK_Return);
-                answered = true;
-            });
-        } else {
-            Silence();
-        }
+        QorX0::CRemoteSynthImpl* impl = m_impl;
         std::atomic<bool> hostDone{false};
         bool closed = false;
         size_t boxesAtClose = 0;
-        WhenReady([&] { return answered && !DialogUp() && impl->CommandRuns(); },
+        WhenReady([&] { return m_answered && !DialogUp() && impl->CommandRuns(); },
                   [&] {
                       closed = true;
                       boxesAtClose = boxes.size();
-                      if (!fromHostThread) {
-                          effect->dispatcher(effect, effEditClose, 0, 0, nullptr, 0);
-                          return;
-                      }
-                      AEffect* e = effect;
-                      m_host_thread = std::thread([e, &hostDone] {
-                          e->dispatcher(e, effEditClose, 0, 0, nullptr, 0);
-                          hostDone.store(true);
-                      });
+                      CloseAs(fromHostThread ? CloseBy::HostThreadWindowOnly : CloseBy::MainThread,
+                              &hostDone);
                   });
         StartHandler(handler.kind);
         ASSERT_TRUE(closed) << "the handler never waited on the instrument";
@@ -277,6 +269,8 @@ protected:
     }
 
     std::thread m_host_thread;
+    bool m_answered = false;
+    QorX0::CRemoteSynthImpl* m_impl = nullptr;
 };
 
 const Handler kHandlers[] = {
