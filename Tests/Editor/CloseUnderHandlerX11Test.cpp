@@ -22,8 +22,9 @@ using namespace WindowTest;
 namespace {
 
 // The effect's main thread (as the standalone program's window does), or the host's thread with
-// effEditClose then effClose, or effClose alone (a host that never closes the window itself).
-enum class CloseBy { MainThread, HostThread, HostThreadCloseOnly };
+// effEditClose then effClose, or effClose alone (a host that never closes the window itself), or
+// effEditClose alone.
+enum class CloseBy { MainThread, HostThread, HostThreadCloseOnly, HostThreadWindowOnly };
 
 enum class Kind { Write, Rename, ReceiveAll, Dump };
 struct Handler {
@@ -58,48 +59,63 @@ protected:
         Press(l.left + (c.left + c.right) / 2, l.top + (c.top + c.bottom) / 2);
     }
 
-    // The scenario: the handler started, the instrument silent, the close in the middle of the wait.
-    void CloseInTheMiddle(const Handler& handler, CloseBy how) {
-        SCOPED_TRACE(handler.name);
+    // The window open where the handler starts (m_impl its link), the instrument silenced once the
+    // handler's question (if any) is answered (m_answered).
+    void ReadyToStart(const Handler& handler) {
         StartOnFirstMemory();
         if (HasFatalFailure()) return;
         Open();
         Prepare(handler.kind);
         if (HasFatalFailure()) return;
-        auto* impl = dynamic_cast<QorX0::CRemoteSynthImpl*>(synth);
-        ASSERT_NE(impl, nullptr);
+        m_impl = dynamic_cast<QorX0::CRemoteSynthImpl*>(synth);
+        ASSERT_NE(m_impl, nullptr);
         boxes.clear();
         m_askPerson = true;
-        bool answered = !handler.asks;
+        m_answered = !handler.asks;
         if (handler.asks) {
-            WhenReady(&DialogUp, [&] {
+            WhenReady(&DialogUp, [this] {
                 Silence();
                 RawRelease();
                 RawKey(XK_Return);
-                answered = true;
+                m_answered = true;
             });
         } else {
             Silence();
         }
+    }
+
+    // The host's close: on the effect's main thread now, or on a thread of the host's (hostDone once
+    // its calls returned).
+    void CloseAs(CloseBy how, std::atomic<bool>* hostDone) {
+        if (how == CloseBy::MainThread) {
+            effect->dispatcher(effect, effEditClose, 0, 0, nullptr, 0);
+            return;
+        }
+        AEffect* e = effect;
+        const bool editClose = how != CloseBy::HostThreadCloseOnly;
+        const bool effectClose = how != CloseBy::HostThreadWindowOnly;
+        m_host_thread = std::thread([e, editClose, effectClose, hostDone] {
+            if (editClose) e->dispatcher(e, effEditClose, 0, 0, nullptr, 0);
+            if (effectClose) e->dispatcher(e, effClose, 0, 0, nullptr, 0);
+            hostDone->store(true);
+        });
+    }
+
+    // The scenario: the handler started, the instrument silent, the close in the middle of the wait.
+    void CloseInTheMiddle(const Handler& handler, CloseBy how) {
+        SCOPED_TRACE(handler.name);
+        ReadyToStart(handler);
+        if (HasFatalFailure()) return;
+        QorX0::CRemoteSynthImpl* impl = m_impl;
         std::atomic<bool> hostDone{false};
         bool closed = false;
         uint64_t closedAt = 0;
         // While the handler waits on the instrument: the host closes the window (and the effect).
-        WhenReady([&] { return answered && !DialogUp() && !impl->IsIdle(); },
+        WhenReady([&] { return m_answered && !DialogUp() && !impl->IsIdle(); },
                   [&] {
                       closed = true;
                       closedAt = m_loop.NowMs();
-                      if (how == CloseBy::MainThread) {
-                          effect->dispatcher(effect, effEditClose, 0, 0, nullptr, 0);
-                          return;
-                      }
-                      AEffect* e = effect;
-                      const bool editClose = how == CloseBy::HostThread;
-                      m_host_thread = std::thread([e, editClose, &hostDone] {
-                          if (editClose) e->dispatcher(e, effEditClose, 0, 0, nullptr, 0);
-                          e->dispatcher(e, effClose, 0, 0, nullptr, 0);
-                          hostDone.store(true);
-                      });
+                      CloseAs(how, &hostDone);
                   });
         // A box still up a while after the close is one nobody can answer: it is ended, so the test
         // ends, and counted.
@@ -188,6 +204,62 @@ protected:
                 return;
         }
     }
+    // The window alone closed (effEditClose, from the effect's main thread or the host's) while the
+    // handler waits on the silent instrument: the wait ends with it and the handler unwinds showing
+    // nothing, while the transfer goes on to its end; its failure is kept, and shown once when the
+    // window opens again.
+    void CloseTheWindowInTheMiddle(const Handler& handler, bool fromHostThread) {
+        SCOPED_TRACE(handler.name);
+        ReadyToStart(handler);
+        if (HasFatalFailure()) return;
+        QorX0::CRemoteSynthImpl* impl = m_impl;
+        std::atomic<bool> hostDone{false};
+        bool closed = false;
+        size_t boxesAtClose = 0;
+        WhenReady([&] { return m_answered && !DialogUp() && impl->CommandRuns(); },
+                  [&] {
+                      closed = true;
+                      boxesAtClose = boxes.size();
+                      CloseAs(fromHostThread ? CloseBy::HostThreadWindowOnly : CloseBy::MainThread,
+                              &hostDone);
+                  });
+        StartHandler(handler.kind);
+        ASSERT_TRUE(closed) << "the handler never waited on the instrument";
+        // The handler is back while its transfer still runs: the instrument's time-out did not end
+        // its wait.
+        EXPECT_TRUE(impl->CommandRuns()) << "the handler waited for the transfer's end";
+        if (fromHostThread) {
+            EXPECT_TRUE(PumpUntil([&] { return hostDone.load(); }, 30000)) << "effEditClose did not return";
+            m_host_thread.join();
+        }
+        m_askPerson = false;
+        EXPECT_EQ(boxes.size(), boxesAtClose)
+            << "the handler showed something: " << ::testing::PrintToString(boxes);
+        EXPECT_EQ(Root(), nullptr);
+        // The transfer goes on to its end on the jobs' thread, without a window (none opens for it),
+        // and its failure is kept for the window.
+        const unsigned opened = HfcModalOpenedCount();
+        ASSERT_TRUE(PumpUntil([&] { return !impl->CommandRuns(); }, 60000));
+        Pump(100);
+        EXPECT_EQ(HfcModalOpenedCount(), opened);
+        EXPECT_EQ(HfcModalCount(), 0);
+        EXPECT_FALSE(HfcModalRefusing());
+        EXPECT_EQ(impl->NoticesWaiting(), 1u);
+        m_sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
+        // Shown once at the next open, and not again at the one after.
+        const size_t before = boxes.size();
+        Open();
+        Pump(300);
+        ASSERT_EQ(boxes.size(), before + 1) << ::testing::PrintToString(boxes);
+        EXPECT_NE(boxes.back().find("did not complete"), std::string::npos) << boxes.back();
+        EXPECT_EQ(impl->NoticesWaiting(), 0u);
+        CloseWindow();
+        Open();
+        Pump(300);
+        EXPECT_EQ(boxes.size(), before + 1) << ::testing::PrintToString(boxes);
+        CloseEffect();
+    }
+
     void ToGlobalPage(int index) {
         synth->PutMode(QorX0::kModeGlobal);
         Settle();
@@ -197,6 +269,8 @@ protected:
     }
 
     std::thread m_host_thread;
+    bool m_answered = false;
+    QorX0::CRemoteSynthImpl* m_impl = nullptr;
 };
 
 const Handler kHandlers[] = {
@@ -217,6 +291,24 @@ TEST_P(CloseUnderHandlerOnX, TheHostsCloseInTheMiddleOfAWaitEndsItAndTheWindowGo
         SCOPED_TRACE(pmid == QorX0::kPmidTolva ? "Tolva" : "Nerimo");
         for (const Handler& handler : kHandlers) {
             CloseInTheMiddle(handler, GetParam());
+            if (HasFatalFailure()) return;
+        }
+    }
+    model = QorX0::kPmidTolva;
+}
+
+// The window's close alone (no effClose) in the middle of a Write, a Rename and Utility > Receive All.
+TEST_P(CloseUnderHandlerOnX, TheWindowsCloseEndsTheWaitAndTheTransferGoesOnAndTellsItsFailureOnce) {
+    if (GetParam() == CloseBy::HostThreadCloseOnly) GTEST_SKIP() << "effClose alone closes no window first";
+    if (!UseX()) GTEST_SKIP() << "no private X server: " << (m_server ? m_server->Reason() : "");
+    CTestWindowManager wm(m_server->Name());
+    if (!wm.Available()) GTEST_SKIP() << "no window manager: " << wm.Reason();
+    for (unsigned char pmid : {QorX0::kPmidTolva, QorX0::kPmidNerimo}) {
+        model = pmid;
+        SCOPED_TRACE(pmid == QorX0::kPmidTolva ? "Tolva" : "Nerimo");
+        for (const Handler& handler : kHandlers) {
+            if (handler.kind == Kind::Dump) continue;
+            CloseTheWindowInTheMiddle(handler, GetParam() == CloseBy::HostThread);
             if (HasFatalFailure()) return;
         }
     }

@@ -323,8 +323,8 @@ struct NestedCase {
     Nested kind;
     const char* name;
     bool ownLoop;
-    // What the handler gets back: the box's Cancel; the transfer's success (it goes on to its end
-    // without its window); the dialog's Cancel.
+    // What the handler gets back: the box's Cancel; the transfer's failure for its waiter (its wait
+    // ends with the window; the transfer goes on to its end without it); the dialog's Cancel.
     int answer;
 };
 
@@ -415,6 +415,18 @@ TEST_P(WindowHostClose, EndsWhatIsUpAndTearsDownAfterTheHandler) {
     EXPECT_EQ(editor->GetRootLayer(), nullptr);
     EXPECT_EQ(HfcModalCount(), 0);
     EXPECT_EQ(listener.terminated, k.kind == Nested::FileDialog);
+    if (k.kind == Nested::Progress) {
+        // The transfer went on to its end without a window (none opened for it): everything sent,
+        // nothing to tell.
+        auto* impl = dynamic_cast<QorX0::CRemoteSynthImpl*>(synth);
+        ASSERT_NE(impl, nullptr);
+        const unsigned opened = HfcModalOpenedCount();
+        ASSERT_TRUE(PumpUntil([&] { return impl->IsIdle(); }, 30000));
+        EXPECT_EQ(HfcModalOpenedCount(), opened);
+        EXPECT_EQ(impl->OwedCount(), 0u);
+        EXPECT_EQ(impl->NoticesWaiting(), 0u);
+        EXPECT_EQ(HfcModalCount(), 0);
+    }
     // Opened again, the window is whole.
     Open();
     EXPECT_NE(Root(), nullptr);
@@ -423,7 +435,7 @@ TEST_P(WindowHostClose, EndsWhatIsUpAndTearsDownAfterTheHandler) {
 INSTANTIATE_TEST_SUITE_P(Nested, WindowHostClose,
                          ::testing::Values(NestedCase{Nested::MessageBox, "MessageBox", true,
                                                       HFC_MB_RESULT_CANCEL},
-                                           NestedCase{Nested::Progress, "Progress", true, 1},
+                                           NestedCase{Nested::Progress, "Progress", true, 0},
                                            NestedCase{Nested::FileDialog, "FileDialog", false, 0}),
                          [](const ::testing::TestParamInfo<NestedCase>& info) { return info.param.name; });
 

@@ -47,7 +47,8 @@ bool TransferFailed(QorX0::IRemoteSynth* synth, const char* after, std::string* 
     if (synth == nullptr) return true;
     const QorX0::CommandOutcome outcome = synth->LastCommandOutcome();
     CommandFault fault = outcome.fault;
-    if (fault == CommandFault::Cancelled) return false;
+    // A cancel the user chose is no error; a command whose window closed under it is told by the link.
+    if (fault == CommandFault::Cancelled || fault == CommandFault::Unwaited) return false;
     // The link's own word names what it could not send and when it goes: it says all.
     if (!outcome.told.empty()) {
         *why = outcome.told;
@@ -61,26 +62,9 @@ bool TransferFailed(QorX0::IRemoteSynth* synth, const char* after, std::string* 
                 : !online  ? CommandFault::NoAnswer
                            : CommandFault::None;
     }
-    switch (fault) {
-        case CommandFault::NoInstrument:
-            *why = "No instrument is connected.";
-            break;
-        case CommandFault::NoAnswer:
-            *why = "The instrument did not answer.";
-            break;
-        case CommandFault::Refused:
-            *why = "The instrument refused it: " + outcome.why + ".";
-            break;
-        case CommandFault::CutShort:
-            *why = "It was cut short: " + outcome.why + ".";
-            break;
-        case CommandFault::NoBackup:
-            // Nothing was written: there is nothing to say of the data.
-            *why = "Nothing was received whole from the instrument yet: there is no backup to restore.";
-            return true;
-        default:
-            return true;
-    }
+    *why = QorX0::CommandFaultWords({fault, outcome.why, {}});
+    // Nothing known of why, or nothing was written (no backup): nothing to say of the data.
+    if (why->empty() || fault == CommandFault::NoBackup) return true;
     if (after != nullptr && *after != 0) *why += std::string("\n") + after;
     return true;
 }

@@ -190,19 +190,32 @@ bool CRemoteSynthImpl::WaitIdleFor(uint32_t ms) {
     return true;
 }
 
-void CRemoteSynthImpl::WaitForJob(uint64_t serial, const std::shared_ptr<JobOutcome>& outcome) {
-    if (serial == 0 || m_jobs.OnJobThread()) return;
-    // Run to its end and its news handed over, or dropped unrun.
+bool CRemoteSynthImpl::WaitForJob(uint64_t serial, const std::shared_ptr<JobOutcome>& outcome,
+                                  bool releasable) {
+    if (serial == 0 || m_jobs.OnJobThread()) return true;
+    const uint64_t releases = m_commandWaitReleases;
+    bool left = false;
+    // Run to its end and its news handed over, or dropped unrun; or, released, left to run alone
+    // unless it has ended already.
     auto over = [&] {
+        if (releasable && m_commandWaitReleases != releases && outcome->Leave()) {
+            left = true;
+            return true;
+        }
         if (!m_jobs.Ended(serial)) return false;
         return !outcome->ran.load() || m_jobDoneSeen.load() >= (serial & 0x7FFFFFFF);
     };
     if (RunLoop* loop = RunLoop::Current()) {
         // The loop goes on meanwhile: the window, the host's calls and the job's questions are served.
         loop->RunUntil(over, RunLoop::kForever);
-        return;
+        return !left;
     }
     while (!m_jobs.Ended(serial)) SleepCurrentThread(5);
+    return true;
+}
+
+void CRemoteSynthImpl::ReleaseCommandWait() {
+    ++m_commandWaitReleases;
 }
 
 void CRemoteSynthImpl::OnConnectEnded(unsigned argument) {

@@ -97,12 +97,16 @@ enum class CommandFault : uint8_t {
     Cancelled,     // the user cancelled it: no error
     NoBackup,      // Restore Data before the instrument's memory was ever received whole
     Auditioning,   // a receive of the current sound of the kind a browser auditions: it ends first
+    Unwaited,      // the window that waited for it closed (ReleaseCommandWait): it goes on, and the
+                   // link tells its failure itself
 };
 struct CommandOutcome {
     CommandFault fault = CommandFault::None;
     std::string why;   // the instrument's reasons, or what cut the transfer short
     std::string told;  // what the link says of the records it could not send (named, and when they go)
 };
+// Why a transfer failed, in the user's words (empty when nothing is known of why).
+std::string CommandFaultWords(const CommandOutcome& outcome);
 
 class IRemoteSynth {
 public:
@@ -165,6 +169,11 @@ public:
     }
     // Main thread, after ExecCommand returned false: why it failed.
     virtual CommandOutcome LastCommandOutcome() { return {}; }
+    // Main thread. The window whose handler waits for a transfer command closed: that wait ends at
+    // once (the command answers false, CommandFault::Unwaited) so the handler unwinds, while the
+    // transfer goes on to its end; its failure is then told by the link (kept until a window can show
+    // it), once.
+    virtual void ReleaseCommandWait() {}
 
     // Data files and host chunks. index: the bank (kinds 6, 7) or item (kinds 14 to 16).
     virtual bool LoadStream(std::istream& is, unsigned index) = 0;

@@ -97,14 +97,80 @@ bool CRemoteSynthImpl::ExecCommandAs(int command, int item, int bank, int number
                 SetCommandOutcome({CommandFault::NoBackup, {}, {}});
                 return false;
             }
-            return RunJob(
-                kJobCommand,
-                [=, this] { return RunToldCommand(kCmdRestoreBackup, 0, 0, 0, 0, boxed, posted); }, true);
+            return RunCommandJob(command, [=, this](JobOutcome* job) {
+                return RunToldCommand(kCmdRestoreBackup, 0, 0, 0, 0, boxed, posted, job);
+            });
         default:
-            return RunJob(
-                kJobCommand,
-                [=, this] { return RunToldCommand(command, item, bank, number, flags, boxed, posted); },
-                true);
+            return RunCommandJob(command, [=, this](JobOutcome* job) {
+                return RunToldCommand(command, item, bank, number, flags, boxed, posted, job);
+            });
+    }
+}
+
+bool CRemoteSynthImpl::RunCommandJob(int command, const std::function<bool(JobOutcome*)>& job) {
+    if (m_jobs.OnJobThread()) return job(nullptr);
+    auto outcome = std::make_shared<JobOutcome>();
+    const uint64_t serial = PostJob(
+        kJobCommand, [job, outcome] { return job(outcome.get()); }, outcome);
+    if (serial == 0) return false;
+    const uint64_t releases = m_commandWaitReleases;
+    if (WaitForJob(serial, outcome, true)) {
+        const bool result = outcome->result.load();
+        if (result || m_commandWaitReleases == releases) return result;
+        // It ended just as its window closed: its failure is told as that of one nobody waits for
+        // (a box would be refused).
+        if (outcome->ran.load()) TellUnwaited(command, LastCommandOutcome());
+    } else {
+        // The window that waited closed: the transfer goes on without a window (the one it shows now
+        // goes), and tells its failure itself.
+        if (IRemoteMIDI* link = m_link) link->UIDeactivate();
+    }
+    // The handler unwinds and tells nothing.
+    SetCommandOutcome({CommandFault::Unwaited, {}, {}});
+    return false;
+}
+
+void CRemoteSynthImpl::ConcludeCommand(JobOutcome* job, int command, CommandOutcome outcome) {
+    if (job == nullptr || job->Take())
+        SetCommandOutcome(std::move(outcome));
+    else
+        TellUnwaited(command, outcome);
+}
+
+void CRemoteSynthImpl::TellUnwaited(int command, const CommandOutcome& outcome) {
+    // Nobody waits for it any more: the link tells it, kept until a window can show it.
+    if (outcome.fault == CommandFault::Cancelled || outcome.fault == CommandFault::Unwaited) return;
+    const bool receive = command == kCmdReceiveAll || command == kCmdRequestSounds ||
+                         command == kCmdRequestGlobal || command == kCmdRequestDrumKit ||
+                         command == kCmdRequestArpPattern || command == kCmdRequestExtControl;
+    std::string text = std::string(command == kCmdWriteSound ? "The write"
+                                   : receive                 ? "The receive"
+                                                             : "The send") +
+                       " asked for before the editor's window closed did not complete.";
+    if (!outcome.told.empty()) {
+        text += "\n" + outcome.told;
+    } else {
+        const std::string words = CommandFaultWords(outcome);
+        if (!words.empty()) text += "\n" + words;
+        text += receive ? "\nThe editor's data is unchanged." : "\nWhat was not sent stays in the editor.";
+    }
+    TellUser(text);
+}
+
+std::string CommandFaultWords(const CommandOutcome& outcome) {
+    switch (outcome.fault) {
+        case CommandFault::NoInstrument:
+            return "No instrument is connected.";
+        case CommandFault::NoAnswer:
+            return "The instrument did not answer.";
+        case CommandFault::Refused:
+            return "The instrument refused it: " + outcome.why + ".";
+        case CommandFault::CutShort:
+            return "It was cut short: " + outcome.why + ".";
+        case CommandFault::NoBackup:
+            return "Nothing was received whole from the instrument yet: there is no backup to restore.";
+        default:
+            return {};
     }
 }
 
@@ -747,14 +813,15 @@ std::string RefusalText(QNRESULT r) {
 }  // namespace
 
 bool CRemoteSynthImpl::RunToldCommand(int command, int item, int bank, int number, int flags, bool boxed,
-                                      const std::vector<uint32_t>& posted) {
+                                      const std::vector<uint32_t>& posted, JobOutcome* job) {
     const bool connected = m_connected.load();
     const bool online = m_online.load();
     // While an audition holds the current sound of its kind, the instrument's dump of it is not
     // taken: the receive would answer success and bring nothing.
     if (command == kCmdRequestSounds && (flags & 1) && item >= kModeCombiPlay && item <= kModeMulti &&
         AuditionHolds(SoundModeOf(static_cast<unsigned char>(item)))) {
-        SetCommandOutcome({CommandFault::Auditioning, "a browser auditions that kind of sound", {}});
+        ConcludeCommand(job, command,
+                        {CommandFault::Auditioning, "a browser auditions that kind of sound", {}});
         return false;
     }
     TransferFaultScope scope(boxed);
@@ -788,7 +855,7 @@ bool CRemoteSynthImpl::RunToldCommand(int command, int item, int bank, int numbe
     } else if (f.silent || !online || !m_online.load()) {
         outcome.fault = CommandFault::NoAnswer;
     }
-    SetCommandOutcome(std::move(outcome));
+    ConcludeCommand(job, command, std::move(outcome));
     return false;
 }
 

@@ -193,6 +193,7 @@ public:
     bool ExecCommand(int command, int item, int bank, int number, int flags) override;
     bool ExecBoxedCommand(int command, int item, int bank, int number, int flags) override;
     CommandOutcome LastCommandOutcome() override;
+    void ReleaseCommandWait() override;
     bool LoadStream(std::istream& is, unsigned index) override;
     bool SaveStream(std::ostream& os, FTYPE kind, unsigned index) override;
     std::shared_ptr<SaveSource> TakeSaveSource(std::shared_ptr<SaveSource> room) override;
@@ -277,6 +278,8 @@ public:
     bool IsConnecting() const { return m_jobs.Has(kJobConnect); }
     // No job of the link is queued or runs (any thread).
     bool IsIdle() const { return m_jobs.IsIdle(); }
+    // A transfer command's job is queued or runs (any thread).
+    bool CommandRuns() const { return m_jobs.Has(kJobCommand); }
     // Waits (without the main thread's loop) until idle or ms have passed; true when idle.
     bool WaitIdleFor(uint32_t ms) override;
     // Records the instrument has not yet accepted.
@@ -525,12 +528,26 @@ private:
     struct JobOutcome {
         std::atomic<bool> ran{false};
         std::atomic<bool> result{false};
+        // A command's failure goes to one of two, once: its waiter (the job ended first) or the
+        // link's notices (the waiter left first, its window closed).
+        enum : int { kOpen, kTaken, kLeft };
+        std::atomic<int> owner{kOpen};
+        bool Take() {
+            int open = kOpen;
+            return owner.compare_exchange_strong(open, kTaken) || open == kTaken;
+        }
+        bool Leave() {
+            int open = kOpen;
+            return owner.compare_exchange_strong(open, kLeft) || open == kLeft;
+        }
     };
     // Queues a job; its number (0: not queued).
     uint64_t PostJob(int kind, const std::function<bool()>& job, const std::shared_ptr<JobOutcome>& outcome);
     // Waits for a job on the main thread's loop (elsewhere by sleeping), until it has run and what it
     // posted has been handled, or it was dropped.
-    void WaitForJob(uint64_t serial, const std::shared_ptr<JobOutcome>& outcome);
+    // With releasable (a transfer command's wait), it also ends once ReleaseCommandWait is called and
+    // the job has not ended yet: false then.
+    bool WaitForJob(uint64_t serial, const std::shared_ptr<JobOutcome>& outcome, bool releasable = false);
     // The jobs have all run (main thread): the poll that waited for them runs.
     void OnJobsIdle();
     // Queues the send of the owed records, when there is an instrument to take them (any thread);
@@ -608,8 +625,15 @@ private:
                     const std::vector<uint32_t>& posted);
     // RunCommand as the user's command: a failure keeps why (LastCommandOutcome), and with boxed what
     // the link would tell of it.
+    // job: the command's job, when one runs it.
     bool RunToldCommand(int command, int item, int bank, int number, int flags, bool boxed,
-                        const std::vector<uint32_t>& posted);
+                        const std::vector<uint32_t>& posted, JobOutcome* job = nullptr);
+    // Runs a command's job and waits for it until it ends or its waiter is released.
+    bool RunCommandJob(int command, const std::function<bool(JobOutcome*)>& job);
+    // Jobs' thread: a failed command's outcome, for its waiter, or told when nobody waits any more.
+    void ConcludeCommand(JobOutcome* job, int command, CommandOutcome outcome);
+    // A failed command's outcome, told to the user through the notices (nobody waits for it).
+    void TellUnwaited(int command, const CommandOutcome& outcome);
     bool ExecCommandAs(int command, int item, int bank, int number, int flags, bool boxed);
     void SetCommandOutcome(CommandOutcome outcome);
     static RecordSet SoundsAndMode();
@@ -877,6 +901,8 @@ private:
     // Why the last command failed: written by its job, read on the main thread once it ended.
     std::mutex m_outcomeLock;
     CommandOutcome m_commandOutcome;
+    // Counts ReleaseCommandWait calls: a command's wait ends when it moves (main thread).
+    uint64_t m_commandWaitReleases = 0;
 };
 
 }  // namespace QorX0

@@ -449,7 +449,12 @@ VstIntPtr QorVst::DispatchHere(VstInt32 opcode, VstInt32 index, VstIntPtr value,
     const VstIntPtr result = AudioEffectX::dispatcher(opcode, index, value, ptr, opt);
     // What the link kept for the user while no window could show it is shown once the editor is open.
     if (m_synth != nullptr && opcode == effEditOpen && result == 1) m_synth->SetNoticeWindow(true);
-    if (m_synth != nullptr && opcode == effEditClose) m_synth->SetNoticeWindow(false);
+    if (m_synth != nullptr && opcode == effEditClose) {
+        m_synth->SetNoticeWindow(false);
+        // A handler of the window that waits for a transfer stops waiting and unwinds; the transfer
+        // goes on, and its failure is kept for the next open.
+        m_synth->ReleaseCommandWait();
+    }
     return result;
 }
 
