@@ -297,9 +297,11 @@ TEST_P(CloseUnderHandlerOnX, TheHostsCloseInTheMiddleOfAWaitEndsItAndTheWindowGo
     model = QorX0::kPmidTolva;
 }
 
-// The window's close alone (no effClose) in the middle of a Write, a Rename and Utility > Receive All.
-TEST_P(CloseUnderHandlerOnX, TheWindowsCloseEndsTheWaitAndTheTransferGoesOnAndTellsItsFailureOnce) {
-    if (GetParam() == CloseBy::HostThreadCloseOnly) GTEST_SKIP() << "effClose alone closes no window first";
+// The window's close alone (no effClose) in the middle of a Write, a Rename and Utility > Receive All,
+// from the effect's main thread and from a host thread (effClose alone closes no window first).
+class CloseWindowUnderHandlerOnX : public CloseUnderHandlerOnX {};
+
+TEST_P(CloseWindowUnderHandlerOnX, TheWindowsCloseEndsTheWaitAndTheTransferGoesOnAndTellsItsFailureOnce) {
     if (!UseX()) GTEST_SKIP() << "no private X server: " << (m_server ? m_server->Reason() : "");
     CTestWindowManager wm(m_server->Name());
     if (!wm.Available()) GTEST_SKIP() << "no window manager: " << wm.Reason();
@@ -322,4 +324,10 @@ INSTANTIATE_TEST_SUITE_P(FromEitherThread, CloseUnderHandlerOnX,
                              return info.param == CloseBy::MainThread   ? "MainThread"
                                     : info.param == CloseBy::HostThread ? "HostThread"
                                                                         : "HostThreadCloseOnly";
+                         });
+
+INSTANTIATE_TEST_SUITE_P(FromEitherThread, CloseWindowUnderHandlerOnX,
+                         ::testing::Values(CloseBy::MainThread, CloseBy::HostThread),
+                         [](const ::testing::TestParamInfo<CloseBy>& info) {
+                             return info.param == CloseBy::MainThread ? "MainThread" : "HostThread";
                          });

@@ -68,11 +68,15 @@ protected:
     }
 
     // Whether a notice named what and said that it came late.
+    // The notice is shown on the main thread once the late answer was handled: it is waited for.
     bool ToldLate(const std::string& what) {
-        Settle();
-        for (const std::string& t : told)
-            if (t.find(what) != std::string::npos && t.find("late") != std::string::npos) return true;
-        return false;
+        return PumpUntil(
+            [&] {
+                for (const std::string& t : told)
+                    if (t.find(what) != std::string::npos && t.find("late") != std::string::npos) return true;
+                return false;
+            },
+            10000);
     }
 
     std::vector<std::string> told;
