@@ -352,7 +352,8 @@ TEST_P(PluginOnSimulator, APresetRestoredWhileTheInstrumentIsInAnotherModeReache
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << " while in mode " << int(c.playing));
         synth->PutMode(c.playing);
-        ASSERT_TRUE(m_loop.RunUntil([&] { return synth->GetMode() == c.playing; }, 5000));
+        // Shown at once, the mode reaches the instrument from the jobs' thread.
+        ASSERT_TRUE(m_loop.RunUntil([&] { return synth->GetMode() == c.playing && synth->IsIdle(); }, 5000));
         const int simMode = m_sim->With([](Sim::SimCore& core) { return int(core.State().mode); });
         const auto known = SynthTest::KnownImage(seed++);
         ASSERT_FALSE(SynthTest::SameBytes(*ImageOf(m_effect), *known, c.offset, c.size));

@@ -114,6 +114,8 @@ TEST_P(SynthAudition, DiscardInGlobalModePutsTheEditedProgramBackOnTheInstrument
     progEdit->PutParamSEx(0xFF00, "Edited Before   ", kPutSend);
     Settle();
     ASSERT_EQ(synth->PutMode(6), 6);
+    // The mode goes from the jobs' thread.
+    ASSERT_TRUE(WaitIdle());
     auto saved = Image();
     ASSERT_TRUE(synth->BeginAudition(AUDCTX_SOUND));
     synth->PutCurSound({1, 11});
@@ -230,6 +232,7 @@ TEST_P(SynthAudition, ArrayAuditionsInGlobalMode) {
 TEST_P(SynthAudition, DrumKitCommitAndExtControlDiscard) {
     MakeSynced();
     ASSERT_EQ(synth->PutMode(6), 6);
+    ASSERT_TRUE(WaitIdle());
     auto saved = Image();
 
     IGlobalArraySection* kits = synth->GetDrumKits();
@@ -307,6 +310,7 @@ TEST_P(SynthAudition, PanelProgramChangeDuringAnAuditionDiscardsItThenSelects) {
 TEST_P(SynthAudition, ModeCurrentSoundAndMasterVolume) {
     MakeSynced();
     EXPECT_EQ(synth->PutMode(3), 3);
+    ASSERT_TRUE(WaitIdle());
     EXPECT_EQ(synth->GetVirtualMode(), 3);
     EXPECT_EQ(synth->GetSoundMode(), 2);
     EXPECT_TRUE(log.Has("mode 3"));
@@ -321,6 +325,8 @@ TEST_P(SynthAudition, ModeCurrentSoundAndMasterVolume) {
     EXPECT_EQ(s.number, cur.number);
     EXPECT_TRUE(log.Has("cur " + std::to_string(cur.bank) + ":" + std::to_string(cur.number)))
         << log.Joined();
+    // The switches wait for their answers on the jobs' thread.
+    ASSERT_TRUE(WaitIdle());
     const std::vector<std::string> got = Received();
     EXPECT_EQ(Count(got, "C0"), 1);
     EXPECT_EQ(Count(got, "F0:4E"), 2);

@@ -200,6 +200,88 @@ TEST_P(SynthSilentPanelThreaded, ARefusedChangeReadAgainHoldsNoMainThreadWait) {
     ExpectAskedWithNoWait(before, waits);
 }
 
+// A mode the user chooses, and a sound chosen that the instrument plays in another mode than the one
+// it is in, both switch the instrument's mode and wait for the switch's answer; it comes late (every
+// switch, or never for the first): the main thread waits out none of it, and the instrument ends in
+// the editor's mode with the chosen sound.
+enum class ModeWork { ChooseMode, ChooseModeThenSound, ChooseSoundFromEdit, ChooseSoundFromGlobal };
+
+struct ModeWorkRow {
+    ModeWork work;
+    unsigned char from;  // the mode before
+    unsigned char mode;  // the instrument's mode after
+    const char* name;
+};
+
+const ModeWorkRow kModeWork[] = {
+    {ModeWork::ChooseMode, kModeProgPlay, kModeCombiPlay, "ChooseMode"},
+    {ModeWork::ChooseModeThenSound, kModeProgPlay, kModeCombiPlay, "ChooseModeThenSound"},
+    {ModeWork::ChooseSoundFromEdit, kModeProgEdit, kModeProgEdit, "ChooseSoundFromEdit"},
+    {ModeWork::ChooseSoundFromGlobal, kModeGlobal, kModeGlobal, "ChooseSoundFromGlobal"},
+};
+
+class SynthModeSwitchThreaded : public StreamSynthFixture,
+                                public ::testing::WithParamInterface<std::tuple<unsigned char, ModeWorkRow>> {
+protected:
+    unsigned char Model() const { return std::get<0>(GetParam()); }
+    const ModeWorkRow& Row() const { return std::get<1>(GetParam()); }
+};
+
+TEST_P(SynthModeSwitchThreaded, AModeSwitchAnsweredLateHoldsNoMainThreadWait) {
+    HfcSetMessageBoxHook([](const HfcMessageBoxRequest&) { return static_cast<int>(HFC_MB_RESULT_CANCEL); });
+    Make(Model(), true, true);
+    ASSERT_TRUE(WaitIdle());
+    synth->PutMode(kModeProgPlay);
+    ASSERT_TRUE(WaitIdle());
+    synth->PutMode(Row().from);
+    ASSERT_TRUE(WaitIdle());
+    Settle();
+    ASSERT_EQ(sim->With([](Sim::SimCore& c) { return c.State().mode; }), Row().from);
+    sim->With([](Sim::SimCore& c) {
+        Sim::Fault late = Sim::Fault::Make(Sim::FaultAction::Delay, Sim::Rx::ModeChange).Times(0);
+        late.delayMs = kLateAcknowledgementMs;
+        c.AddFault(late);
+    });
+    const SOUNDINDEX chosen{1, 17};
+    Sim::WaitedOutCounter waits(kLongWaitMs);
+    if (Row().work == ModeWork::ChooseMode || Row().work == ModeWork::ChooseModeThenSound)
+        synth->PutMode(Row().mode);
+    if (Row().work != ModeWork::ChooseMode) synth->PutCurSound(chosen);
+    ASSERT_TRUE(PumpUntil([&] { return impl->IsIdle() && sim->WaitIdle(100); }, 20000));
+    waits.Stop();
+    EXPECT_EQ(waits.Count(), 0) << "the main thread waited for the instrument";
+
+    // Answering again, the instrument gets what it did not take.
+    sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
+    ASSERT_TRUE(RetryUntil([&] { return impl->OwedCount() == 0 && impl->IsIdle(); }))
+        << impl->OwedCount() << " record(s) still owed";
+    ASSERT_TRUE(WaitIdle());
+    Settle();
+    EXPECT_EQ(synth->GetMode(), Row().mode);
+    EXPECT_EQ(sim->With([](Sim::SimCore& c) { return c.State().mode; }), Row().mode)
+        << "the instrument is not in the editor's mode";
+    if (Row().work != ModeWork::ChooseMode) {
+        // The sound goes after the mode: a combination chosen is not taken for a program.
+        const bool combi = Row().mode == kModeCombiPlay;
+        const auto played = sim->With([combi](Sim::SimCore& c) {
+            const Sim::SimState& st = c.State();
+            return std::make_pair(static_cast<int>(combi ? st.combiBank : st.progBank),
+                                  static_cast<int>(combi ? st.combiNumber : st.progNumber));
+        });
+        EXPECT_EQ(played, std::make_pair(static_cast<int>(chosen.bank), static_cast<int>(chosen.number)))
+            << "the instrument does not play the chosen sound";
+        EXPECT_EQ(synth->GetCurSound().number, chosen.number);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, SynthModeSwitchThreaded,
+                         ::testing::Combine(::testing::Values(kPmidTolva, kPmidNerimo),
+                                            ::testing::ValuesIn(kModeWork)),
+                         [](const ::testing::TestParamInfo<std::tuple<unsigned char, ModeWorkRow>>& info) {
+                             return std::string(std::get<0>(info.param) == kPmidTolva ? "Tolva" : "Nerimo") +
+                                    "_" + std::get<1>(info.param).name;
+                         });
+
 class SynthQueuedChangesThreaded : public StreamSynthFixture,
                                    public ::testing::WithParamInterface<unsigned char> {};
 

@@ -33,14 +33,25 @@ unsigned char CRemoteSynthImpl::PutMode(unsigned char mode) {
         Owe(RecordId{RecArea::Mode, 0});
         return GetMode();
     };
-    if (!CanSendNow()) return keep();
-    // Not taken (not heard, or not sent while the link waits for the instrument's next answer): kept
-    // and owed as well, as a sound chosen is.
-    if (!QN_SUCCEEDED(link->SendModeChange(mode))) {
-        PollOnce();
-        return keep();
+    if (!CanQueueChange()) return keep();
+    // The instrument's mode in doubt: the send puts the mode back first, the editor's.
+    if (ModeInDoubt()) {
+        const unsigned char shown = keep();
+        Post(kEvJobsIdle, 0, true);
+        return shown;
     }
-    OnRcvModeChange(link, link->GetMode());
+    // Shown at once; the change and its answer go on the jobs' thread, in order with the edits queued
+    // before and after it. Not taken, it is owed; refused, the editor shows the instrument's mode.
+    OnRcvModeChange(link, mode);
+    QueueChange({RecordId{RecArea::Mode, 0}, [this, mode] { return SwitchMode(mode); },
+                 [this](QNRESULT r) {
+                     IRemoteMIDI* now = m_link;
+                     if (QN_SUCCEEDED(r) || !now) return;
+                     if (QN_IS_REFUSED(LinkLastRefusal()))
+                         OnRcvModeChange(now, now->GetMode());
+                     else
+                         Post(kEvJobsIdle, 0, true);
+                 }});
     return GetMode();
 }
 
@@ -115,7 +126,7 @@ SOUNDINDEX CRemoteSynthImpl::PutCurSound(const SOUNDINDEX& sound) {
         if (soundMode == kModeMulti) Owe(RecordId{RecArea::CurMulti, 0});
         return GetCurSound();
     };
-    if (!CanSendNow()) return keep();
+    if (!CanQueueChange()) return keep();
     // The instrument's mode owed (its change lost on the wire) or unknown: a choice sent now would
     // pick a sound of the mode it is in, and an edit of the sound would be refused. The choice is owed
     // with the mode, and the send puts the mode back first, then makes the choice and sends the sound.
@@ -126,16 +137,33 @@ SOUNDINDEX CRemoteSynthImpl::PutCurSound(const SOUNDINDEX& sound) {
     }
     // Answering, it goes through the sound's play mode even from its edit mode.
     const bool switched = soundMode != 255 && soundMode != mode;
-    // A switch not answered leaves the mode unknown: owed, it is put back before anything else goes.
-    auto doubt = [&] {
-        if (!m_modeUnknown.load()) return;
-        Owe(RecordId{RecArea::Mode, 0});
-        Post(kEvJobsIdle, 0, true);
-    };
-    if (switched && !QN_SUCCEEDED(SwitchMode(soundMode)) && !inMode) {
-        doubt();
-        PollOnce();  // whether it answers again is looked at now, not a poll period later
-        return keep();
+    if (switched || !m_jobs.IsIdle()) {
+        // The switches wait for their answers, and changes queued before it go first: shown at once,
+        // the choice is made on the jobs' thread. What does not reach the instrument is owed.
+        TakeProgramChange(sound.bank, sound.number, false);
+        const RecordId current = CurrentSoundRecord(soundMode);
+        QueueChange({current,
+                     [this, sound, soundMode, mode, switched, inMode, current] {
+                         IRemoteMIDI* now = m_link;
+                         if (!now) return QN_FAIL;
+                         QNRESULT r = QS_OK;
+                         if (switched && !QN_SUCCEEDED(SwitchMode(soundMode)) && !inMode) {
+                             Owe(current);
+                             r = QN_TIMEOUT;
+                         } else {
+                             now->SendProgramChange(sound.bank, sound.number);
+                             if (switched) SwitchMode(mode);
+                         }
+                         // A switch not answered leaves the mode unknown: owed, it is put back before
+                         // anything else goes.
+                         if (m_modeUnknown.load()) {
+                             Owe(RecordId{RecArea::Mode, 0});
+                             Post(kEvJobsIdle, 0, true);
+                         }
+                         return r;
+                     },
+                     {}});
+        return GetCurSound();
     }
     const bool sent = link->SendProgramChange(sound.bank, sound.number) >= 0;
     // Still in the sound's edit mode (the instrument not asked, or its answer not heard): the link
@@ -148,8 +176,6 @@ SOUNDINDEX CRemoteSynthImpl::PutCurSound(const SOUNDINDEX& sound) {
         const SOUNDINDEX pair = link->GetBnkPgmPair();
         TakeProgramChange(pair.bank, pair.number, false);
     }
-    if (switched) SwitchMode(mode);
-    doubt();
     return GetCurSound();
 }
 

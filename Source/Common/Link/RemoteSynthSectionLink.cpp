@@ -149,6 +149,12 @@ void CRemoteSynthImpl::SendQueuedChanges() {
             if (change.record) Owe(*change.record);
             continue;
         }
+        // A mode change queued before it went unanswered: the instrument may be in another mode, and
+        // would refuse it (or apply it to another sound). Owed, it goes whole once the mode is back.
+        if (change.record && change.record->area != RecArea::Realtime && ModeInDoubt()) {
+            Owe(*change.record);
+            continue;
+        }
         const QNRESULT r = change.send();
         if (change.record) TakeChange(*change.record, r);
         if (change.then) change.then(r);
