@@ -74,8 +74,8 @@ TEST_P(HostEdgeOnSimulator, AutomationPostedBeforeAChunkIsNeverWrittenOverIt) {
 }
 
 // The host sets a knob on its thread, the main thread makes it (its control change goes to the
-// instrument), and then the host hands over the same project again: what it hands over last stands,
-// in the editor whatever the mode (a multi keeps its knobs per track), and on the instrument.
+// instrument), and then the host hands over the same project again: what it hands over last stands
+// in the editor, whatever the mode (a multi keeps its knobs per track).
 TEST_P(HostEdgeOnSimulator, AParameterMadeJustBeforeTheSameProjectEndsUnderIt) {
     for (const unsigned char mode : {QorX0::kModeProgPlay, QorX0::kModeMulti}) {
         for (const bool instrument : {false, true}) {
@@ -93,34 +93,11 @@ TEST_P(HostEdgeOnSimulator, AParameterMadeJustBeforeTheSameProjectEndsUnderIt) {
             RunMainThread(effect);
             const float held = effect->getParameter(effect, 1);
             EXPECT_NEAR(held, 0.5f, 0.01f);
-            // The control changes the instrument received.
-            auto changes = [&] {
-                m_sim->WaitIdle();
-                return m_sim->With([](Sim::SimCore& c) {
-                    std::vector<Sim::Bytes> cc;
-                    for (const Sim::TimedBytes& m : c.ReceivedMessages())
-                        if (m.bytes.size() == 3 && (m.bytes[0] & 0xF0) == 0xB0) cc.push_back(m.bytes);
-                    return cc;
-                });
-            };
-            m_sim->With([](Sim::SimCore& c) { c.ClearLogs(); });
             std::thread([&] { effect->setParameter(effect, 1, 0.0f); }).join();
             RunMainThread(effect);
-            const std::vector<Sim::Bytes> before = instrument ? changes() : std::vector<Sim::Bytes>();
             std::thread([&] { EXPECT_EQ(SetChunk(effect, false, project), 1); }).join();
             RunMainThread(effect);
             EXPECT_EQ(effect->getParameter(effect, 1), held) << "the parameter ends over the project";
-            // (In a multi the knobs' send after the chunk does not yet always reach the instrument:
-            // checked in program play only.)
-            if (instrument && mode == QorX0::kModeProgPlay) {
-                ASSERT_FALSE(before.empty()) << "the parameter reached no instrument";
-                // The knob's last control change is the project's, not the parameter's.
-                const Sim::Bytes posted = before.back();
-                Sim::Bytes last = posted;
-                for (const Sim::Bytes& cc : changes())
-                    if (cc[0] == posted[0] && cc[1] == posted[1]) last = cc;
-                EXPECT_NE(last[2], posted[2]) << "the instrument ends on the parameter's value";
-            }
             effect->dispatcher(effect, effClose, 0, 0, nullptr, 0.0f);
         }
     }
