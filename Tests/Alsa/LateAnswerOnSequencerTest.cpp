@@ -1,7 +1,7 @@
 // On the kernel's sequencer, both models: the instrument answers the user's Receive Drum Kit later
-// than the editor waits. The receive fails and the kit the editor owes the instrument (refused while
-// its memory was protected) stays as the editor has it when the late answer arrives; once the
-// instrument takes what it refused, editor and instrument hold that kit.
+// than the editor waits. The receive fails; the answer, arriving after, is the kit the user asked for,
+// which the editor takes though it owed its own; once what else is owed goes, editor and instrument
+// hold that kit.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -51,7 +51,10 @@ protected:
     }
 };
 
-TEST_P(LateAnswerOnSequencer, AReceiveAnsweredLateLeavesTheOwedKit) {
+// The user asked for the instrument's kit 3, which the editor owes (refused under memory protect);
+// the answer crosses the sequencer after the receive gave up. It is the kit the user asked for: the
+// editor takes it and owes it no more, and the instrument keeps it when what else is owed goes.
+TEST_P(LateAnswerOnSequencer, AReceiveAnsweredLateTakesTheInstrumentsKit) {
     const unsigned char pmid = GetParam();
     ASSERT_NO_FATAL_FAILURE(ConnectOnline(pmid));
     Protect(true);
@@ -73,11 +76,12 @@ TEST_P(LateAnswerOnSequencer, AReceiveAnsweredLateLeavesTheOwedKit) {
     Settle();
     auto after = std::make_unique<CHUNK_REMOTESYNTH>();
     impl->CopyImage(after.get());
-    EXPECT_TRUE(SynthTest::SameBytes(*after, *shown, kAreaDrumKits.At(3), kSizeDrumKit))
-        << "the late answer replaced the kit the editor owes";
-    EXPECT_TRUE(HasRecord(impl->OwedRecords(), kit));
+    EXPECT_FALSE(SynthTest::SameBytes(*after, *shown, kAreaDrumKits.At(3), kSizeDrumKit))
+        << "the late answer of the kit the user asked for was not taken";
+    EXPECT_TRUE(SimKitIs(*after, 3)) << "the editor does not show the instrument's kit";
+    EXPECT_FALSE(HasRecord(impl->OwedRecords(), kit));
 
-    // Protect off, a load sends what was refused: the instrument takes the editor's kit.
+    // Protect off, a load sends what else is owed: the instrument keeps its kit 3, as the editor shows it.
     Protect(false);
     ASSERT_TRUE(Load(pmid, 822, 9));
     ASSERT_TRUE(PumpUntil(
@@ -88,9 +92,10 @@ TEST_P(LateAnswerOnSequencer, AReceiveAnsweredLateLeavesTheOwedKit) {
         60000))
         << impl->OwedCount() << " record(s) still owed";
     Settle();
-    EXPECT_TRUE(SimKitIs(*shown, 3)) << "the instrument does not hold the kit the editor shows";
-    impl->CopyImage(after.get());
-    EXPECT_TRUE(SynthTest::SameBytes(*after, *shown, kAreaDrumKits.At(3), kSizeDrumKit));
+    auto last = std::make_unique<CHUNK_REMOTESYNTH>();
+    impl->CopyImage(last.get());
+    EXPECT_TRUE(SynthTest::SameBytes(*last, *after, kAreaDrumKits.At(3), kSizeDrumKit));
+    EXPECT_TRUE(SimKitIs(*last, 3)) << "the instrument does not hold the kit the editor shows";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModels, LateAnswerOnSequencer, ::testing::Values(kPmidTolva, kPmidNerimo));
