@@ -198,7 +198,8 @@ TEST_P(SynthAudition, ArrayAuditionsInGlobalMode) {
     EXPECT_EQ(std::memcmp(now->Bytes() + 165330 + 2 * 320, saved->arppattern[2], kSizeArpPattern), 0);
     EXPECT_EQ(std::memcmp(now->arppattern[1], saved->arppattern[1], kSizeArpPattern), 0);
     EXPECT_EQ(std::memcmp(now->arppattern[3], saved->arppattern[3], kSizeArpPattern), 0);
-    EXPECT_EQ(patterns->GetCurSel(), 7u);
+    // The list follows the put-back once the main thread has taken its news.
+    EXPECT_TRUE(PumpUntil([&] { return patterns->GetCurSel() == 7u; }, 5000)) << patterns->GetCurSel();
     EXPECT_EQ(Count(Received(), "F0:69"), 1);
     EXPECT_TRUE(sim->With([&](Sim::SimCore& c) {
         return std::memcmp(c.Image().Record(Sim::Area::ArpPattern, 2), saved->arppattern[2],
