@@ -1,11 +1,14 @@
 // No wait for the instrument runs on the main thread (the user's, the window's; in a plug-in the host's
 // GUI thread): an edit whose answer comes late, the link's clearing of the wire after it, and the
 // request a panel change makes all wait on the jobs' thread, while the main thread serves its loop.
-// What did not reach the instrument stays owed and goes once it answers.
+// What did not reach the instrument stays owed and goes once it answers. A large dump the instrument
+// sends unasked waits for its end on a thread of the link's own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -370,5 +373,143 @@ TEST_P(SynthHeldFenceThreaded, AChangeBehindAnUnclearedWireStaysOwedAndIsNotRead
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, SynthHeldFenceThreaded, ::testing::Values(kPmidTolva, kPmidNerimo));
+
+// A large dump the instrument sends unasked (the musician sends program bank B from its panel) at a
+// slow wire's pace: the session that shows its progress and waits for its end runs off the main
+// thread, whose own loop goes on serving (it sees the window while the dump arrives) and enters no
+// nested loop. The bank is taken whole when it completes; cut off on the wire (its rest waited out),
+// cancelled in its window, or under a Quit, it changes nothing and nothing hangs.
+enum class UnaskedEnd { Whole, CutOnTheWire, Cancelled, Quit };
+
+struct UnaskedRow {
+    UnaskedEnd end;
+    const char* name;
+};
+
+const UnaskedRow kUnaskedRows[] = {
+    {UnaskedEnd::Whole, "Whole"},
+    {UnaskedEnd::CutOnTheWire, "CutOnTheWire"},
+    {UnaskedEnd::Cancelled, "CancelledInItsWindow"},
+    {UnaskedEnd::Quit, "QuitWhileItArrives"},
+};
+
+// The instrument's output while it sends the bank: about three seconds for its 65 kB.
+constexpr unsigned kUnaskedBytesPerSecond = 20000;
+
+// The deepest loop the main thread ran its timers in while it lives (1: the test's own pump).
+struct LoopDepthWatch {
+    explicit LoopDepthWatch(RunLoop& l) : loop(l) {
+        id = loop.AddTimer(
+            this, 10, [this](RunLoop::TimerMessage) { deepest = std::max(deepest, loop.NestingDepth()); });
+    }
+    ~LoopDepthWatch() { loop.RemoveTimer(id); }
+    LoopDepthWatch(const LoopDepthWatch&) = delete;
+    LoopDepthWatch& operator=(const LoopDepthWatch&) = delete;
+    RunLoop& loop;
+    RunLoop::TimerId id = 0;
+    int deepest = 0;
+};
+
+class SynthUnaskedDumpThreaded : public StreamSynthFixture,
+                                 public ::testing::WithParamInterface<std::tuple<unsigned char, UnaskedRow>> {
+protected:
+    static constexpr int kBank = 1;
+    unsigned char Model() const { return std::get<0>(GetParam()); }
+    UnaskedEnd End() const { return std::get<1>(GetParam()).end; }
+    bool EditorBankIs(const std::vector<uint8_t>& bank) {
+        auto im = Image();
+        return std::memcmp(im->Bytes() + kAreaPrograms.At(kBank, 0), bank.data(), bank.size()) == 0;
+    }
+    bool ReceivingShown() const {
+        const std::vector<std::string> texts = headless.Texts();
+        return std::any_of(texts.begin(), texts.end(),
+                           [](const std::string& t) { return t.rfind("Receiving...\n", 0) == 0; });
+    }
+    bool SendBank() {
+        return sim->With([](Sim::SimCore& c) {
+            return c.PanelSendDump({Sim::DumpKind::Program, kBank, -1});
+        });
+    }
+};
+
+TEST_P(SynthUnaskedDumpThreaded, ABankSentFromThePanelHoldsNoMainThreadWait) {
+    HfcSetMessageBoxHook([](const HfcMessageBoxRequest&) { return static_cast<int>(HFC_MB_RESULT_CANCEL); });
+    Make(Model(), true, true);
+    ASSERT_TRUE(WaitIdle());
+    Settle();
+    // The musician's own bank B, edited on the panel.
+    std::vector<uint8_t> panel(kAreaPrograms.BankSize());
+    for (size_t i = 0; i < panel.size(); ++i) panel[i] = static_cast<uint8_t>((i * 5 + 11) & 0x7F);
+    sim->With([&](Sim::SimCore& c) {
+        for (unsigned n = 0; n < kSoundsPerBank; ++n)
+            std::memcpy(c.Image().Record(Sim::Area::Program, kBank * 128 + static_cast<int>(n)),
+                        panel.data() + n * kSizeProgram, kSizeProgram);
+    });
+    const auto before = Image();
+    const size_t owedBefore = impl->OwedCount();
+    ASSERT_FALSE(EditorBankIs(panel));
+    sim->SetPacing(Sim::Pacing::Rate(kUnaskedBytesPerSecond, 256));
+
+    LoopDepthWatch depth(loop);
+    Sim::WaitedOutCounter waits(kLongWaitMs);
+    ASSERT_TRUE(SendBank());
+    // The main thread's own loop sees the dump arrive in its window, a quarter of it in.
+    ASSERT_TRUE(PumpUntil([&] { return headless.IsShown() && headless.Percent() >= 25; }, 10000))
+        << "the main thread's loop did not run while the dump arrived";
+    EXPECT_TRUE(ReceivingShown()) << "the dump's arrival is not shown";
+    EXPECT_FALSE(EditorBankIs(panel));
+
+    switch (End()) {
+        case UnaskedEnd::Whole:
+            EXPECT_TRUE(PumpUntil([&] { return EditorBankIs(panel) && !headless.IsShown(); }, 20000))
+                << "the bank was not taken whole";
+            break;
+        case UnaskedEnd::CutOnTheWire: {
+            // Switched off and on as it was: the rest of the dump never comes, and its wait runs out.
+            const Sim::SimState st = sim->With([](Sim::SimCore& c) { return c.State(); });
+            ASSERT_TRUE(sim->SwitchOffAndOn(
+                {st.mode, st.progBank, st.progNumber, st.combiBank, st.combiNumber, st.multiNumber}));
+            ASSERT_TRUE(PumpUntil([&] { return !headless.IsShown(); }, 30000))
+                << "the cut dump's wait never ended";
+            EXPECT_TRUE(SameBytes(*Image(), *before, kAreaPrograms.At(kBank, 0), kAreaPrograms.BankSize()))
+                << "the cut dump changed the bank";
+            EXPECT_EQ(impl->OwedCount(), owedBefore);
+            // Sent again whole, it is taken, its arrival shown again.
+            const int windows = headless.WindowsOpened();
+            ASSERT_TRUE(SendBank());
+            EXPECT_TRUE(PumpUntil([&] { return EditorBankIs(panel) && !headless.IsShown(); }, 20000))
+                << "the bank sent again was not taken";
+            EXPECT_GT(headless.WindowsOpened(), windows);
+            break;
+        }
+        case UnaskedEnd::Cancelled:
+            ASSERT_TRUE(headless.PressCancel());
+            ASSERT_TRUE(PumpUntil([&] { return !headless.IsShown(); }));
+            // The rest goes out on the wire and is dropped.
+            ASSERT_TRUE(sim->WaitIdle(20000));
+            Pump(200);
+            EXPECT_TRUE(SameBytes(*Image(), *before, kAreaPrograms.At(kBank, 0), kAreaPrograms.BankSize()))
+                << "the cancelled dump changed the bank";
+            EXPECT_EQ(impl->OwedCount(), owedBefore);
+            break;
+        case UnaskedEnd::Quit:
+            // The editor goes (its window closed, the program quits) while the dump arrives.
+            Drop();
+            Pump(100);
+            EXPECT_FALSE(headless.IsShown()) << "the dump's window outlived the editor";
+            break;
+    }
+    waits.Stop();
+    EXPECT_EQ(waits.Count(), 0) << "the main thread waited for the instrument";
+    EXPECT_EQ(depth.deepest, 1) << "the main thread waited in a nested loop";
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, SynthUnaskedDumpThreaded,
+                         ::testing::Combine(::testing::Values(kPmidTolva, kPmidNerimo),
+                                            ::testing::ValuesIn(kUnaskedRows)),
+                         [](const ::testing::TestParamInfo<std::tuple<unsigned char, UnaskedRow>>& info) {
+                             return std::string(std::get<0>(info.param) == kPmidTolva ? "Tolva" : "Nerimo") +
+                                    "_" + std::get<1>(info.param).name;
+                         });
 
 }  // namespace

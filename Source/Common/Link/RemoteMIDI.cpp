@@ -101,14 +101,14 @@ IRemoteMIDI* RemoteMIDICreate(unsigned char model) {
     return new CRemoteMIDIImpl(model);
 }
 
-CRemoteMIDIImpl::CRemoteMIDIImpl(unsigned char model)
-    : m_model(model), m_dispatch(AsyncDispatchCreate()), m_session(model) {}
+CRemoteMIDIImpl::CRemoteMIDIImpl(unsigned char model) : m_model(model), m_session(model) {
+    // A cancel of the unasked wait ends its session at once.
+    m_unasked.SetCancelHook([this] { m_session.CancelRunning(); });
+}
 
 CRemoteMIDIImpl::~CRemoteMIDIImpl() {
-    // An unsolicited dump's event may be queued (or running on the main thread) for us.
-    m_dispatch->WithdrawEvents(this);
     Disconnect();
-    m_dispatch.reset();
+    m_unasked.Stop();
 }
 
 // ---- Progress
@@ -836,6 +836,7 @@ void CRemoteMIDIImpl::DropConnection() {
         in->Close();
         delete in;
     }
+    EndUnaskedWait();
     if (CLinkMIDIOut* out = ReleaseOut()) {
         out->Close();
         delete out;
@@ -1046,14 +1047,15 @@ void CRemoteMIDIImpl::HandleDump(const SXParsed& p, bool complete) {
     if (m_rcv.IsDiscarding()) return;
     m_session.NotifyPosRX(m_rcv.Raw(), m_rcv.RawSize(), m_rcv.Received());
     if (!complete) {
-        // A large dump that nobody asked for gets a session of its own, so its progress shows.
-        if (!m_session.IsActive() && !m_session.UIIsActive() && !m_eventPosted.load()) {
+        // A large dump that nobody asked for gets a session of its own, so its progress shows; it
+        // waits on the link's unasked thread, never on the user's or the host's.
+        if (!m_session.IsActive() && !m_session.UIIsActive() && !m_unaskedPosted.load()) {
             unsigned expected = 0;
             SXSig signature;
             if (m_rcv.GetEstimation(&expected, &signature) && signature.size() > 4 &&
                 expected > kUnsolicitedMinimum) {
-                m_eventPosted.store(true);
-                m_dispatch->NotifyEvent(this, kEventUnsolicitedDump, 0, true);
+                m_unaskedPosted.store(true);
+                if (m_unasked.Post(0, [this] { TakeUnaskedDump(); }) == 0) m_unaskedPosted.store(false);
             }
         }
         return;
@@ -1259,16 +1261,28 @@ void CRemoteMIDIImpl::OnSXPiece(bool complete) {
     Complete(r);
 }
 
-void CRemoteMIDIImpl::OnAsyncEvent(long event, long) {
-    if (event != kEventUnsolicitedDump) return;
-    m_eventPosted.store(false);
+void CRemoteMIDIImpl::TakeUnaskedDump() {
+    m_unaskedPosted.store(false);
     if (m_session.IsActive() || m_session.UIIsActive()) return;
     unsigned expected = 0;
     SXSig signature;
     if (!m_rcv.GetEstimation(&expected, &signature) || signature.size() <= 4 ||
         expected <= kUnsolicitedMinimum)
         return;
+    // What arrives is taken by the read thread as it comes; the session shows its progress, lets the
+    // user cancel it (the rest is then dropped) and waits for its end, here.
     DoSXSession(SXF_WAITREPLY | SXF_RXPROGRESS, 0, nullptr, 0, nullptr, 0, expected, signature, signature, 0);
+}
+
+void CRemoteMIDIImpl::EndUnaskedWait() {
+    // A cancel that comes while its session is being set up could find it not yet running: it is
+    // cancelled again until the thread is idle (a cancelled thread begins no session, opens no window).
+    m_unasked.Cancel(true);
+    while (!m_unasked.IsIdle()) {
+        m_session.CancelRunning();
+        SleepCurrentThread(2);
+    }
+    m_unaskedPosted.store(false);
 }
 
 // ---- Requests

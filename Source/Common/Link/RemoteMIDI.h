@@ -11,10 +11,10 @@
 #include "Common/Link/AnswerRules.h"
 #include "Common/Link/DumpPacking.h"
 #include "Common/Link/IRemoteMIDI.h"
+#include "Common/Link/LinkJobs.h"
 #include "Common/Link/MidiOutQueue.h"
 #include "Common/Link/Session.h"
 #include "Common/Link/SysexMessages.h"
-#include "Linux/AsyncDispatch.h"
 #include "Linux/MidiIO/MidiIO.h"
 #include "Linux/Sync.h"
 
@@ -24,7 +24,6 @@ namespace QorX0 {
 class CLinkMIDIOut final : public CMIDIOut {};
 
 class CRemoteMIDIImpl final : public IRemoteMIDI,
-                              public IAsyncDispatchHandler,
                               public IMIDIInCallback,
                               private ISXFrameSink,
                               private ISXOutput {
@@ -117,17 +116,11 @@ public:
     std::vector<MIDIDevKey> GetMIDIInKeyDevArray() const override;
     std::vector<MIDIDevKey> GetMIDIOutKeyDevArray() const override;
 
-    // ---- IAsyncDispatchHandler: event 1 opens the session of an unsolicited dump.
-    void OnAsyncTimer(long) override {}
-    void OnAsyncEvent(long event, long argument) override;
-
     // ---- IMIDIInCallback (MIDI read thread)
     void OnMIDIShort(IMIDIIn* port, long long time, const void* data, unsigned int length) override;
     void OnMIDILong(IMIDIIn* port, long long time, const void* data, unsigned int length) override;
     void OnMIDILost(IMIDIIn* port) override;
     void OnMIDIStray(IMIDIIn* port, unsigned int count) override;
-
-    static constexpr long kEventUnsolicitedDump = 1;
 
     // Test support: when set, every sender calls it right after taking the output, so that a test can
     // hold a sender there while another thread replaces the output.
@@ -213,14 +206,23 @@ private:
     void StoreIdentity(const MIDIDevKey& out, const MIDIDevKey& in);
     void ResetState();
     void HandleDump(const SXParsed& parsed, bool complete);
+    // The unasked thread: the session of a large dump nobody asked for (sent from the instrument's
+    // panel), which waits for its rest and shows its progress, unless another session runs.
+    void TakeUnaskedDump();
+    // Ends that session (as cancelled: the rest of the dump is dropped) and waits until its thread is
+    // idle; the input is closed first, so that none begins after it.
+    void EndUnaskedWait();
     // Whether the reply ended the running session.
     bool Complete(QNRESULT result);
 
     const unsigned char m_model;
-    std::unique_ptr<IAsyncDispatch> m_dispatch;
     SXRcvCtx m_rcv;
     SXSessionCtx m_session;
     SXSessionWorker m_worker;  // after the session: stopped before it goes
+    // The thread that waits for an unasked dump: seconds to minutes at a DIN cable's pace, never on
+    // the thread of the user, the host or the window (after the session: stopped before it goes).
+    CLinkJobs m_unasked;
+    std::atomic<bool> m_unaskedPosted{false};  // its session is queued and has not started yet
 
     // Senders on any thread (host MIDI comes on the audio thread at any moment) use the output only
     // through an OutUse; it is freed only after ReleaseOut, which waits until no sender holds it.
@@ -240,7 +242,6 @@ private:
     CHfcCriticalSection m_searchLock;
     std::vector<SearchInput> m_searchInputs;  // under m_searchLock
     bool m_captionFlag = false;
-    std::atomic<bool> m_eventPosted{false};
     std::atomic<bool> m_dumpAsked{true};    // of the dump being handed over (read thread)
     std::atomic<bool> m_dumpAnswers{true};  // the same
     std::atomic<bool> m_dumpLate{false};    // the same
