@@ -452,6 +452,7 @@ TEST_P(SynthUnaskedDumpThreaded, ABankSentFromThePanelHoldsNoMainThreadWait) {
 
     LoopDepthWatch depth(loop);
     Sim::WaitedOutCounter waits(kLongWaitMs);
+    const int windows = headless.WindowsOpened();
     ASSERT_TRUE(SendBank());
     // The main thread's own loop sees the dump arrive in its window, a quarter of it in.
     ASSERT_TRUE(PumpUntil([&] { return headless.IsShown() && headless.Percent() >= 25; }, 10000))
@@ -463,6 +464,9 @@ TEST_P(SynthUnaskedDumpThreaded, ABankSentFromThePanelHoldsNoMainThreadWait) {
         case UnaskedEnd::Whole:
             EXPECT_TRUE(PumpUntil([&] { return EditorBankIs(panel) && !headless.IsShown(); }, 20000))
                 << "the bank was not taken whole";
+            // One wait for one dump: none begins again over the dump that has just ended.
+            Pump(200);
+            EXPECT_EQ(headless.WindowsOpened(), windows + 1) << "the dump was waited for more than once";
             break;
         case UnaskedEnd::CutOnTheWire: {
             // Switched off and on as it was: the rest of the dump never comes, and its wait runs out.
@@ -475,11 +479,11 @@ TEST_P(SynthUnaskedDumpThreaded, ABankSentFromThePanelHoldsNoMainThreadWait) {
                 << "the cut dump changed the bank";
             EXPECT_EQ(impl->OwedCount(), owedBefore);
             // Sent again whole, it is taken, its arrival shown again.
-            const int windows = headless.WindowsOpened();
             ASSERT_TRUE(SendBank());
             EXPECT_TRUE(PumpUntil([&] { return EditorBankIs(panel) && !headless.IsShown(); }, 20000))
                 << "the bank sent again was not taken";
-            EXPECT_GT(headless.WindowsOpened(), windows);
+            Pump(200);
+            EXPECT_EQ(headless.WindowsOpened(), windows + 2);
             break;
         }
         case UnaskedEnd::Cancelled:

@@ -1262,11 +1262,17 @@ void CRemoteMIDIImpl::OnSXPiece(bool complete) {
 }
 
 void CRemoteMIDIImpl::TakeUnaskedDump() {
-    m_unaskedPosted.store(false);
+    // Until it has ended, the read thread asks for no other: one asked for while this one's session is
+    // being set up would run after it, over a dump that has just ended, and wait out its time-out.
+    struct Done {
+        std::atomic<bool>& posted;
+        ~Done() { posted.store(false); }
+    } done{m_unaskedPosted};
     if (m_session.IsActive() || m_session.UIIsActive()) return;
     unsigned expected = 0;
     SXSig signature;
-    if (!m_rcv.GetEstimation(&expected, &signature) || signature.size() <= 4 ||
+    // Nor over one whose last piece has come (the framing ends it right after).
+    if (m_pieceComplete.load() || !m_rcv.GetEstimation(&expected, &signature) || signature.size() <= 4 ||
         expected <= kUnsolicitedMinimum)
         return;
     // What arrives is taken by the read thread as it comes; the session shows its progress, lets the
