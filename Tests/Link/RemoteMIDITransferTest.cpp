@@ -529,6 +529,20 @@ TEST_P(RemoteMIDITransferThreaded, UnsolicitedLargeDumpGetsItsOwnProgress) {
     EXPECT_EQ(headless.WindowsOpened(), 2);
 }
 
+// The wait for an unasked dump runs on a thread of the link's own: a disconnect on the main thread
+// while it arrives ends it (its window too) and returns; nothing of the dump is applied.
+TEST_P(RemoteMIDITransferThreaded, DisconnectDuringAnUnaskedDumpEndsItsWait) {
+    inst->sim.SetPacing(Sim::Pacing::Rate(20000, 256));
+    inst->sim.With([](Sim::SimCore& c) { return c.PanelSendDump({Sim::DumpKind::Program, 1, -1}); });
+    ASSERT_TRUE(loop.RunUntil([&] { return headless.IsShown() && headless.Percent() > 0; }, 10000));
+    link->Disconnect();
+    EXPECT_FALSE(link->GetConnectionState(nullptr, nullptr, nullptr, nullptr));
+    EXPECT_TRUE(loop.RunUntil([&] { return !headless.IsShown(); }, 2000));
+    ASSERT_TRUE(inst->sim.WaitIdle(10000));
+    loop.RunUntil([] { return false; }, 100);
+    EXPECT_EQ(recorder.DumpCount(), 0u);
+}
+
 TEST_P(RemoteMIDITransferThreaded, DisconnectDuringATransferOnAStuckPortReturns) {
     loopback.SetExclusiveNeverCompletes(inst->port.Destination(), true);
     bool disconnected = false;
