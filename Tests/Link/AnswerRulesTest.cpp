@@ -2,7 +2,7 @@
 // very record (kind and address) within its window, taken when the user asked for it and set aside
 // when the link did; the fence after a missed acknowledgement lets nothing go until an answer shows
 // the wire clear, and an acknowledgement or refusal that comes before then answers the one message
-// left unanswered.
+// left unanswered; a hold that keeps something owed from going is told once.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -231,6 +231,86 @@ TEST(AnswerRules, AHoldStandsWithoutAskingUntilTheInstrumentSendsSomething) {
     EXPECT_EQ(rules.AfterProbe(Probe::Inquiry, true, 130), Fence::Clear);
     EXPECT_FALSE(rules.HoldStands(130));
 }
+
+// The hold told to the user: once per hold that keeps something owed from going; a new hold after the
+// instrument answered (the wire shown clear, or a new connection) is told again.
+enum class Told {
+    Unanswered,
+    InquirySilent,
+    PollSilent,
+    InquiryAnswered,
+    PollAnswered,
+    Reset,
+    Owed,
+    NothingOwed
+};
+
+struct ToldRow {
+    const char* name;
+    std::vector<Told> steps;
+    std::vector<bool> tells;  // one for each Owed or NothingOwed step: whether the user is told now
+};
+
+const ToldRow kToldRows[] = {
+    {"NoHoldTellsNothing", {Told::Unanswered, Told::Owed}, {false}},
+    {"AskingThePollIsNoHold", {Told::Unanswered, Told::InquirySilent, Told::Owed}, {false}},
+    {"AHoldIsToldOnce",
+     {Told::Unanswered, Told::InquirySilent, Told::PollSilent, Told::Owed, Told::Owed, Told::Owed},
+     {true, false, false}},
+    {"AskedAgainAndSilentItIsTheSameHold",
+     {Told::Unanswered, Told::InquirySilent, Told::PollSilent, Told::Owed, Told::InquirySilent,
+      Told::PollSilent, Told::Owed},
+     {true, false}},
+    {"NothingOwedTellsNothingAndLeavesTheHoldUntold",
+     {Told::Unanswered, Told::InquirySilent, Told::PollSilent, Told::NothingOwed, Told::Owed},
+     {false, true}},
+    {"TheInquiryAnsweredANewHoldIsToldAgain",
+     {Told::Unanswered, Told::InquirySilent, Told::PollSilent, Told::Owed, Told::InquiryAnswered, Told::Owed,
+      Told::Unanswered, Told::InquirySilent, Told::PollSilent, Told::Owed, Told::Owed},
+     {true, false, true, false}},
+    {"ThePollAnsweredANewHoldIsToldAgain",
+     {Told::Unanswered, Told::InquirySilent, Told::PollSilent, Told::Owed, Told::InquirySilent,
+      Told::PollAnswered, Told::Unanswered, Told::InquirySilent, Told::PollSilent, Told::Owed},
+     {true, true}},
+    {"ANewConnectionEndsTheHold",
+     {Told::Unanswered, Told::InquirySilent, Told::PollSilent, Told::Owed, Told::Reset, Told::Owed,
+      Told::Unanswered, Told::InquirySilent, Told::PollSilent, Told::Owed},
+     {true, false, true}},
+};
+
+class AnswerRulesTold : public ::testing::TestWithParam<ToldRow> {};
+
+TEST_P(AnswerRulesTold, AHoldWithSomethingOwedIsToldOncePerHold) {
+    const ToldRow& row = GetParam();
+    CAnswerRules rules;
+    std::vector<bool> tells;
+    for (Told step : row.steps) {
+        switch (step) {
+            case Told::Unanswered:
+                rules.LeftUnanswered();
+                break;
+            case Told::InquirySilent:
+            case Told::InquiryAnswered:
+                rules.AfterProbe(Probe::Inquiry, step == Told::InquiryAnswered);
+                break;
+            case Told::PollSilent:
+            case Told::PollAnswered:
+                rules.AfterProbe(Probe::Poll, step == Told::PollAnswered);
+                break;
+            case Told::Reset:
+                rules.Reset();
+                break;
+            case Told::Owed:
+            case Told::NothingOwed:
+                tells.push_back(rules.TellHold(step == Told::Owed));
+                break;
+        }
+    }
+    EXPECT_EQ(tells, row.tells);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AnswerRulesTold, ::testing::ValuesIn(kToldRows),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AnswerRules, AConnectionClearsTheWireAndTheWindows) {
     CAnswerRules rules;

@@ -56,7 +56,14 @@ CAnswerRules::Fence CAnswerRules::AfterProbe(Probe probe, bool answered, uint64_
     }
     m_unanswered = 0;
     m_held = false;
+    m_holdTold = false;
     return Fence::Clear;
+}
+
+bool CAnswerRules::TellHold(bool owed) {
+    if (!m_held || m_holdTold || !owed) return false;
+    m_holdTold = true;
+    return true;
 }
 
 bool CAnswerRules::TakeLateAnswer(QNRESULT* answer) {
@@ -71,6 +78,7 @@ void CAnswerRules::Reset() {
     m_unanswered = 0;
     m_hasLateAnswer = false;
     m_held = false;
+    m_holdTold = false;
 }
 
 }  // namespace QorX0

@@ -8,7 +8,8 @@
 // - the fence after a missed acknowledgement: nothing that waits for an acknowledgement goes until the
 //   wire is known clear (the inquiry answered or, from an instrument that ignores inquiries, the
 //   poll); an acknowledgement or refusal that comes before then, with exactly one message left
-//   unanswered, answers that message.
+//   unanswered, answers that message; a hold that keeps what is owed from going is told to the user
+//   once, and again only after the instrument answered and a new hold began.
 #include <cstdint>
 #include <vector>
 
@@ -54,6 +55,10 @@ public:
     // Before the fence's first probe: a hold stands, without asking again, while the instrument has
     // sent nothing since (a silent instrument is not asked the same thing over and over).
     bool HoldStands(uint64_t heard) const { return m_held && heard == m_heardAtHold; }
+    // Whether the user is to hear of the hold now, the owner's records owed (something waits for the
+    // instrument): true once per hold; after the fence cleared (the instrument answered) a new hold is
+    // told again. Nothing owed, nothing is told and the hold stays untold.
+    bool TellHold(bool owed);
     // After the fence cleared: the answer the one message left unanswered got meanwhile (true, and
     // *answer set), if any; each is given once.
     bool TakeLateAnswer(QNRESULT* answer);
@@ -71,6 +76,7 @@ private:
     bool m_hasLateAnswer = false;
     QNRESULT m_lateAnswer = 0;
     bool m_held = false;
+    bool m_holdTold = false;
     uint64_t m_heardAtHold = 0;
 };
 

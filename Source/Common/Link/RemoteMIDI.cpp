@@ -336,6 +336,11 @@ bool CRemoteMIDIImpl::FenceOwed() {
     return m_rules.FenceOwed();
 }
 
+bool CRemoteMIDIImpl::TellFenceHold(bool owed) {
+    CSLock lock(m_rulesLock);
+    return m_rules.TellHold(owed);
+}
+
 QNRESULT CRemoteMIDIImpl::ClearLateAcknowledgement(unsigned timeout) {
     // The instrument answers in the order it receives: once it answers an inquiry sent now, every
     // answer to what it had before is out, and an acknowledgement that came meanwhile was taken by no

@@ -49,6 +49,9 @@ public:
     // the thread that hears of a refusal or of an answer (the user's, the host's).
     void SetWaitsOnJobsOnly(bool onJobs) { m_waitsOnJobsOnly.store(onJobs); }
     bool HasRefused() const { return m_hasRefused.load(); }
+    // Any thread: whether the owner, which still owes the instrument something (owed), is to tell the
+    // user that the fence holds: once per hold (CAnswerRules::TellHold).
+    bool TellFenceHold(bool owed);
     void ReadRefused() { ReadRefusedAgain(); }
     bool UIConfigure(const char* text, unsigned total, unsigned scale, unsigned offset) override;
     void UIProgress(unsigned total, unsigned position, const char* text) override;

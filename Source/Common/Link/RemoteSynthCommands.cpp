@@ -639,7 +639,10 @@ bool CRemoteSynthImpl::SendOwed(const char* text, const RecordSet* only) {
             m_ledger.Cancel(held, changes);
         }
     }
-    if (outcome.failed) TRACE("RemoteSynth: the owed records were not all taken\n");
+    if (outcome.failed) {
+        TRACE("RemoteSynth: the owed records were not all taken\n");
+        TellHeldOwed();
+    }
     if (outcome.silent && m_online.load()) {
         // Nothing answered: the rest waits until the instrument answers a poll again.
         m_online.store(false);

@@ -874,6 +874,11 @@ public:
     size_t NoticesWaiting() const { return m_notices.Waiting(); }
 
 private:
+    // Jobs' thread, after a send that did not go: while the link's fence holds (an acknowledgement
+    // missed, neither the inquiry nor the poll answered since) and something is owed, the user hears
+    // once that nothing goes until the instrument answers again (in the box of the command that met
+    // it, if one runs).
+    void TellHeldOwed();
     // Jobs' thread: tells the user once what the instrument refused, and what failed its last try,
     // on the main thread.
     void TellRefused(const SendOutcome& outcome);

@@ -1,5 +1,7 @@
 // What the link tells the user: logged at once, shown when a window can show it.
+#include "Common/Link/RemoteMIDI.h"
 #include "Common/Link/RemoteSynthImpl.h"
+#include "Common/Link/TransferFaults.h"
 #include "Common/Model/ModelStrings.h"
 #include "Hfc/Base/HfcMessageBox.h"
 #include "Linux/RunLoop.h"
@@ -45,6 +47,19 @@ IRemoteSynth::OwedNaming CRemoteSynthImpl::OwedNames() {
         }
     }
     return {RecordNames(owed & ~waiting, m_model), RecordNames(waiting, m_model)};
+}
+
+void CRemoteSynthImpl::TellHeldOwed() {
+    auto* link = dynamic_cast<CRemoteMIDIImpl*>(m_link);
+    if (link == nullptr) return;
+    // What waits for the user's word (refused, cancelled) was told of already.
+    const std::vector<std::string> going = OwedNames().going;
+    if (!link->TellFenceHold(!going.empty())) return;
+    const std::string text = "The instrument does not answer: the editor cannot send it " +
+                             JoinNames(going, 4) +
+                             ".\nWhat was not sent stays in the editor and goes to the instrument once it "
+                             "answers again; edits made meanwhile wait with it.";
+    if (!KeepTransferNotice(text)) TellUser(text);
 }
 
 void CRemoteSynthImpl::ShowNotices() {

@@ -157,6 +157,7 @@ void CRemoteSynthImpl::SendQueuedChanges() {
         }
         const QNRESULT r = change.send();
         if (change.record) TakeChange(*change.record, r);
+        if (QN_FAILED(r)) TellHeldOwed();
         if (change.then) change.then(r);
     }
 }
