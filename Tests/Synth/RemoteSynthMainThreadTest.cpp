@@ -124,11 +124,7 @@ TEST_P(SynthMainThreadThreaded, AnEditAfterALateAcknowledgementHoldsNoMainThread
         << "the edits are no longer in the editor";
 
     // Answering again, the instrument gets what it did not take.
-    sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
-    ASSERT_TRUE(RetryUntil([&] { return impl->OwedCount() == 0 && impl->IsIdle(); }))
-        << impl->OwedCount() << " record(s) still owed";
-    ASSERT_TRUE(WaitIdle());
-    Settle();
+    ASSERT_TRUE(AnswersAgainAndTakesWhatIsOwed()) << impl->OwedCount() << " record(s) still owed";
     EXPECT_TRUE(SameBytes(*Image(), *edited, kAreaCurProgram.offset, kSizeProgram))
         << "the edits are no longer in the editor";
     EXPECT_TRUE(SimRecordIs(Sim::Area::CurProgram, 0, edited->Bytes() + kAreaCurProgram.offset, kSizeProgram))
@@ -223,12 +219,24 @@ const ModeWorkRow kModeWork[] = {
     {ModeWork::ChooseSoundFromGlobal, kModeGlobal, kModeGlobal, "ChooseSoundFromGlobal"},
 };
 
-class SynthModeSwitchThreaded : public StreamSynthFixture,
-                                public ::testing::WithParamInterface<std::tuple<unsigned char, ModeWorkRow>> {
+// A suite of both models by a table of rows, each named "Model_Row".
+template <class RowType>
+class ModelRowFixture : public StreamSynthFixture,
+                        public ::testing::WithParamInterface<std::tuple<unsigned char, RowType>> {
 protected:
-    unsigned char Model() const { return std::get<0>(GetParam()); }
-    const ModeWorkRow& Row() const { return std::get<1>(GetParam()); }
+    unsigned char Model() const { return std::get<0>(this->GetParam()); }
+    const RowType& Row() const { return std::get<1>(this->GetParam()); }
 };
+
+struct ModelRowName {
+    template <class RowType>
+    std::string operator()(const ::testing::TestParamInfo<std::tuple<unsigned char, RowType>>& info) const {
+        return std::string(std::get<0>(info.param) == kPmidTolva ? "Tolva" : "Nerimo") + "_" +
+               std::get<1>(info.param).name;
+    }
+};
+
+class SynthModeSwitchThreaded : public ModelRowFixture<ModeWorkRow> {};
 
 TEST_P(SynthModeSwitchThreaded, AModeSwitchAnsweredLateHoldsNoMainThreadWait) {
     HfcSetMessageBoxHook([](const HfcMessageBoxRequest&) { return static_cast<int>(HFC_MB_RESULT_CANCEL); });
@@ -255,11 +263,7 @@ TEST_P(SynthModeSwitchThreaded, AModeSwitchAnsweredLateHoldsNoMainThreadWait) {
     EXPECT_EQ(waits.Count(), 0) << "the main thread waited for the instrument";
 
     // Answering again, the instrument gets what it did not take.
-    sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
-    ASSERT_TRUE(RetryUntil([&] { return impl->OwedCount() == 0 && impl->IsIdle(); }))
-        << impl->OwedCount() << " record(s) still owed";
-    ASSERT_TRUE(WaitIdle());
-    Settle();
+    ASSERT_TRUE(AnswersAgainAndTakesWhatIsOwed()) << impl->OwedCount() << " record(s) still owed";
     EXPECT_EQ(synth->GetMode(), Row().mode);
     EXPECT_EQ(sim->With([](Sim::SimCore& c) { return c.State().mode; }), Row().mode)
         << "the instrument is not in the editor's mode";
@@ -280,10 +284,7 @@ TEST_P(SynthModeSwitchThreaded, AModeSwitchAnsweredLateHoldsNoMainThreadWait) {
 INSTANTIATE_TEST_SUITE_P(Models, SynthModeSwitchThreaded,
                          ::testing::Combine(::testing::Values(kPmidTolva, kPmidNerimo),
                                             ::testing::ValuesIn(kModeWork)),
-                         [](const ::testing::TestParamInfo<std::tuple<unsigned char, ModeWorkRow>>& info) {
-                             return std::string(std::get<0>(info.param) == kPmidTolva ? "Tolva" : "Nerimo") +
-                                    "_" + std::get<1>(info.param).name;
-                         });
+                         ModelRowName());
 
 class SynthQueuedChangesThreaded : public StreamSynthFixture,
                                    public ::testing::WithParamInterface<unsigned char> {};
@@ -357,11 +358,7 @@ TEST_P(SynthHeldFenceThreaded, AChangeBehindAnUnclearedWireStaysOwedAndIsNotRead
         << "the change behind the uncleared wire is not owed";
 
     const int kitRequests = Received(Sim::Rx::DrumKitReq);
-    sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
-    ASSERT_TRUE(RetryUntil([&] { return impl->OwedCount() == 0 && impl->IsIdle(); }))
-        << impl->OwedCount() << " record(s) still owed";
-    ASSERT_TRUE(WaitIdle());
-    Settle();
+    ASSERT_TRUE(AnswersAgainAndTakesWhatIsOwed()) << impl->OwedCount() << " record(s) still owed";
     EXPECT_EQ(Received(Sim::Rx::DrumKitReq), kitRequests)
         << "the change not sent was read back as if refused";
     EXPECT_TRUE(SameBytes(*Image(), *edited, kAreaDrumKits.offset, kSizeDrumKit))
@@ -400,11 +397,8 @@ const SaveRow kSaveRows[] = {
     {SaveAnswer::SwitchNever, false, true, "SwitchNeverWindowCloses"},
 };
 
-class SynthSaveFileThreaded : public StreamSynthFixture,
-                              public ::testing::WithParamInterface<std::tuple<unsigned char, SaveRow>> {
+class SynthSaveFileThreaded : public ModelRowFixture<SaveRow> {
 protected:
-    unsigned char Model() const { return std::get<0>(GetParam()); }
-    const SaveRow& Row() const { return std::get<1>(GetParam()); }
     // The current program a file holds, read into a copy of base.
     std::unique_ptr<CHUNK_REMOTESYNTH> ProgramOf(const std::string& path, const CHUNK_REMOTESYNTH& base) {
         std::ifstream file(path, std::ios::binary);
@@ -484,11 +478,7 @@ TEST_P(SynthSaveFileThreaded, ASaveInProgramPlayHoldsNoMainThreadWaitAndWritesTh
     }
 
     // Answering again, the instrument is back in program play and nothing is owed.
-    sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
-    ASSERT_TRUE(RetryUntil([&] { return impl->OwedCount() == 0 && impl->IsIdle(); }))
-        << impl->OwedCount() << " record(s) still owed";
-    ASSERT_TRUE(WaitIdle());
-    Settle();
+    ASSERT_TRUE(AnswersAgainAndTakesWhatIsOwed()) << impl->OwedCount() << " record(s) still owed";
     EXPECT_EQ(synth->GetMode(), kModeProgPlay);
     EXPECT_EQ(sim->With([](Sim::SimCore& c) { return c.State().mode; }), kModeProgPlay)
         << "the instrument is not back in program play";
@@ -501,9 +491,6 @@ TEST_P(SynthSaveFileThreaded, ASaveInProgramPlayHoldsNoMainThreadWaitAndWritesTh
 INSTANTIATE_TEST_SUITE_P(Models, SynthSaveFileThreaded,
                          ::testing::Combine(::testing::Values(kPmidTolva, kPmidNerimo),
                                             ::testing::ValuesIn(kSaveRows)),
-                         [](const ::testing::TestParamInfo<std::tuple<unsigned char, SaveRow>>& info) {
-                             return std::string(std::get<0>(info.param) == kPmidTolva ? "Tolva" : "Nerimo") +
-                                    "_" + std::get<1>(info.param).name;
-                         });
+                         ModelRowName());
 
 }  // namespace
