@@ -9,6 +9,8 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -16,6 +18,7 @@
 #include "Support/SimProtocol.h"
 #include "Support/SimTableLocator.h"
 #include "Support/WaitedOutCounter.h"
+#include "Linux/RunLoop.h"
 #include "Synth/StreamFixture.h"
 
 namespace {
@@ -124,11 +127,7 @@ TEST_P(SynthMainThreadThreaded, AnEditAfterALateAcknowledgementHoldsNoMainThread
         << "the edits are no longer in the editor";
 
     // Answering again, the instrument gets what it did not take.
-    sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
-    ASSERT_TRUE(RetryUntil([&] { return impl->OwedCount() == 0 && impl->IsIdle(); }))
-        << impl->OwedCount() << " record(s) still owed";
-    ASSERT_TRUE(WaitIdle());
-    Settle();
+    ASSERT_TRUE(AnswersAgainAndTakesWhatIsOwed()) << impl->OwedCount() << " record(s) still owed";
     EXPECT_TRUE(SameBytes(*Image(), *edited, kAreaCurProgram.offset, kSizeProgram))
         << "the edits are no longer in the editor";
     EXPECT_TRUE(SimRecordIs(Sim::Area::CurProgram, 0, edited->Bytes() + kAreaCurProgram.offset, kSizeProgram))
@@ -223,12 +222,24 @@ const ModeWorkRow kModeWork[] = {
     {ModeWork::ChooseSoundFromGlobal, kModeGlobal, kModeGlobal, "ChooseSoundFromGlobal"},
 };
 
-class SynthModeSwitchThreaded : public StreamSynthFixture,
-                                public ::testing::WithParamInterface<std::tuple<unsigned char, ModeWorkRow>> {
+// A suite of both models by a table of rows, each named "Model_Row".
+template <class RowType>
+class ModelRowFixture : public StreamSynthFixture,
+                        public ::testing::WithParamInterface<std::tuple<unsigned char, RowType>> {
 protected:
-    unsigned char Model() const { return std::get<0>(GetParam()); }
-    const ModeWorkRow& Row() const { return std::get<1>(GetParam()); }
+    unsigned char Model() const { return std::get<0>(this->GetParam()); }
+    const RowType& Row() const { return std::get<1>(this->GetParam()); }
 };
+
+struct ModelRowName {
+    template <class RowType>
+    std::string operator()(const ::testing::TestParamInfo<std::tuple<unsigned char, RowType>>& info) const {
+        return std::string(std::get<0>(info.param) == kPmidTolva ? "Tolva" : "Nerimo") + "_" +
+               std::get<1>(info.param).name;
+    }
+};
+
+class SynthModeSwitchThreaded : public ModelRowFixture<ModeWorkRow> {};
 
 TEST_P(SynthModeSwitchThreaded, AModeSwitchAnsweredLateHoldsNoMainThreadWait) {
     HfcSetMessageBoxHook([](const HfcMessageBoxRequest&) { return static_cast<int>(HFC_MB_RESULT_CANCEL); });
@@ -255,11 +266,7 @@ TEST_P(SynthModeSwitchThreaded, AModeSwitchAnsweredLateHoldsNoMainThreadWait) {
     EXPECT_EQ(waits.Count(), 0) << "the main thread waited for the instrument";
 
     // Answering again, the instrument gets what it did not take.
-    sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
-    ASSERT_TRUE(RetryUntil([&] { return impl->OwedCount() == 0 && impl->IsIdle(); }))
-        << impl->OwedCount() << " record(s) still owed";
-    ASSERT_TRUE(WaitIdle());
-    Settle();
+    ASSERT_TRUE(AnswersAgainAndTakesWhatIsOwed()) << impl->OwedCount() << " record(s) still owed";
     EXPECT_EQ(synth->GetMode(), Row().mode);
     EXPECT_EQ(sim->With([](Sim::SimCore& c) { return c.State().mode; }), Row().mode)
         << "the instrument is not in the editor's mode";
@@ -280,10 +287,7 @@ TEST_P(SynthModeSwitchThreaded, AModeSwitchAnsweredLateHoldsNoMainThreadWait) {
 INSTANTIATE_TEST_SUITE_P(Models, SynthModeSwitchThreaded,
                          ::testing::Combine(::testing::Values(kPmidTolva, kPmidNerimo),
                                             ::testing::ValuesIn(kModeWork)),
-                         [](const ::testing::TestParamInfo<std::tuple<unsigned char, ModeWorkRow>>& info) {
-                             return std::string(std::get<0>(info.param) == kPmidTolva ? "Tolva" : "Nerimo") +
-                                    "_" + std::get<1>(info.param).name;
-                         });
+                         ModelRowName());
 
 class SynthQueuedChangesThreaded : public StreamSynthFixture,
                                    public ::testing::WithParamInterface<unsigned char> {};
@@ -357,11 +361,7 @@ TEST_P(SynthHeldFenceThreaded, AChangeBehindAnUnclearedWireStaysOwedAndIsNotRead
         << "the change behind the uncleared wire is not owed";
 
     const int kitRequests = Received(Sim::Rx::DrumKitReq);
-    sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
-    ASSERT_TRUE(RetryUntil([&] { return impl->OwedCount() == 0 && impl->IsIdle(); }))
-        << impl->OwedCount() << " record(s) still owed";
-    ASSERT_TRUE(WaitIdle());
-    Settle();
+    ASSERT_TRUE(AnswersAgainAndTakesWhatIsOwed()) << impl->OwedCount() << " record(s) still owed";
     EXPECT_EQ(Received(Sim::Rx::DrumKitReq), kitRequests)
         << "the change not sent was read back as if refused";
     EXPECT_TRUE(SameBytes(*Image(), *edited, kAreaDrumKits.offset, kSizeDrumKit))
@@ -515,5 +515,127 @@ INSTANTIATE_TEST_SUITE_P(Models, SynthUnaskedDumpThreaded,
                              return std::string(std::get<0>(info.param) == kPmidTolva ? "Tolva" : "Nerimo") +
                                     "_" + std::get<1>(info.param).name;
                          });
+
+// The user's File > Save in program play reads the instrument's current program first (a switch to
+// program edit and back, then its request), on the jobs' thread, behind the edits queued before it.
+// The instrument answers the switch or the request late or never, or the window closes while the save
+// waits: the main thread waits out none of it, the file is written all the same (the program as the
+// editor shows it, or the instrument's once it came), and the mode the read moved the instrument off
+// goes back. Answered in time, the file holds the instrument's current program, with the edit queued
+// before the save in it.
+enum class SaveAnswer { InTime, SwitchLate, SwitchNever, RequestLate, RequestNever };
+
+struct SaveRow {
+    SaveAnswer answer;
+    bool editQueued;    // an edit of the program waits for the jobs' thread when the save is asked
+    bool windowCloses;  // the window closes while the save waits (ReleaseCommandWait)
+    const char* name;
+};
+
+const SaveRow kSaveRows[] = {
+    {SaveAnswer::InTime, false, false, "InTime"},
+    {SaveAnswer::InTime, true, false, "InTimeBehindAnEdit"},
+    {SaveAnswer::SwitchLate, false, false, "SwitchLate"},
+    {SaveAnswer::SwitchNever, false, false, "SwitchNever"},
+    {SaveAnswer::RequestLate, true, false, "RequestLateBehindAnEdit"},
+    {SaveAnswer::RequestNever, false, false, "RequestNever"},
+    {SaveAnswer::SwitchNever, false, true, "SwitchNeverWindowCloses"},
+};
+
+class SynthSaveFileThreaded : public ModelRowFixture<SaveRow> {
+protected:
+    // The current program a file holds, read into a copy of base.
+    std::unique_ptr<CHUNK_REMOTESYNTH> ProgramOf(const std::string& path, const CHUNK_REMOTESYNTH& base) {
+        std::ifstream file(path, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        return Reloaded(bytes, base);
+    }
+};
+
+TEST_P(SynthSaveFileThreaded, ASaveInProgramPlayHoldsNoMainThreadWaitAndWritesTheFile) {
+    HfcSetMessageBoxHook([](const HfcMessageBoxRequest&) { return static_cast<int>(HFC_MB_RESULT_CANCEL); });
+    Make(Model(), true, true);
+    ASSERT_TRUE(WaitIdle());
+    ASSERT_EQ(synth->PutMode(kModeProgPlay), kModeProgPlay);
+    ASSERT_TRUE(WaitIdle());
+    Settle();
+    sim->With([&](Sim::SimCore& c) {
+        c.SetParamLocator(Sim::MakeTableLocator(c.GetModel(), &c.Image()));
+        // Changed on the instrument and not sent: only a read brings it.
+        c.Image().Record(Sim::Area::CurProgram, 0)[0] ^= 0x01;
+        const SaveAnswer a = Row().answer;
+        if (a == SaveAnswer::InTime) return;
+        const bool late = a == SaveAnswer::SwitchLate || a == SaveAnswer::RequestLate;
+        const int code = a == SaveAnswer::SwitchLate || a == SaveAnswer::SwitchNever ? Sim::Rx::ModeChange
+                                                                                     : Sim::Rx::CurProgReq;
+        Sim::Fault fault = Sim::Fault::Make(late ? Sim::FaultAction::Delay : Sim::FaultAction::NoReply, code);
+        fault.delayMs = kLateAcknowledgementMs;
+        if (!late) fault.Times(0);
+        c.AddFault(fault);
+    });
+    std::unique_ptr<ChangeJobsGate> gate;
+    if (Row().editQueued) {
+        gate = std::make_unique<ChangeJobsGate>(*impl);
+        EditProgram(*synth, EditPid());
+        ASSERT_TRUE(PumpUntil([&] { return gate->held.load(); }));
+    }
+    const auto shown = Image();
+    // What the main thread's loop runs first once the save waits in it: the edit's job goes on, and the
+    // window closes.
+    RunLoop::Current()->Post(this, [&] {
+        if (gate) gate->hold = false;
+        if (Row().windowCloses) impl->ReleaseCommandWait();
+    });
+    const std::string path = config.Path() + "/saved.X1prog";
+    Sim::WaitedOutCounter waits(kLongWaitMs);
+    ASSERT_TRUE(synth->SaveFile(path.c_str(), FTYPE_PROG, 0));
+    // The switch's wait is not over yet: the save did not wait for it once the window closed.
+    if (Row().windowCloses) {
+        EXPECT_FALSE(impl->IsIdle()) << "the save waited for the read after the window closed";
+    }
+    const auto file = ProgramOf(path, *shown);
+    ASSERT_TRUE(file) << "the file does not load";
+    if (Row().answer == SaveAnswer::SwitchNever && !Row().windowCloses) {
+        EXPECT_TRUE(HasRecord(impl->OwedRecords(), {RecArea::Mode, 0}))
+            << "the switch not answered left the mode not owed";
+    }
+    ASSERT_TRUE(PumpUntil([&] { return impl->IsIdle() && sim->WaitIdle(100); }, 20000));
+    waits.Stop();
+    impl->SetJobStartHookForTest(nullptr);
+    EXPECT_EQ(waits.Count(), 0) << "the main thread waited for the instrument";
+    sim->WaitIdle();
+    const auto instruments = std::make_unique<CHUNK_REMOTESYNTH>(*shown);
+    sim->With([&](Sim::SimCore& c) {
+        std::memcpy(instruments->Bytes() + kAreaCurProgram.offset, c.Image().Record(Sim::Area::CurProgram, 0),
+                    kSizeProgram);
+    });
+    const bool isInstruments = SameBytes(*file, *instruments, kAreaCurProgram.offset, kSizeProgram);
+    if (Row().answer == SaveAnswer::InTime)
+        EXPECT_TRUE(isInstruments) << "the file does not hold the instrument's current program";
+    else
+        EXPECT_TRUE(isInstruments || SameBytes(*file, *shown, kAreaCurProgram.offset, kSizeProgram))
+            << "the file holds neither the program shown nor the instrument's";
+    // The edit reached the instrument before its program was read back (the byte changed on the
+    // instrument aside).
+    if (Row().editQueued) {
+        EXPECT_TRUE(SameBytes(*file, *shown, kAreaCurProgram.offset + 1, kSizeProgram - 1))
+            << "the edit queued before the save is not in the file";
+    }
+
+    // Answering again, the instrument is back in program play and nothing is owed.
+    ASSERT_TRUE(AnswersAgainAndTakesWhatIsOwed()) << impl->OwedCount() << " record(s) still owed";
+    EXPECT_EQ(synth->GetMode(), kModeProgPlay);
+    EXPECT_EQ(sim->With([](Sim::SimCore& c) { return c.State().mode; }), kModeProgPlay)
+        << "the instrument is not back in program play";
+    if (Row().editQueued) {
+        EXPECT_TRUE(SameBytes(*Image(), *shown, kAreaCurProgram.offset + 1, kSizeProgram - 1))
+            << "the edit is no longer in the editor";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, SynthSaveFileThreaded,
+                         ::testing::Combine(::testing::Values(kPmidTolva, kPmidNerimo),
+                                            ::testing::ValuesIn(kSaveRows)),
+                         ModelRowName());
 
 }  // namespace

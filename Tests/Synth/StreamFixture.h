@@ -111,6 +111,15 @@ protected:
             },
             ms);
     }
+    // The instrument answers everything again: true once it took all that was owed, the link is idle
+    // and what the instrument sent is in.
+    bool AnswersAgainAndTakesWhatIsOwed() {
+        sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
+        if (!RetryUntil([&] { return impl->OwedCount() == 0 && impl->IsIdle(); }) || !WaitIdle())
+            return false;
+        Settle();
+        return true;
+    }
     // The synthesizer and the instrument gone, for a test that makes them again.
     void Drop() {
         synth->UnadviseSink(&log);

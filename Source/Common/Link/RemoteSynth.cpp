@@ -158,13 +158,13 @@ void CRemoteSynthImpl::Owe(RecordId id) {
     m_owed.Mark(id);
 }
 
-bool CRemoteSynthImpl::RunJob(int kind, const std::function<bool()>& job, bool wait) {
+bool CRemoteSynthImpl::RunJob(int kind, const std::function<bool()>& job, bool wait, bool releasable) {
     if (m_jobs.OnJobThread()) return job();
     auto outcome = std::make_shared<JobOutcome>();
     const uint64_t serial = PostJob(kind, job, outcome);
     if (serial == 0) return false;
     if (!wait) return true;
-    WaitForJob(serial, outcome);
+    if (!WaitForJob(serial, outcome, releasable)) return false;
     return outcome->result.load();
 }
 

@@ -1,6 +1,6 @@
 // Streams and files: host chunks and data files in and out of the working image. Any thread may call
 // them (a host's getChunk and setChunk come on the host's own threads); none waits for the
-// instrument.
+// instrument (the user's file save waits, in its caller's loop, for a job that reads it).
 //
 // Every save is taken from the working image, the image the user sees. Every load is first read into
 // a scratch copy of it, so a stream that does not load changes nothing; what it brings then goes into
@@ -321,17 +321,46 @@ bool CRemoteSynthImpl::SaveStringSince(std::string* out, FTYPE kind, unsigned in
 
 bool CRemoteSynthImpl::SaveFile(const char* path, FTYPE kind, unsigned index) {
     if (!path || !*path) return false;
-    IRemoteMIDI* link = m_link;
-    // The user's own save, on the main thread: the instrument's current program is fresh only after
-    // it went through program edit, so it is asked for first when the instrument can answer now.
-    if (link && CanSendNow() && GetMode() == kModeProgPlay) {
-        bool answered = QN_SUCCEEDED(link->SendModeChange(kModeProgEdit));
-        if (answered) answered = QN_SUCCEEDED(link->SendModeChange(kModeProgPlay));
-        if (answered) answered = QN_SUCCEEDED(link->SendCurProgDumpReq());
-        if (!answered) PollOnce();
-    }
+    // The user's own save: in program play the instrument's current program is fresh only after it
+    // went through program edit, so it is read first when the instrument answers. The read is a job,
+    // behind the edits queued before it (they reach the instrument before its program is read back);
+    // the caller's loop goes on while it runs. The window closed meanwhile (ReleaseCommandWait), the
+    // handler stops waiting and the file is written at once: the user asked for a save, and the image
+    // as shown is what a save without the instrument's answer holds; the read goes on alone.
+    if (CanQueueChange() && GetMode() == kModeProgPlay && !ModeInDoubt())
+        RunJob(
+            kJobSaveRead, [this] { return ReadProgramForSave(); }, true, true);
     // A file holds the image the user sees.
     return SaveImage(kind, index, &SaveToPath, const_cast<char*>(path));
+}
+
+bool CRemoteSynthImpl::ReadProgramForSave() {
+    IRemoteMIDI* link = m_link;
+    // Since the save was asked for, the instrument may have stopped answering, or the mode changed or
+    // went in doubt (the send of what is owed puts it back first): the image as shown is saved.
+    if (!link || !m_connected.load() || !m_online.load() || m_held.load() || m_closing.load() ||
+        GetMode() != kModeProgPlay || ModeInDoubt())
+        return false;
+    RecordSet mode;
+    AddRecord(&mode, {RecArea::Mode, 0});
+    std::vector<uint32_t> changes;
+    {
+        // Owed while the instrument is off the editor's mode: a switch not answered leaves the mode
+        // unknown, and the send of what is owed puts it back.
+        CImageGuard g(this);
+        changes = m_owed.Changes();
+        m_owed.Reopen(mode);
+    }
+    bool answered = QN_SUCCEEDED(SwitchMode(kModeProgEdit)) && QN_SUCCEEDED(SwitchMode(kModeProgPlay));
+    if (answered) {
+        CImageGuard g(this);
+        m_owed.ClearIfUnchanged(mode, changes);
+    }
+    // Its answer replaces the editor's program unless the editor owes it (an edit not taken).
+    if (answered) answered = QN_SUCCEEDED(link->SendCurProgDumpReq());
+    // The instrument's silence is looked into once the jobs are done.
+    if (!answered) m_pollWhenIdle.store(true);
+    return answered;
 }
 
 bool CRemoteSynthImpl::LoadFile(const char* path, unsigned index) {

@@ -121,6 +121,7 @@ public:
         kJobCommand = 4,
         kJobReadSounds = 5,
         kJobChanges = 6,
+        kJobSaveRead = 7,
     };
     static constexpr unsigned kAbortByMode = 0;
     static constexpr unsigned kAbortBySound = 1;
@@ -666,8 +667,12 @@ private:
     static RecordSet ItemRecords(RecArea area, int item);
     RecordSet SoundRecords(int item, int bank, int number, int flags) const;
     // Queues a job; with wait, waits for it (in the main thread's loop) and gives its result. On the
-    // jobs' thread itself it runs at once.
-    bool RunJob(int kind, const std::function<bool()>& job, bool wait);
+    // jobs' thread itself it runs at once. With releasable, the wait also ends once ReleaseCommandWait
+    // is called (false then): the job goes on alone.
+    bool RunJob(int kind, const std::function<bool()>& job, bool wait, bool releasable = false);
+    // Jobs' thread: the user's save in program play reads the instrument's current program first,
+    // through program edit and back; false when it was not read (nothing to read, or no answer).
+    bool ReadProgramForSave();
     // Jobs' thread: asks the user on the main thread (OK and Cancel); false when cancelled or
     // closing, or nobody can answer.
     bool AskOnMain(const char* text);
