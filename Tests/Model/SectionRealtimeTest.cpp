@@ -2,6 +2,10 @@
 // and arpeggiator rows over the current sound, incoming control changes, knob state.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "Support/SectionSet.h"
 
 namespace QorX0 {
@@ -158,6 +162,53 @@ TEST_F(RealtimeSection, RestoredStateIsResentPerTrackAndTheTrackComesBack) {
     EXPECT_EQ(Sent(), std::vector<std::string>{"B5 4A 40"});
     EXPECT_EQ(s.multi.GetParamI(CMultiSectionImpl::kPidCurTrack), 2);
     EXPECT_EQ(s.rtc.GetStat().knob[5][0], 0xC0);
+}
+
+// A multi's knobs go track by track on each track's channel while the control track stays where it
+// is (a save, or another thread, reads it meanwhile), and the knobs shown are the control track's.
+TEST_F(RealtimeSection, RestoredMultiKnobsGoWithTheControlTrackKeptAndShown) {
+    s.host.SetMode(kModeMulti);
+    for (int t = 0; t < 16; ++t) Track(t, t, 0);
+    s.multi.PutParamIEx(CMultiSectionImpl::kPidCurTrack, 2, 0);
+    RTCSTAT st = {};
+    st.knob[0][1] = 0x80 | 5;
+    st.knob[2][0] = 0x80 | 20;
+    st.knob[9][0] = 0x80 | 90;
+    s.host.link.Clear();
+    std::vector<int> tracks;
+    s.host.link.onShort = [&] { tracks.push_back(s.multi.GetParamI(CMultiSectionImpl::kPidCurTrack)); };
+    EXPECT_TRUE(s.rtc.RestoreStat(st, kPutSend));
+    s.host.link.onShort = nullptr;
+    std::vector<std::string> sent = Sent();
+    std::sort(sent.begin(), sent.end());
+    EXPECT_EQ(sent, (std::vector<std::string>{"B0 47 05", "B2 4A 14", "B9 4A 5A"}));
+    EXPECT_EQ(tracks, std::vector<int>(3, 2)) << "the control track moved while the knobs went";
+    EXPECT_EQ(s.rtc.GetParamI(CRTCSectionImpl::kPidCutoff), 20);
+    EXPECT_EQ(s.rtc.GetParamI(CRTCSectionImpl::kPidCutoff + 1), 64);
+}
+
+// A knob moved (by the host or the user), then a state restored where it rests (a project that never
+// moved it): the instrument's knob goes back to its rest with the next send of the knobs, once, on the
+// knob's channel. A knob never moved sends nothing.
+TEST_F(RealtimeSection, AKnobRestoredToItsRestSendsTheRestOnceWithTheKnobs) {
+    for (const bool multi : {false, true}) {
+        SCOPED_TRACE(multi ? "multi" : "program edit");
+        if (multi) {
+            s.host.SetMode(kModeMulti);
+            Track(3, 4, 0);
+            s.multi.PutParamIEx(CMultiSectionImpl::kPidCurTrack, 3, 0);
+        }
+        s.rtc.PutParamI(CRTCSectionImpl::kPidCutoff + 1, 10);
+        s.host.link.Clear();
+        EXPECT_TRUE(s.rtc.RestoreStat(RTCSTAT{}, kPutNotify));
+        EXPECT_EQ(s.rtc.GetParamI(CRTCSectionImpl::kPidCutoff + 1), 64);
+        EXPECT_TRUE(Sent().empty());
+        EXPECT_TRUE(s.rtc.RestoreStat(s.rtc.GetStat(), kPutSend));
+        EXPECT_EQ(Sent(), std::vector<std::string>{multi ? "B4 47 40" : "B0 47 40"});
+        s.host.link.Clear();
+        EXPECT_TRUE(s.rtc.RestoreStat(s.rtc.GetStat(), kPutSend));
+        EXPECT_TRUE(Sent().empty());
+    }
 }
 
 TEST_F(RealtimeSection, ResetLeavesEveryKnobCentredAndNothingMoved) {

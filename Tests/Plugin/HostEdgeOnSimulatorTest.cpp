@@ -74,31 +74,71 @@ TEST_P(HostEdgeOnSimulator, AutomationPostedBeforeAChunkIsNeverWrittenOverIt) {
 }
 
 // The host sets a knob on its thread, the main thread makes it (its control change goes to the
-// instrument), and then the host hands over the same project again: what it hands over last stands
-// in the editor, whatever the mode (a multi keeps its knobs per track).
+// instrument), and then the host hands over the same project again: what it hands over last stands,
+// in the editor and on the instrument, whatever the mode (a multi keeps its knobs per track), for a
+// knob the project holds moved and for one it holds at rest (never moved).
 TEST_P(HostEdgeOnSimulator, AParameterMadeJustBeforeTheSameProjectEndsUnderIt) {
     for (const unsigned char mode : {QorX0::kModeProgPlay, QorX0::kModeMulti}) {
         for (const bool instrument : {false, true}) {
-            SCOPED_TRACE(std::string(mode == QorX0::kModeMulti ? "multi" : "program play") +
-                         (instrument ? ", with the instrument" : ", with no instrument"));
-            AEffect* effect = OpenShowing(instrument);
-            ASSERT_NE(effect, nullptr);
-            SynthOf(effect)->PutMode(mode);
-            RunMainThread(effect);
-            std::thread([&] { effect->setParameter(effect, 1, 0.5f); }).join();
-            RunMainThread(effect);
-            const std::string project = GetChunk(effect, false);
-            ASSERT_GT(project.size(), 4u);
-            std::thread([&] { EXPECT_EQ(SetChunk(effect, false, project), 1); }).join();
-            RunMainThread(effect);
-            const float held = effect->getParameter(effect, 1);
-            EXPECT_NEAR(held, 0.5f, 0.01f);
-            std::thread([&] { effect->setParameter(effect, 1, 0.0f); }).join();
-            RunMainThread(effect);
-            std::thread([&] { EXPECT_EQ(SetChunk(effect, false, project), 1); }).join();
-            RunMainThread(effect);
-            EXPECT_EQ(effect->getParameter(effect, 1), held) << "the parameter ends over the project";
-            effect->dispatcher(effect, effClose, 0, 0, nullptr, 0.0f);
+            for (const bool moved : {true, false}) {
+                SCOPED_TRACE(std::string(mode == QorX0::kModeMulti ? "multi" : "program play") +
+                             (instrument ? ", with the instrument" : ", with no instrument") +
+                             (moved ? ", the knob moved" : ", the knob at rest"));
+                AEffect* effect = OpenShowing(instrument);
+                ASSERT_NE(effect, nullptr);
+                QorX0::CRemoteSynthImpl* synth = SynthOf(effect);
+                synth->PutMode(mode);
+                RunMainThread(effect);
+                if (moved) {
+                    std::thread([&] { effect->setParameter(effect, 1, 0.5f); }).join();
+                    RunMainThread(effect);
+                }
+                const std::string project = GetChunk(effect, false);
+                ASSERT_GT(project.size(), 4u);
+                std::thread([&] { EXPECT_EQ(SetChunk(effect, false, project), 1); }).join();
+                RunMainThread(effect);
+                const float held = effect->getParameter(effect, 1);
+                EXPECT_NEAR(held, moved ? 0.5f : 64.0f / 127.0f, 0.01f);
+                // The knob's value as the project holds it: what its control change carries.
+                QorX0::PARAMDESC desc{};
+                ASSERT_TRUE(synth->GetRealtimeControl()->GetParamDescByIndex(2, &desc));
+                const int projected = synth->GetRealtimeControl()->GetParamI(desc.pid);
+                // The control changes the instrument received, once what the link queued has gone.
+                auto changes = [&] {
+                    EXPECT_TRUE(synth->WaitOutputSentForTest());
+                    m_sim->WaitIdle();
+                    return m_sim->With([](Sim::SimCore& c) {
+                        std::vector<Sim::Bytes> cc;
+                        for (const Sim::TimedBytes& m : c.ReceivedMessages())
+                            if (m.bytes.size() == 3 && (m.bytes[0] & 0xF0) == 0xB0) cc.push_back(m.bytes);
+                        return cc;
+                    });
+                };
+                m_sim->With([](Sim::SimCore& c) { c.ClearLogs(); });
+                std::thread([&] { effect->setParameter(effect, 1, 0.0f); }).join();
+                RunMainThread(effect);
+                const std::vector<Sim::Bytes> before = instrument ? changes() : std::vector<Sim::Bytes>();
+                std::thread([&] { EXPECT_EQ(SetChunk(effect, false, project), 1); }).join();
+                RunMainThread(effect);
+                EXPECT_EQ(effect->getParameter(effect, 1), held) << "the parameter ends over the project";
+                if (instrument) {
+                    ASSERT_FALSE(before.empty()) << "the parameter reached no instrument";
+                    const Sim::Bytes posted = before.back();
+                    ASSERT_NE(int(posted[2]), projected) << "the parameter changed nothing";
+                    // The knob's last control change, on its channel, is the project's.
+                    Sim::Bytes last = posted;
+                    for (const Sim::Bytes& cc : changes())
+                        if (cc[0] == posted[0] && cc[1] == posted[1]) last = cc;
+                    EXPECT_EQ(int(last[2]), projected) << "the instrument ends on the parameter's value";
+                    // On the global channel the instrument keeps the knob's value too.
+                    m_sim->With([&](Sim::SimCore& c) {
+                        if ((posted[0] & 0x0F) == c.State().channel) {
+                            EXPECT_EQ(c.ControlValue(posted[1]), projected);
+                        }
+                    });
+                }
+                effect->dispatcher(effect, effClose, 0, 0, nullptr, 0.0f);
+            }
         }
     }
 }

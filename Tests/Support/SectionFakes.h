@@ -4,6 +4,7 @@
 // to send as the bytes the message builders make.
 #include <atomic>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -30,6 +31,7 @@ public:
     unsigned char channel = 0;
     bool keep = true;  // false: messages are built and counted, not kept
     std::atomic<unsigned> count{0};
+    std::function<void()> onShort;  // called as each short message is sent, before it is kept
 
     bool UIActivate() override { return false; }
     void UIDeactivate() override {}
@@ -168,6 +170,7 @@ inline void RecordingLink::Clear() {
 }
 
 inline QNRESULT RecordingLink::SendShortMsg(long long, const void* data, unsigned length) {
+    if (onShort) onShort();
     return Record(static_cast<const uint8_t*>(data), length);
 }
 

@@ -253,6 +253,22 @@ bool CMIDIOut::ClearPendings() {
     return true;
 }
 
+bool CMIDIOut::WaitDueSentForTest(unsigned timeoutMs) {
+    const uint64_t now = MonotonicMicroseconds();
+    const uint64_t deadline = now + uint64_t{timeoutMs} * 1000;
+    for (;;) {
+        // The sender takes a message off the queue and sends it under the port mutex: with the mutex
+        // held, a message no longer queued has gone.
+        long long next = 0;
+        m_portMutex.Lock();
+        const bool left = m_queue.peeknext(&next) && next <= static_cast<long long>(now);
+        m_portMutex.Unlock();
+        if (!left) return true;
+        if (MonotonicMicroseconds() >= deadline) return false;
+        SleepCurrentThread(1);
+    }
+}
+
 // Times are compared in microseconds, so nothing leaves before its time. The wait counts whole
 // milliseconds while two or more are left (a new message, a clear or Close wakes it); the rest, under
 // two milliseconds, is slept precisely. Every pass either sends or waits.

@@ -80,6 +80,9 @@ public:
     void CutPause(bool cut);
     // Drops every queued message not yet sent; false when closed.
     bool ClearPendings();
+    // Tests: waits until every short message queued for a time up to now has gone to the port; false
+    // if some are left after timeoutMs.
+    bool WaitDueSentForTest(unsigned timeoutMs);
 
     // The port mutex (recursive), for the session worker's exclusive blocks.
     XMutex& PortMutex() { return m_portMutex; }

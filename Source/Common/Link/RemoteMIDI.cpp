@@ -90,6 +90,12 @@ private:
 
 std::atomic<void (*)()> CRemoteMIDIImpl::s_outTakenHook{nullptr};
 
+bool CRemoteMIDIImpl::WaitOutputSentForTest(unsigned timeoutMs) {
+    const OutUse use(*this);
+    CLinkMIDIOut* out = use.get();
+    return out == nullptr || out->WaitDueSentForTest(timeoutMs);
+}
+
 CLinkMIDIOut* CRemoteMIDIImpl::ReleaseOut() {
     CLinkMIDIOut* out = m_out.exchange(nullptr);
     // A sender holds it only for one queue push: short.

@@ -128,6 +128,9 @@ public:
     // Test support: when set, every sender calls it right after taking the output, so that a test can
     // hold a sender there while another thread replaces the output.
     static std::atomic<void (*)()> s_outTakenHook;
+    // Tests: the short messages queued for now or earlier have gone to the port (see
+    // CMIDIOut::WaitDueSentForTest); true with no output.
+    bool WaitOutputSentForTest(unsigned timeoutMs);
 
 private:
     // ISXFrameSink: the parser, on every stored piece of an exclusive message.

@@ -34,6 +34,11 @@ void CRemoteSynthImpl::AbortSessions() {
     if (auto* link = dynamic_cast<CRemoteMIDIImpl*>(m_link)) link->AbortSessions();
 }
 
+bool CRemoteSynthImpl::WaitOutputSentForTest(unsigned timeoutMs) {
+    auto* link = dynamic_cast<CRemoteMIDIImpl*>(m_link);
+    return link == nullptr || link->WaitOutputSentForTest(timeoutMs);
+}
+
 CRemoteSynthImpl::CRemoteSynthImpl(unsigned char model)
     : m_model(model),
       m_image(std::make_unique<CHUNK_REMOTESYNTH>()),

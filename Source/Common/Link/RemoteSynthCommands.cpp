@@ -1149,8 +1149,8 @@ void CRemoteSynthImpl::SendCurrentSounds(SendRun& run) {
         run.outcome->modeMoved = false;
     }
     if (HasRecord(run.mine, {RecArea::Realtime, 0})) {
-        // The knobs where the editor has them (a multi keeps its own per track).
-        if (m_virtualMode.load() != kModeMulti) m_rtc.RestoreStat(m_rtc.GetStat(), kPutSend);
+        // The knobs where the editor has them (a multi's, track by track).
+        m_rtc.RestoreStat(m_rtc.GetStat(), kPutSend);
         TakePart(run, QS_OK, OneRecord(RecArea::Realtime, 0), 0);
     }
 }

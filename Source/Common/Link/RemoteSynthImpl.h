@@ -294,6 +294,8 @@ public:
     // Tests: moves the clock that paces the retries (the quiet tries on listed ports, the sends tried
     // again) forward by ms, so a test waits for the tries it counts rather than for their pauses.
     void AdvanceRetryClockForTest(uint32_t ms) { m_retryClockAhead.fetch_add(ms); }
+    // Tests: what the link queued to go out by now (the knobs' control changes) has gone to the port.
+    bool WaitOutputSentForTest(unsigned timeoutMs = 10000);
     // Tests: called on the jobs' thread as each job starts (see CLinkJobs::SetStartHookForTest).
     void SetJobStartHookForTest(std::function<void(int kind)> hook) {
         m_jobs.SetStartHookForTest(std::move(hook));

@@ -137,12 +137,24 @@ int CRTCSectionImpl::StateRow() {
     return std::clamp(m_multi->GetParamI(0xFF16), 0, 15);
 }
 
+int CRTCSectionImpl::TrackChannel(int track) {
+    return GetRouted(m_multi, (track + 1) * 0x100 + kTrackChannel) & 0x0F;
+}
+
 int CRTCSectionImpl::KnobChannel() {
-    if (Host() && Host()->GetRemoteVirtualMode() == kModeMulti && m_multi) {
-        int t = std::clamp(m_multi->GetParamI(0xFF16), 0, 15);
-        return GetRouted(m_multi, (t + 1) * 0x100 + kTrackChannel) & 0x0F;
-    }
+    if (Host() && Host()->GetRemoteVirtualMode() == kModeMulti && m_multi)
+        return TrackChannel(std::clamp(m_multi->GetParamI(0xFF16), 0, 15));
     return GlobalChannel();
+}
+
+QNRESULT CRTCSectionImpl::SendKnob(int knob, uint8_t value, int channel) {
+    IRemoteMIDI* link = Host() ? Host()->GetRemoteMidi() : nullptr;
+    const int cc = knob < 4 ? RTCKNOBTABLE_PAGEA_CC[knob] : PageBControl(knob - 4);
+    if (link == nullptr) return QN_FAIL;
+    if (cc == kCcMasterVolume) return link->SendMasterVolumeChange(value);
+    if (cc == kCcOff) return QS_OK;
+    const uint8_t msg[3] = {static_cast<uint8_t>(0xB0 | channel), static_cast<uint8_t>(cc), value};
+    return link->SendShortMsg(static_cast<long long>(GetSysTick()) * 1000, msg, sizeof msg);
 }
 
 int CRTCSectionImpl::PageBControl(int knob) {
@@ -216,19 +228,11 @@ int CRTCSectionImpl::PutParamIEx(int pid, int value, unsigned flags) {
     // Knobs: send, then remember the knob as moved on the current track.
     const int knob = pid - kPidCutoff;  // 0-7
     const uint8_t v = static_cast<uint8_t>(result & 0x7F);
-    if (flags & kPutSend) {
-        IRemoteMIDI* link = Host() ? Host()->GetRemoteMidi() : nullptr;
-        const int cc = knob < 4 ? RTCKNOBTABLE_PAGEA_CC[knob] : PageBControl(knob - 4);
-        if (link && cc == kCcMasterVolume) {
-            link->SendMasterVolumeChange(v);
-        } else if (link && cc != kCcOff) {
-            const uint8_t msg[3] = {static_cast<uint8_t>(0xB0 | KnobChannel()), static_cast<uint8_t>(cc), v};
-            link->SendShortMsg(static_cast<long long>(GetSysTick()) * 1000, msg, sizeof msg);
-        }
-    }
+    if (flags & kPutSend) SendKnob(knob, v, KnobChannel());
     const int row = StateRow();
     CImageGuard g(Host());
     m_state.knob[row][knob] = static_cast<uint8_t>(0x80 | v);
+    m_restOwed[row] = static_cast<uint8_t>(m_restOwed[row] & ~(1u << knob));
     return result;
 }
 
@@ -307,40 +311,61 @@ void CRTCSectionImpl::OnRcvMIDICC(unsigned char status, unsigned char control, u
 }
 
 bool CRTCSectionImpl::RestoreStat(const RTCSTAT& state, unsigned flags) {
+    const bool multi = Host() && Host()->GetRemoteVirtualMode() == kModeMulti && m_multi;
+    const int shownRow = StateRow();
     {
         CImageGuard g(Host());
+        for (int i = 0; i < 16; ++i)
+            for (int j = 0; j < 8; ++j)
+                if ((m_state.knob[i][j] & 0x80) != 0 && (state.knob[i][j] & 0x80) == 0)
+                    m_restOwed[i] = static_cast<uint8_t>(m_restOwed[i] | (1u << j));
         m_state = state;
     }
-    int shownRow = 0;
-    if (Host() && Host()->GetRemoteVirtualMode() == kModeMulti && m_multi) {
-        const int t0 = m_multi->GetParamI(0xFF16);
-        shownRow = t0 >= 0 && t0 < 16 ? t0 : 0;
+    // A multi's other tracks: each knob moved there goes on its track's channel. The control track
+    // stays as it is: it is a row of the current multi, which a save or another thread reads while
+    // the knobs go (they are sent from the jobs' thread).
+    if (multi && (flags & kPutSend))
         for (int i = 0; i < 16; ++i) {
-            m_multi->PutParamIEx(0xFF16, i, 0);
-            for (int j = 0; j < 8; ++j) {
-                const uint8_t b = state.knob[i][j];
-                if (b & 0x80) PutParamIEx(kPidCutoff + j, b & 0x7F, i == t0 ? flags : flags & ~kPutNotify);
-            }
+            if (i == shownRow) continue;
+            for (int j = 0; j < 8; ++j)
+                if (state.knob[i][j] & 0x80) SendKnob(j, state.knob[i][j] & 0x7F, TrackChannel(i));
         }
-        m_multi->PutParamIEx(0xFF16, t0, 0);
-    } else {
-        for (int j = 0; j < 8; ++j)
-            if (state.knob[0][j] & 0x80) PutParamIEx(kPidCutoff + j, state.knob[0][j] & 0x7F, flags);
-    }
+    for (int j = 0; j < 8; ++j)
+        if (state.knob[shownRow][j] & 0x80)
+            PutParamIEx(kPidCutoff + j, state.knob[shownRow][j] & 0x7F, flags);
     // A knob the state holds as not moved rests: the sound plays as stored, and the knob reads its
     // resting value rather than whatever the state before left it at (a host that sets a knob, then
-    // hands over a project where it was never moved, reads the project's knob). Nothing is sent:
-    // the instrument's sound has no offset from a knob that did not move.
+    // hands over a project where it was never moved, reads the project's knob). Only a knob that was
+    // moved before sends its rest value, with the next send of the knobs.
     for (int j = 0; j < 8; ++j)
         if ((state.knob[shownRow][j] & 0x80) == 0)
             BasePutParamIEx(kPidCutoff + j, kInitImage[1 + j], flags & ~kPutSend);
+    if (flags & kPutSend) SendRestsOwed(multi);
     return true;
+}
+
+void CRTCSectionImpl::SendRestsOwed(bool multi) {
+    uint8_t owed[16];
+    {
+        CImageGuard g(Host());
+        std::memcpy(owed, m_restOwed, sizeof owed);
+    }
+    for (int i = 0; i < (multi ? 16 : 1); ++i)
+        for (int j = 0; j < 8; ++j) {
+            if ((owed[i] & (1u << j)) == 0) continue;
+            // Owed still when it did not go (it goes with the knobs' send once the instrument answers).
+            if (QN_FAILED(SendKnob(j, kInitImage[1 + j], multi ? TrackChannel(i) : GlobalChannel())))
+                continue;
+            CImageGuard g(Host());
+            m_restOwed[i] = static_cast<uint8_t>(m_restOwed[i] & ~(1u << j));
+        }
 }
 
 bool CRTCSectionImpl::ResetStat(unsigned flags) {
     for (int k = 0; k < 8; ++k) PutParamIEx(kPidCutoff + k, kInitImage[1 + k], flags);
     CImageGuard g(Host());
     std::memset(&m_state, 0, sizeof m_state);
+    std::memset(m_restOwed, 0, sizeof m_restOwed);
     return true;
 }
 

@@ -37,6 +37,11 @@ private:
     int StateRow();
     int PageBControl(int knob);  // control number knob (0-3) of page B sends; 0xFE master volume, 0xFF none
     int GlobalChannel();
+    int TrackChannel(int track);  // a multi's track
+    // Sends a knob's value as its control change (or master volume) on channel.
+    QNRESULT SendKnob(int knob, uint8_t value, int channel);
+    // Sends the rest value of each knob owed one (see m_restOwed).
+    void SendRestsOwed(bool multi);
 
     ISoundSection* m_progPlay = nullptr;
     ISoundSection* m_progEdit = nullptr;
@@ -46,6 +51,10 @@ private:
     ISection* m_global = nullptr;
     uint8_t m_record[kSizeRtcState] = {};
     RTCSTAT m_state = {};
+    // Per state row, a bit for each knob a restore left at rest after it was moved: the instrument's
+    // knob may still be where it was moved (a host's parameter just before its project), so the rest
+    // value is owed to it and goes with the next send of the knobs.
+    uint8_t m_restOwed[16] = {};
 };
 
 // Control numbers of the page-A knobs, the PIDs of the page-B knob assignments (program edit,
