@@ -235,6 +235,37 @@ TEST_P(SynthCommands, WritingTheEditBufferStoresItInTheSlot) {
     EXPECT_NE(told[0].find("did not take Multi 010: memory protect is on"), std::string::npos) << told[0];
 }
 
+// A Write in program play takes the current program fresh: through program edit and back. The switch
+// back lost on the wire leaves the instrument in program edit; the mode is owed, and goes once the
+// write is done, so the instrument ends where the editor shows it.
+TEST_P(SynthCommands, AWriteWhoseSwitchBackIsLostPutsTheModeBack) {
+    Make(GetParam());
+    ASSERT_TRUE(synth->ExecCommand(2, 0, 0, 0, 0));
+    Settle();
+    ASSERT_EQ(synth->PutMode(kModeProgPlay), kModeProgPlay);
+    ASSERT_TRUE(WaitIdle());
+    Settle();
+    ASSERT_EQ(sim->With([](Sim::SimCore& c) { return c.State().mode; }), kModeProgPlay);
+    // The second mode change the instrument receives (the switch back) never reaches it.
+    sim->With([](Sim::SimCore& c) {
+        c.PanelBeforeTaking(Sim::Rx::ModeChange, [](Sim::SimCore& first) {
+            first.PanelBeforeTaking(Sim::Rx::ModeChange, [](Sim::SimCore& second) {
+                second.AddFault(Sim::Fault::Make(Sim::FaultAction::Lost, Sim::Rx::ModeChange));
+            });
+        });
+    });
+    EXPECT_TRUE(synth->ExecCommand(5, 2, 1, 17, 0));
+    ASSERT_TRUE(WaitIdle());
+    Settle();
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_TRUE(SimRecordIs(Sim::Area::Program, 128 + 17, Image()->curprogram, kSizeProgram))
+        << "the program was not written";
+    EXPECT_EQ(synth->GetMode(), kModeProgPlay);
+    EXPECT_EQ(sim->With([](Sim::SimCore& c) { return c.State().mode; }), kModeProgPlay)
+        << "the instrument was left in program edit";
+    EXPECT_FALSE(HasRecord(impl->OwedRecords(), {RecArea::Mode, 0}));
+}
+
 TEST_P(SynthCommands, HardwareBackupOnlyAfterASynchronisation) {
     Make(GetParam());
     ClearSim();

@@ -388,10 +388,9 @@ bool CRemoteSynthImpl::WriteSound(int item, int bank, int number) {
     QNRESULT r = QN_FAIL;
     std::vector<uint8_t> d;
     if (reachable) {
-        if (GetMode() == kModeProgPlay) {
-            link->SendModeChange(kModeProgEdit);
-            link->SendModeChange(kModeProgPlay);
-        }
+        // Not answered, the instrument may be left in program edit: the mode stays owed, and the
+        // instrument's silence is looked into once the jobs are done.
+        if (GetMode() == kModeProgPlay && !PassProgramThroughEdit()) m_pollWhenIdle.store(true);
         // The current program comes fresh from the instrument; the name and category the user gave
         // it in the editor are kept.
         const std::string name = m_progEdit.GetParamS(kPidProgName);
@@ -1064,6 +1063,25 @@ QNRESULT CRemoteSynthImpl::SwitchMode(unsigned char mode) {
     else if (!QN_IS_REFUSED(LinkLastRefusal()) && !LastRequestNotMade())
         m_modeUnknown.store(true);
     return r;
+}
+
+bool CRemoteSynthImpl::PassProgramThroughEdit() {
+    RecordSet mode;
+    AddRecord(&mode, {RecArea::Mode, 0});
+    std::vector<uint32_t> changes;
+    {
+        // Owed while the instrument is off the editor's mode: a switch not answered leaves the mode
+        // unknown, and the send of what is owed puts it back.
+        CImageGuard g(this);
+        changes = m_owed.Changes();
+        m_owed.Reopen(mode);
+    }
+    const bool answered = QN_SUCCEEDED(SwitchMode(kModeProgEdit)) && QN_SUCCEEDED(SwitchMode(kModeProgPlay));
+    if (answered) {
+        CImageGuard g(this);
+        m_owed.ClearIfUnchanged(mode, changes);
+    }
+    return answered;
 }
 
 bool CRemoteSynthImpl::ModeInDoubt() {

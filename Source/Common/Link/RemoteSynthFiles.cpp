@@ -341,21 +341,7 @@ bool CRemoteSynthImpl::ReadProgramForSave() {
     if (!link || !m_connected.load() || !m_online.load() || m_held.load() || m_closing.load() ||
         GetMode() != kModeProgPlay || ModeInDoubt())
         return false;
-    RecordSet mode;
-    AddRecord(&mode, {RecArea::Mode, 0});
-    std::vector<uint32_t> changes;
-    {
-        // Owed while the instrument is off the editor's mode: a switch not answered leaves the mode
-        // unknown, and the send of what is owed puts it back.
-        CImageGuard g(this);
-        changes = m_owed.Changes();
-        m_owed.Reopen(mode);
-    }
-    bool answered = QN_SUCCEEDED(SwitchMode(kModeProgEdit)) && QN_SUCCEEDED(SwitchMode(kModeProgPlay));
-    if (answered) {
-        CImageGuard g(this);
-        m_owed.ClearIfUnchanged(mode, changes);
-    }
+    bool answered = PassProgramThroughEdit();
     // Its answer replaces the editor's program unless the editor owes it (an edit not taken).
     if (answered) answered = QN_SUCCEEDED(link->SendCurProgDumpReq());
     // The instrument's silence is looked into once the jobs are done.

@@ -619,6 +619,9 @@ private:
     void SendCurrentSounds(SendRun& run);
     // The send's switch of the instrument's mode; one not answered leaves its mode unknown.
     QNRESULT SwitchMode(unsigned char mode);
+    // Jobs' thread: the instrument's current program is fresh only after it went through program
+    // edit: a switch there and back, the mode owed until both are answered; true when they were.
+    bool PassProgramThroughEdit();
     // The instrument's mode is owed or unknown (any thread): what depends on it (a sound chosen, an
     // edit of a current sound) waits for the send that puts it back.
     bool ModeInDoubt();
