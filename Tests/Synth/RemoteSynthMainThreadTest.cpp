@@ -53,6 +53,25 @@ struct ChangeJobsGate {
     }
 };
 
+// The main thread's waits watched while the instrument answers late, then answering again.
+class MainThreadFixture : public StreamSynthFixture {
+protected:
+    // Once the jobs and the instrument are done, none of the main thread's waits ran out.
+    void ExpectNoWaitOnceIdle(Sim::WaitedOutCounter& waits) {
+        ASSERT_TRUE(PumpUntil([&] { return impl->IsIdle() && sim->WaitIdle(100); }, 20000));
+        waits.Stop();
+        EXPECT_EQ(waits.Count(), 0) << "the main thread waited for the instrument";
+    }
+    // Answering again, the instrument gets what it did not take.
+    void AnswerAgain() {
+        sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
+        ASSERT_TRUE(RetryUntil([&] { return impl->OwedCount() == 0 && impl->IsIdle(); }))
+            << impl->OwedCount() << " record(s) still owed";
+        ASSERT_TRUE(WaitIdle());
+        Settle();
+    }
+};
+
 struct MainThreadName {
     template <class Param>
     std::string operator()(const ::testing::TestParamInfo<Param>& info) const {
@@ -61,7 +80,7 @@ struct MainThreadName {
     }
 };
 
-class SynthMainThreadThreaded : public StreamSynthFixture,
+class SynthMainThreadThreaded : public MainThreadFixture,
                                 public ::testing::WithParamInterface<std::tuple<unsigned char, Inquiry>> {
 protected:
     unsigned char Model() const { return std::get<0>(GetParam()); }
@@ -122,12 +141,7 @@ TEST_P(SynthMainThreadThreaded, AnEditAfterALateAcknowledgementHoldsNoMainThread
     EXPECT_TRUE(SameBytes(*Image(), *edited, kAreaCurProgram.offset, kSizeProgram))
         << "the edits are no longer in the editor";
 
-    // Answering again, the instrument gets what it did not take.
-    sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
-    ASSERT_TRUE(RetryUntil([&] { return impl->OwedCount() == 0 && impl->IsIdle(); }))
-        << impl->OwedCount() << " record(s) still owed";
-    ASSERT_TRUE(WaitIdle());
-    Settle();
+    ASSERT_NO_FATAL_FAILURE(AnswerAgain());
     EXPECT_TRUE(SameBytes(*Image(), *edited, kAreaCurProgram.offset, kSizeProgram))
         << "the edits are no longer in the editor";
     EXPECT_TRUE(SimRecordIs(Sim::Area::CurProgram, 0, edited->Bytes() + kAreaCurProgram.offset, kSizeProgram))
@@ -222,7 +236,7 @@ const ModeWorkRow kModeWork[] = {
     {ModeWork::ChooseSoundFromGlobal, kModeGlobal, kModeGlobal, "ChooseSoundFromGlobal"},
 };
 
-class SynthModeSwitchThreaded : public StreamSynthFixture,
+class SynthModeSwitchThreaded : public MainThreadFixture,
                                 public ::testing::WithParamInterface<std::tuple<unsigned char, ModeWorkRow>> {
 protected:
     unsigned char Model() const { return std::get<0>(GetParam()); }
@@ -249,16 +263,8 @@ TEST_P(SynthModeSwitchThreaded, AModeSwitchAnsweredLateHoldsNoMainThreadWait) {
     if (Row().work == ModeWork::ChooseMode || Row().work == ModeWork::ChooseModeThenSound)
         synth->PutMode(Row().mode);
     if (Row().work != ModeWork::ChooseMode) synth->PutCurSound(chosen);
-    ASSERT_TRUE(PumpUntil([&] { return impl->IsIdle() && sim->WaitIdle(100); }, 20000));
-    waits.Stop();
-    EXPECT_EQ(waits.Count(), 0) << "the main thread waited for the instrument";
-
-    // Answering again, the instrument gets what it did not take.
-    sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
-    ASSERT_TRUE(RetryUntil([&] { return impl->OwedCount() == 0 && impl->IsIdle(); }))
-        << impl->OwedCount() << " record(s) still owed";
-    ASSERT_TRUE(WaitIdle());
-    Settle();
+    ASSERT_NO_FATAL_FAILURE(ExpectNoWaitOnceIdle(waits));
+    ASSERT_NO_FATAL_FAILURE(AnswerAgain());
     EXPECT_EQ(synth->GetMode(), Row().mode);
     EXPECT_EQ(sim->With([](Sim::SimCore& c) { return c.State().mode; }), Row().mode)
         << "the instrument is not in the editor's mode";
@@ -288,7 +294,8 @@ INSTANTIATE_TEST_SUITE_P(Models, SynthModeSwitchThreaded,
 // play, a keep switches it back, a discard puts the saved program back (a dump) in program play and
 // then switches back; each waits for the instrument's answers. The instrument answers them late (or
 // never) from the begin, or from the end: the main thread waits out none of it, the editor shows the
-// end at once, and once the instrument answers again it plays the sound and mode the editor shows.
+// end at once, and once the instrument answers again it plays the sound and mode the editor shows,
+// with the edit made after the end.
 enum class AuditionLate { FromTheBegin, FromTheEnd };
 
 struct AuditionRow {
@@ -308,7 +315,7 @@ const AuditionRow kAuditionRows[] = {
 };
 
 class SynthAuditionMainThreadThreaded
-    : public StreamSynthFixture,
+    : public MainThreadFixture,
       public ::testing::WithParamInterface<std::tuple<unsigned char, AuditionRow>> {
 protected:
     unsigned char Model() const { return std::get<0>(GetParam()); }
@@ -339,6 +346,8 @@ TEST_P(SynthAuditionMainThreadThreaded, ASoundAuditionAnsweredLateHoldsNoMainThr
     ASSERT_TRUE(WaitIdle());
     Settle();
     ASSERT_EQ(sim->With([](Sim::SimCore& c) { return c.State().mode; }), Sim::Mode::ProgEdit);
+    // The instrument stores the changes it takes: what it holds at the end is what reached it.
+    sim->With([](Sim::SimCore& c) { c.SetParamLocator(Sim::MakeTableLocator(c.GetModel(), &c.Image())); });
     const auto before = Image();
     const SOUNDINDEX saved = synth->GetCurSound();
     const SOUNDINDEX chosen{1, 18};
@@ -369,16 +378,11 @@ TEST_P(SynthAuditionMainThreadThreaded, ASoundAuditionAnsweredLateHoldsNoMainThr
     const uint8_t* program =
         Row().keep ? before->Bytes() + kAreaPrograms.At(chosen.bank, chosen.number) : before->curprogram;
     EXPECT_EQ(std::memcmp(Image()->curprogram, program, kSizeProgram), 0);
-    ASSERT_TRUE(PumpUntil([&] { return impl->IsIdle() && sim->WaitIdle(100); }, 20000));
-    waits.Stop();
-    EXPECT_EQ(waits.Count(), 0) << "the main thread waited for the instrument";
-
-    // Answering again, the instrument gets what it did not take.
-    sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
-    ASSERT_TRUE(RetryUntil([&] { return impl->OwedCount() == 0 && impl->IsIdle(); }))
-        << impl->OwedCount() << " record(s) still owed";
-    ASSERT_TRUE(WaitIdle());
-    Settle();
+    // An edit of the sound the end left goes after it.
+    EditProgram(*synth, EditPid());
+    const auto edited = Image();
+    ASSERT_NO_FATAL_FAILURE(ExpectNoWaitOnceIdle(waits));
+    ASSERT_NO_FATAL_FAILURE(AnswerAgain());
     EXPECT_EQ(synth->GetMode(), kModeProgEdit);
     EXPECT_EQ(sim->With([](Sim::SimCore& c) { return c.State().mode; }), Sim::Mode::ProgEdit)
         << "the instrument is not in the editor's mode";
@@ -387,8 +391,9 @@ TEST_P(SynthAuditionMainThreadThreaded, ASoundAuditionAnsweredLateHoldsNoMainThr
     });
     EXPECT_EQ(played, std::make_pair(static_cast<int>(shown.bank), static_cast<int>(shown.number)))
         << "the instrument does not play the sound the editor shows";
-    EXPECT_EQ(std::memcmp(Image()->curprogram, program, kSizeProgram), 0) << "the editor's program changed";
-    EXPECT_TRUE(SimRecordIs(Sim::Area::CurProgram, 0, program, kSizeProgram))
+    EXPECT_TRUE(SameBytes(*Image(), *edited, kAreaCurProgram.offset, kSizeProgram))
+        << "the edit is no longer in the editor";
+    EXPECT_TRUE(SimRecordIs(Sim::Area::CurProgram, 0, edited->curprogram, kSizeProgram))
         << "the instrument's current program is not the editor's";
 }
 
