@@ -6,11 +6,9 @@
 
 #include <atomic>
 #include <chrono>
-#include <cstring>
 #include <string>
 #include <thread>
 #include <tuple>
-#include <utility>
 
 #include "Support/SimProtocol.h"
 #include "Support/SimTableLocator.h"
@@ -53,25 +51,6 @@ struct ChangeJobsGate {
     }
 };
 
-// The main thread's waits watched while the instrument answers late, then answering again.
-class MainThreadFixture : public StreamSynthFixture {
-protected:
-    // Once the jobs and the instrument are done, none of the main thread's waits ran out.
-    void ExpectNoWaitOnceIdle(Sim::WaitedOutCounter& waits) {
-        ASSERT_TRUE(PumpUntil([&] { return impl->IsIdle() && sim->WaitIdle(100); }, 20000));
-        waits.Stop();
-        EXPECT_EQ(waits.Count(), 0) << "the main thread waited for the instrument";
-    }
-    // Answering again, the instrument gets what it did not take.
-    void AnswerAgain() {
-        sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
-        ASSERT_TRUE(RetryUntil([&] { return impl->OwedCount() == 0 && impl->IsIdle(); }))
-            << impl->OwedCount() << " record(s) still owed";
-        ASSERT_TRUE(WaitIdle());
-        Settle();
-    }
-};
-
 struct MainThreadName {
     template <class Param>
     std::string operator()(const ::testing::TestParamInfo<Param>& info) const {
@@ -80,7 +59,7 @@ struct MainThreadName {
     }
 };
 
-class SynthMainThreadThreaded : public MainThreadFixture,
+class SynthMainThreadThreaded : public StreamSynthFixture,
                                 public ::testing::WithParamInterface<std::tuple<unsigned char, Inquiry>> {
 protected:
     unsigned char Model() const { return std::get<0>(GetParam()); }
@@ -141,7 +120,12 @@ TEST_P(SynthMainThreadThreaded, AnEditAfterALateAcknowledgementHoldsNoMainThread
     EXPECT_TRUE(SameBytes(*Image(), *edited, kAreaCurProgram.offset, kSizeProgram))
         << "the edits are no longer in the editor";
 
-    ASSERT_NO_FATAL_FAILURE(AnswerAgain());
+    // Answering again, the instrument gets what it did not take.
+    sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
+    ASSERT_TRUE(RetryUntil([&] { return impl->OwedCount() == 0 && impl->IsIdle(); }))
+        << impl->OwedCount() << " record(s) still owed";
+    ASSERT_TRUE(WaitIdle());
+    Settle();
     EXPECT_TRUE(SameBytes(*Image(), *edited, kAreaCurProgram.offset, kSizeProgram))
         << "the edits are no longer in the editor";
     EXPECT_TRUE(SimRecordIs(Sim::Area::CurProgram, 0, edited->Bytes() + kAreaCurProgram.offset, kSizeProgram))
@@ -236,7 +220,7 @@ const ModeWorkRow kModeWork[] = {
     {ModeWork::ChooseSoundFromGlobal, kModeGlobal, kModeGlobal, "ChooseSoundFromGlobal"},
 };
 
-class SynthModeSwitchThreaded : public MainThreadFixture,
+class SynthModeSwitchThreaded : public StreamSynthFixture,
                                 public ::testing::WithParamInterface<std::tuple<unsigned char, ModeWorkRow>> {
 protected:
     unsigned char Model() const { return std::get<0>(GetParam()); }
@@ -263,8 +247,16 @@ TEST_P(SynthModeSwitchThreaded, AModeSwitchAnsweredLateHoldsNoMainThreadWait) {
     if (Row().work == ModeWork::ChooseMode || Row().work == ModeWork::ChooseModeThenSound)
         synth->PutMode(Row().mode);
     if (Row().work != ModeWork::ChooseMode) synth->PutCurSound(chosen);
-    ASSERT_NO_FATAL_FAILURE(ExpectNoWaitOnceIdle(waits));
-    ASSERT_NO_FATAL_FAILURE(AnswerAgain());
+    ASSERT_TRUE(PumpUntil([&] { return impl->IsIdle() && sim->WaitIdle(100); }, 20000));
+    waits.Stop();
+    EXPECT_EQ(waits.Count(), 0) << "the main thread waited for the instrument";
+
+    // Answering again, the instrument gets what it did not take.
+    sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
+    ASSERT_TRUE(RetryUntil([&] { return impl->OwedCount() == 0 && impl->IsIdle(); }))
+        << impl->OwedCount() << " record(s) still owed";
+    ASSERT_TRUE(WaitIdle());
+    Settle();
     EXPECT_EQ(synth->GetMode(), Row().mode);
     EXPECT_EQ(sim->With([](Sim::SimCore& c) { return c.State().mode; }), Row().mode)
         << "the instrument is not in the editor's mode";
@@ -289,6 +281,42 @@ INSTANTIATE_TEST_SUITE_P(Models, SynthModeSwitchThreaded,
                              return std::string(std::get<0>(info.param) == kPmidTolva ? "Tolva" : "Nerimo") +
                                     "_" + std::get<1>(info.param).name;
                          });
+
+class SynthQueuedChangesThreaded : public StreamSynthFixture,
+                                   public ::testing::WithParamInterface<unsigned char> {};
+
+// Edits queued for the jobs' thread when the host suspends the effect: nothing of them goes after the
+// suspend, none is lost (the program stays owed), and once resumed the instrument gets it.
+TEST_P(SynthQueuedChangesThreaded, EditsQueuedAtASuspendAreOwedAndGoAtTheResume) {
+    Make(GetParam(), true, true);
+    ASSERT_TRUE(WaitIdle());
+    ChangeJobsGate gate(*impl);
+    EditProgram(*synth, EditPid());
+    ASSERT_TRUE(PumpUntil([&] { return gate.held.load(); }));
+    EditProgram(*synth, EditPid());
+    const auto edited = Image();
+    const auto Changes = [&] {
+        sim->WaitIdle();
+        return sim->With([](Sim::SimCore& c) { return static_cast<int>(c.ParamChanges().size()); });
+    };
+    const int before = Changes();
+    impl->Hold(true);
+    gate.hold = false;
+    ASSERT_TRUE(PumpUntil([&] { return impl->IsIdle(); }, 10000));
+    impl->SetJobStartHookForTest(nullptr);
+    Pump(200);
+    EXPECT_EQ(Changes(), before) << "a change went after the suspend";
+    EXPECT_TRUE(HasRecord(impl->OwedRecords(), {RecArea::CurProgram, 0})) << "the edits are lost";
+
+    synth->StartConnect(false, true);
+    ASSERT_TRUE(RetryUntil([&] { return impl->OwedCount() == 0 && impl->IsIdle(); }))
+        << impl->OwedCount() << " record(s) still owed";
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_TRUE(SimRecordIs(Sim::Area::CurProgram, 0, edited->Bytes() + kAreaCurProgram.offset, kSizeProgram))
+        << "the instrument's current program is not the editor's";
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, SynthQueuedChangesThreaded, ::testing::Values(kPmidTolva, kPmidNerimo));
 
 // A sound auditioned from a browser in program edit: its begin switches the instrument to program
 // play, a keep switches it back, a discard puts the saved program back (a dump) in program play and
@@ -315,7 +343,7 @@ const AuditionRow kAuditionRows[] = {
 };
 
 class SynthAuditionMainThreadThreaded
-    : public MainThreadFixture,
+    : public StreamSynthFixture,
       public ::testing::WithParamInterface<std::tuple<unsigned char, AuditionRow>> {
 protected:
     unsigned char Model() const { return std::get<0>(GetParam()); }
@@ -381,8 +409,16 @@ TEST_P(SynthAuditionMainThreadThreaded, ASoundAuditionAnsweredLateHoldsNoMainThr
     // An edit of the sound the end left goes after it.
     EditProgram(*synth, EditPid());
     const auto edited = Image();
-    ASSERT_NO_FATAL_FAILURE(ExpectNoWaitOnceIdle(waits));
-    ASSERT_NO_FATAL_FAILURE(AnswerAgain());
+    ASSERT_TRUE(PumpUntil([&] { return impl->IsIdle() && sim->WaitIdle(100); }, 20000));
+    waits.Stop();
+    EXPECT_EQ(waits.Count(), 0) << "the main thread waited for the instrument";
+
+    // Answering again, the instrument gets what it did not take.
+    sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
+    ASSERT_TRUE(RetryUntil([&] { return impl->OwedCount() == 0 && impl->IsIdle(); }))
+        << impl->OwedCount() << " record(s) still owed";
+    ASSERT_TRUE(WaitIdle());
+    Settle();
     EXPECT_EQ(synth->GetMode(), kModeProgEdit);
     EXPECT_EQ(sim->With([](Sim::SimCore& c) { return c.State().mode; }), Sim::Mode::ProgEdit)
         << "the instrument is not in the editor's mode";
@@ -404,42 +440,6 @@ INSTANTIATE_TEST_SUITE_P(Models, SynthAuditionMainThreadThreaded,
                              return std::string(std::get<0>(info.param) == kPmidTolva ? "Tolva" : "Nerimo") +
                                     "_" + std::get<1>(info.param).name;
                          });
-
-class SynthQueuedChangesThreaded : public StreamSynthFixture,
-                                   public ::testing::WithParamInterface<unsigned char> {};
-
-// Edits queued for the jobs' thread when the host suspends the effect: nothing of them goes after the
-// suspend, none is lost (the program stays owed), and once resumed the instrument gets it.
-TEST_P(SynthQueuedChangesThreaded, EditsQueuedAtASuspendAreOwedAndGoAtTheResume) {
-    Make(GetParam(), true, true);
-    ASSERT_TRUE(WaitIdle());
-    ChangeJobsGate gate(*impl);
-    EditProgram(*synth, EditPid());
-    ASSERT_TRUE(PumpUntil([&] { return gate.held.load(); }));
-    EditProgram(*synth, EditPid());
-    const auto edited = Image();
-    const auto Changes = [&] {
-        sim->WaitIdle();
-        return sim->With([](Sim::SimCore& c) { return static_cast<int>(c.ParamChanges().size()); });
-    };
-    const int before = Changes();
-    impl->Hold(true);
-    gate.hold = false;
-    ASSERT_TRUE(PumpUntil([&] { return impl->IsIdle(); }, 10000));
-    impl->SetJobStartHookForTest(nullptr);
-    Pump(200);
-    EXPECT_EQ(Changes(), before) << "a change went after the suspend";
-    EXPECT_TRUE(HasRecord(impl->OwedRecords(), {RecArea::CurProgram, 0})) << "the edits are lost";
-
-    synth->StartConnect(false, true);
-    ASSERT_TRUE(RetryUntil([&] { return impl->OwedCount() == 0 && impl->IsIdle(); }))
-        << impl->OwedCount() << " record(s) still owed";
-    ASSERT_TRUE(WaitIdle());
-    EXPECT_TRUE(SimRecordIs(Sim::Area::CurProgram, 0, edited->Bytes() + kAreaCurProgram.offset, kSizeProgram))
-        << "the instrument's current program is not the editor's";
-}
-
-INSTANTIATE_TEST_SUITE_P(Models, SynthQueuedChangesThreaded, ::testing::Values(kPmidTolva, kPmidNerimo));
 
 class SynthHeldFenceThreaded : public StreamSynthFixture,
                                public ::testing::WithParamInterface<unsigned char> {
