@@ -94,6 +94,8 @@ TEST_P(SynthAudition, DiscardAfterSteppingPutsTheSavedProgramBack) {
 
     ClearSim();
     EXPECT_TRUE(synth->EndAudition(false));
+    // The sound put back goes from the jobs' thread.
+    ASSERT_TRUE(WaitIdle());
     const std::vector<std::string> got = Received();
     EXPECT_EQ(Count(got, "C0"), 1);
     EXPECT_EQ(Count(got, "F0:40"), 1);
@@ -121,6 +123,8 @@ TEST_P(SynthAudition, DiscardInGlobalModePutsTheEditedProgramBackOnTheInstrument
     synth->PutCurSound({1, 11});
     ClearSim();
     EXPECT_TRUE(synth->EndAudition(false));
+    // The program put back and the mode go from the jobs' thread.
+    ASSERT_TRUE(WaitIdle());
     Settle();
     EXPECT_EQ(std::memcmp(Image()->curprogram, saved->curprogram, kSizeProgram), 0);
     EXPECT_TRUE(sim->With([&](Sim::SimCore& c) {
@@ -170,6 +174,7 @@ TEST_P(SynthAudition, PickListCommitKeepsTheEditsAndDiscardPutsThemBack) {
     ClearSim();
     EXPECT_TRUE(synth->EndAudition(false));
     EXPECT_EQ(std::memcmp(Image()->curprogram, kept->curprogram, kSizeProgram), 0);
+    ASSERT_TRUE(WaitIdle());
     EXPECT_EQ(Count(Received(), "F0:40"), 1);
     EXPECT_TRUE(sim->With([&](Sim::SimCore& c) {
         return std::memcmp(c.Image().Record(Sim::Area::CurProgram, 0), kept->curprogram, kSizeProgram) == 0;
@@ -285,6 +290,8 @@ TEST_P(SynthAudition, PanelModeChangeDuringAnAuditionDiscardsItThenApplies) {
     EXPECT_EQ(std::memcmp(Image()->curprogram, saved->curprogram, kSizeProgram), 0);
     ASSERT_FALSE(log.events.empty());
     EXPECT_EQ(log.events.front(), "aud 0") << log.Joined();
+    // The sound put back and the mode go from the jobs' thread.
+    ASSERT_TRUE(WaitIdle());
     Settle();
     EXPECT_EQ(sim->With([](Sim::SimCore& c) { return c.State().mode; }), Sim::Mode::CombiPlay);
 }

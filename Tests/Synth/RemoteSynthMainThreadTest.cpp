@@ -325,6 +325,129 @@ TEST_P(SynthQueuedChangesThreaded, EditsQueuedAtASuspendAreOwedAndGoAtTheResume)
 
 INSTANTIATE_TEST_SUITE_P(Models, SynthQueuedChangesThreaded, ::testing::Values(kPmidTolva, kPmidNerimo));
 
+// A sound auditioned from a browser in program edit: its begin switches the instrument to program
+// play, a keep switches it back, a discard puts the saved program back (a dump) in program play and
+// then switches back; each waits for the instrument's answers. The instrument answers them late (or
+// never) from the begin, or from the end: the main thread waits out none of it, the editor shows the
+// end at once, and once the instrument answers again it plays the sound and mode the editor shows,
+// with the edit made after the end.
+enum class AuditionLate { FromTheBegin, FromTheEnd };
+
+struct AuditionRow {
+    AuditionLate late;
+    bool keep;
+    bool never;  // the answers never come
+    const char* name;
+};
+
+const AuditionRow kAuditionRows[] = {
+    {AuditionLate::FromTheBegin, true, false, "BeginLateThenKept"},
+    {AuditionLate::FromTheBegin, false, true, "BeginUnansweredThenThrownAway"},
+    {AuditionLate::FromTheEnd, true, false, "KeptLate"},
+    {AuditionLate::FromTheEnd, true, true, "KeptUnanswered"},
+    {AuditionLate::FromTheEnd, false, false, "ThrownAwayLate"},
+    {AuditionLate::FromTheEnd, false, true, "ThrownAwayUnanswered"},
+};
+
+class SynthAuditionMainThreadThreaded
+    : public StreamSynthFixture,
+      public ::testing::WithParamInterface<std::tuple<unsigned char, AuditionRow>> {
+protected:
+    unsigned char Model() const { return std::get<0>(GetParam()); }
+    const AuditionRow& Row() const { return std::get<1>(GetParam()); }
+    // The instrument answers mode changes and current program dumps late, or never (it takes them).
+    void AnswerLate() {
+        const bool never = Row().never;
+        sim->With([never](Sim::SimCore& c) {
+            for (const int code :
+                 {static_cast<int>(Sim::Rx::ModeChange), static_cast<int>(Sim::Code::CurProgDump)}) {
+                Sim::Fault f =
+                    Sim::Fault::Make(never ? Sim::FaultAction::NoReply : Sim::FaultAction::Delay, code)
+                        .Times(0);
+                f.delayMs = kLateAcknowledgementMs;
+                c.AddFault(f);
+            }
+        });
+    }
+};
+
+TEST_P(SynthAuditionMainThreadThreaded, ASoundAuditionAnsweredLateHoldsNoMainThreadWait) {
+    HfcSetMessageBoxHook([](const HfcMessageBoxRequest&) { return static_cast<int>(HFC_MB_RESULT_CANCEL); });
+    Make(Model(), true, true);
+    ASSERT_TRUE(WaitIdle());
+    ASSERT_EQ(synth->PutMode(kModeProgPlay), kModeProgPlay);
+    ASSERT_TRUE(WaitIdle());
+    ASSERT_EQ(synth->PutMode(kModeProgEdit), kModeProgEdit);
+    ASSERT_TRUE(WaitIdle());
+    Settle();
+    ASSERT_EQ(sim->With([](Sim::SimCore& c) { return c.State().mode; }), Sim::Mode::ProgEdit);
+    // The instrument stores the changes it takes: what it holds at the end is what reached it.
+    sim->With([](Sim::SimCore& c) { c.SetParamLocator(Sim::MakeTableLocator(c.GetModel(), &c.Image())); });
+    const auto before = Image();
+    const SOUNDINDEX saved = synth->GetCurSound();
+    const SOUNDINDEX chosen{1, 18};
+    ASSERT_FALSE(saved.bank == chosen.bank && saved.number == chosen.number);
+
+    Sim::WaitedOutCounter waits(kLongWaitMs);
+    if (Row().late == AuditionLate::FromTheBegin) AnswerLate();
+    ASSERT_TRUE(synth->BeginAudition(AUDCTX_SOUND));
+    synth->PutCurSound({1, 17});
+    synth->PutCurSound(chosen);
+    if (Row().late == AuditionLate::FromTheEnd) {
+        // The begin's switch answered, the instrument plays the sound chosen.
+        ASSERT_TRUE(PumpUntil(
+            [&] {
+                return impl->IsIdle() &&
+                       sim->With([](Sim::SimCore& c) { return c.State().progNumber; }) == chosen.number;
+            },
+            10000));
+        AnswerLate();
+    }
+    ASSERT_TRUE(synth->EndAudition(Row().keep));
+    // The editor shows the end at once: the mode it was in, the sound kept or put back.
+    const SOUNDINDEX shown = Row().keep ? chosen : saved;
+    EXPECT_FALSE(synth->GetAuditionState());
+    EXPECT_EQ(synth->GetMode(), kModeProgEdit);
+    EXPECT_EQ(synth->GetCurSound().bank, shown.bank);
+    EXPECT_EQ(synth->GetCurSound().number, shown.number);
+    const uint8_t* program =
+        Row().keep ? before->Bytes() + kAreaPrograms.At(chosen.bank, chosen.number) : before->curprogram;
+    EXPECT_EQ(std::memcmp(Image()->curprogram, program, kSizeProgram), 0);
+    // An edit of the sound the end left goes after it.
+    EditProgram(*synth, EditPid());
+    const auto edited = Image();
+    ASSERT_TRUE(PumpUntil([&] { return impl->IsIdle() && sim->WaitIdle(100); }, 20000));
+    waits.Stop();
+    EXPECT_EQ(waits.Count(), 0) << "the main thread waited for the instrument";
+
+    // Answering again, the instrument gets what it did not take.
+    sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
+    ASSERT_TRUE(RetryUntil([&] { return impl->OwedCount() == 0 && impl->IsIdle(); }))
+        << impl->OwedCount() << " record(s) still owed";
+    ASSERT_TRUE(WaitIdle());
+    Settle();
+    EXPECT_EQ(synth->GetMode(), kModeProgEdit);
+    EXPECT_EQ(sim->With([](Sim::SimCore& c) { return c.State().mode; }), Sim::Mode::ProgEdit)
+        << "the instrument is not in the editor's mode";
+    const auto played = sim->With([](Sim::SimCore& c) {
+        return std::make_pair(static_cast<int>(c.State().progBank), static_cast<int>(c.State().progNumber));
+    });
+    EXPECT_EQ(played, std::make_pair(static_cast<int>(shown.bank), static_cast<int>(shown.number)))
+        << "the instrument does not play the sound the editor shows";
+    EXPECT_TRUE(SameBytes(*Image(), *edited, kAreaCurProgram.offset, kSizeProgram))
+        << "the edit is no longer in the editor";
+    EXPECT_TRUE(SimRecordIs(Sim::Area::CurProgram, 0, edited->curprogram, kSizeProgram))
+        << "the instrument's current program is not the editor's";
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, SynthAuditionMainThreadThreaded,
+                         ::testing::Combine(::testing::Values(kPmidTolva, kPmidNerimo),
+                                            ::testing::ValuesIn(kAuditionRows)),
+                         [](const ::testing::TestParamInfo<std::tuple<unsigned char, AuditionRow>>& info) {
+                             return std::string(std::get<0>(info.param) == kPmidTolva ? "Tolva" : "Nerimo") +
+                                    "_" + std::get<1>(info.param).name;
+                         });
+
 class SynthHeldFenceThreaded : public StreamSynthFixture,
                                public ::testing::WithParamInterface<unsigned char> {
 protected:

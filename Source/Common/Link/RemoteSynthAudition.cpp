@@ -83,9 +83,25 @@ SOUNDINDEX CRemoteSynthImpl::PutCurSound(const SOUNDINDEX& sound) {
     const unsigned char soundMode = m_soundMode.load();
     if (m_aud.kind.load() == AUDCTX_SOUND) {
         TRACE("RemoteSynth: PutCurSound(%d:%d) in audition mode\n", sound.bank, sound.number);
-        // Not while the instrument's mode is in doubt: it would take the choice as a sound of another
-        // kind. A commit owes it.
-        const bool sent = !ModeInDoubt() && link->SendProgramChange(sound.bank, sound.number) >= 0;
+        // Behind the changes queued before it (the switch to the sound's play mode among them), it goes
+        // from the jobs' thread. Not while the instrument's mode is in doubt: it would take the choice
+        // as a sound of another kind. A commit owes it.
+        const bool queue = !m_jobs.IsIdle() && CanQueueChange();
+        if (queue)
+            QueueChange({std::nullopt,
+                         [this, sound] {
+                             IRemoteMIDI* now = m_link;
+                             if (now && !ModeInDoubt())
+                                 return now->SendProgramChange(sound.bank, sound.number) >= 0 ? QS_OK
+                                                                                              : QN_FAIL;
+                             CImageGuard g(this);
+                             if (m_aud.kind.load() == AUDCTX_SOUND && m_aud.chosen[0] == sound.bank &&
+                                 m_aud.chosen[1] == sound.number)
+                                 m_aud.chosenUnsent = true;
+                             return QN_FAIL;
+                         },
+                         {}});
+        const bool sent = queue || (!ModeInDoubt() && link->SendProgramChange(sound.bank, sound.number) >= 0);
         // Only the record: the edit buffer keeps the saved sound until the audition ends.
         CImageGuard g(this);
         // Not sent (no instrument yet), a commit owes it.
@@ -179,11 +195,11 @@ SOUNDINDEX CRemoteSynthImpl::PutCurSound(const SOUNDINDEX& sound) {
     return GetCurSound();
 }
 
-bool CRemoteSynthImpl::SendModeIfNeeded(unsigned char mode) {
+QNRESULT CRemoteSynthImpl::SendModeIfNeeded(unsigned char mode) {
     // The link's mode is the instrument's only while no switch went unanswered.
-    if (!m_link) return false;
-    if (!m_modeUnknown.load() && m_link->GetMode() == mode) return true;
-    return QN_SUCCEEDED(SwitchMode(mode));
+    if (!m_link) return QN_FAIL;
+    if (!m_modeUnknown.load() && m_link->GetMode() == mode) return QS_OK;
+    return SwitchMode(mode);
 }
 
 bool CRemoteSynthImpl::BeginAudition(AUDCTX context) {
@@ -255,7 +271,15 @@ bool CRemoteSynthImpl::BeginAudition(AUDCTX context) {
     a.soundMode = soundMode;
     a.changes = ChangesSoFar();
     a.kind.store(static_cast<uint32_t>(context));
-    if (context == AUDCTX_SOUND) SendModeIfNeeded(soundMode);
+    // The instrument plays the sounds chosen in their play mode: the switch and its answer go on the
+    // jobs' thread, behind the changes queued before it. Not while the mode is in doubt, nor beside a
+    // transfer: the choices are then not sent, and the audition's end owes what the instrument lacks.
+    IRemoteMIDI* link = m_link;
+    if (context == AUDCTX_SOUND && link && CanQueueChange() && !ModeInDoubt() &&
+        (link->GetMode() != soundMode || !m_jobs.IsIdle()))
+        QueueChange({std::nullopt,
+                     [this, soundMode] { return ModeInDoubt() ? QN_FAIL : SendModeIfNeeded(soundMode); },
+                     {}});
     Post(kEvAuditionState, 1);
     return true;
 }
@@ -294,12 +318,7 @@ void CRemoteSynthImpl::CommitSoundAudition() {
     // The instrument plays the slot as it had it when it was chosen: a slot the editor changed since
     // (a load while the audition ran, say) reaches its current sound only as owed, as does all of it
     // while a transfer owns the wire, and a sound chosen before the instrument was there.
-    const bool now = CanSendNow();
-    if (now) {
-        SendModeIfNeeded(a.virtualMode);
-        SendModeIfNeeded(a.mode);
-    }
-    const bool owe = !now || ChangesSoFar() != a.changes || a.chosenUnsent;
+    const bool owe = !CanQueueChange() || ChangesSoFar() != a.changes || a.chosenUnsent;
     {
         CImageGuard g(this);
         CHUNK_REMOTESYNTH* im = m_image.get();
@@ -337,7 +356,23 @@ void CRemoteSynthImpl::CommitSoundAudition() {
     m_rtc.ResetStat(1);
     // A project loaded meanwhile brought the mode the audition ends in.
     SetModesFrom(SavedAudition());
-    if (owe) OweAuditionEnd(a.soundMode);
+    if (owe) {
+        OweAuditionEnd(a.soundMode);
+        return;
+    }
+    // The instrument goes to the editor's modes as they stand when the switches go, from the jobs'
+    // thread, in order with the changes before and after; not reached, the sound kept and the mode
+    // are owed.
+    const unsigned char soundMode = a.soundMode;
+    QueueChange({RecordId{RecArea::Mode, 0},
+                 [this, soundMode] {
+                     QNRESULT r = SendModeIfNeeded(m_virtualMode.load());
+                     if (QN_SUCCEEDED(r)) r = SendModeIfNeeded(GetMode());
+                     if (!QN_SUCCEEDED(r)) OweAuditionEnd(soundMode);
+                     return r;
+                 },
+                 {},
+                 CurrentSoundRecord(soundMode)});
 }
 
 void CRemoteSynthImpl::SetModesFrom(const AUDSAVED& a) {
@@ -376,24 +411,6 @@ void CRemoteSynthImpl::DiscardSoundAudition() {
             im->curcombirec[1] = a.number;
         }
     }
-    // While a transfer owns the wire (or no instrument answers) what goes back is owed, and goes once
-    // a send may start: sent beside the transfer, it would be lost.
-    IRemoteMIDI* link = CanSendNow() ? m_link : nullptr;
-    if (link) SendModeIfNeeded(a.soundMode);
-    const SOUNDINDEX pair = link ? link->GetBnkPgmPair() : SOUNDINDEX{a.bank, a.number};
-    if (link && (pair.bank != a.bank || pair.number != a.number)) link->SendProgramChange(a.bank, a.number);
-    // The saved sound goes back while the instrument is still in its mode: in another (global mode,
-    // where an audition from a drum kit's page began) it would refuse it.
-    QNRESULT sent = QN_FAIL;
-    if (link) {
-        if (a.soundMode == kModeProgPlay)
-            sent = link->SendCurProgDump(a.data, kSizeProgram);
-        else if (a.soundMode == kModeMulti)
-            sent = link->SendCurMultiDump(a.data, kSizeMulti);
-        else
-            sent = link->SendCurCombiDump(a.data, kSizeCombi);
-        SendModeIfNeeded(a.mode);
-    }
     if (a.soundMode == kModeProgPlay) {
         ClearProgPlayLocal();
         m_progEdit.UpdateFXType();
@@ -407,12 +424,46 @@ void CRemoteSynthImpl::DiscardSoundAudition() {
         m_combiPlay.OnReinitialized();
         m_combiEdit.OnReinitialized();
     }
-    SleepCurrentThread(kDiscardPauseMs);
-    // The knobs and the mode as they stand now: a project loaded meanwhile brought its own.
+    // The mode as it stands now: a project loaded meanwhile brought its own.
     const AUDSAVED now = SavedAudition();
-    m_rtc.RestoreStat(now.rtc, 255);
     SetModesFrom(now);
-    if (!QN_SUCCEEDED(sent)) OweAuditionEnd(a.soundMode);
+    // What goes back reaches the instrument from the jobs' thread, in order with the changes before
+    // and after it (the knobs below among them). While a transfer owns the wire (or no instrument
+    // answers) it is owed, and goes once a send may start: sent beside the transfer, it would be lost.
+    if (CanQueueChange())
+        QueueChange({CurrentSoundRecord(a.soundMode),
+                     [this, a] { return PutBackSound(a); },
+                     {},
+                     RecordId{RecArea::Mode, 0}});
+    else
+        OweAuditionEnd(a.soundMode);
+    // The knobs as they stand now: a project loaded meanwhile brought its own.
+    m_rtc.RestoreStat(now.rtc, 255);
+}
+
+QNRESULT CRemoteSynthImpl::PutBackSound(const AUDSAVED& a) {
+    IRemoteMIDI* link = m_link;
+    if (!link) return QN_FAIL;
+    // The saved sound goes back while the instrument is in its mode: in another (global mode, where
+    // an audition from a drum kit's page began) it would refuse it.
+    QNRESULT r = SendModeIfNeeded(a.soundMode);
+    if (QN_SUCCEEDED(r)) {
+        const SOUNDINDEX pair = link->GetBnkPgmPair();
+        if (pair.bank != a.bank || pair.number != a.number) link->SendProgramChange(a.bank, a.number);
+        if (a.soundMode == kModeProgPlay)
+            r = link->SendCurProgDump(a.data, kSizeProgram);
+        else if (a.soundMode == kModeMulti)
+            r = link->SendCurMultiDump(a.data, kSizeMulti);
+        else
+            r = link->SendCurCombiDump(a.data, kSizeCombi);
+        SleepCurrentThread(kDiscardPauseMs);
+        // The editor's mode when this goes, not when the discard was made: a mode chosen since is
+        // the one the instrument ends in.
+        const QNRESULT back = SendModeIfNeeded(GetMode());
+        if (QN_SUCCEEDED(r)) r = back;
+    }
+    if (!QN_SUCCEEDED(r)) OweAuditionEnd(a.soundMode);
+    return r;
 }
 
 bool CRemoteSynthImpl::AuditionHolds(unsigned char soundMode) {

@@ -456,6 +456,7 @@ private:
         std::optional<RecordId> record;
         std::function<QNRESULT()> send;
         std::function<void(QNRESULT)> then;
+        std::optional<RecordId> alsoOwed = std::nullopt;  // owed with record when the change does not go
     };
     void QueueChange(QueuedChange change);
     // The main thread may queue a change now: the instrument answers and no job but the changes' runs.
@@ -464,6 +465,7 @@ private:
     void SendQueuedChanges();
     // The queued changes that will not go: their records owed.
     void OweQueuedChanges();
+    void OweUnsent(const QueuedChange& change);
     // What became of a change of record sent with result r: owed when the instrument did not take
     // it; a record held back goes whole.
     void TakeChange(RecordId record, QNRESULT r);
@@ -490,9 +492,12 @@ private:
     std::vector<uint8_t> Snapshot(unsigned offset, unsigned size);
 
     // Audition.
-    // Puts the instrument in mode unless it is known to be there; false when it did not take it.
-    bool SendModeIfNeeded(unsigned char mode);
+    // Jobs' thread: puts the instrument in mode unless it is known to be there; how the switch went.
+    QNRESULT SendModeIfNeeded(unsigned char mode);
     void DiscardSoundAudition();
+    // Jobs' thread: the sound a discard puts back goes in its play mode, then the instrument goes to
+    // the editor's mode as it stands then; what did not go is owed.
+    QNRESULT PutBackSound(const AUDSAVED& a);
     void CommitSoundAudition();
     void DiscardArrayAudition();
     void SetModesFrom(const AUDSAVED& a);  // image mode byte, virtual mode, sound mode as saved

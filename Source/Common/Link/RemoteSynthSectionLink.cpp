@@ -146,13 +146,13 @@ void CRemoteSynthImpl::SendQueuedChanges() {
         }
         // Cancelled (a disconnect, a suspend, a close): what did not go is owed.
         if (LinkJobCancelled() || m_closing.load()) {
-            if (change.record) Owe(*change.record);
+            OweUnsent(change);
             continue;
         }
         // A mode change queued before it went unanswered: the instrument may be in another mode, and
         // would refuse it (or apply it to another sound). Owed, it goes whole once the mode is back.
         if (change.record && change.record->area != RecArea::Realtime && ModeInDoubt()) {
-            Owe(*change.record);
+            OweUnsent(change);
             continue;
         }
         const QNRESULT r = change.send();
@@ -168,8 +168,12 @@ void CRemoteSynthImpl::OweQueuedChanges() {
         std::lock_guard<std::mutex> lock(m_changesLock);
         left.swap(m_changes);
     }
-    for (const QueuedChange& change : left)
-        if (change.record) Owe(*change.record);
+    for (const QueuedChange& change : left) OweUnsent(change);
+}
+
+void CRemoteSynthImpl::OweUnsent(const QueuedChange& change) {
+    if (change.record) Owe(*change.record);
+    if (change.alsoOwed) Owe(*change.alsoOwed);
 }
 
 QNRESULT CRemoteSynthImpl::SectionLink::SendParamChange(unsigned char mode, int pid, int value) {
