@@ -349,12 +349,8 @@ const AuditionRow kAuditionRows[] = {
     {AuditionLate::FromTheEnd, false, true, "ThrownAwayUnanswered"},
 };
 
-class SynthAuditionMainThreadThreaded
-    : public StreamSynthFixture,
-      public ::testing::WithParamInterface<std::tuple<unsigned char, AuditionRow>> {
+class SynthAuditionMainThreadThreaded : public ModelRowFixture<AuditionRow> {
 protected:
-    unsigned char Model() const { return std::get<0>(GetParam()); }
-    const AuditionRow& Row() const { return std::get<1>(GetParam()); }
     // The instrument answers mode changes and current program dumps late, or never (it takes them).
     void AnswerLate() {
         const bool never = Row().never;
@@ -421,11 +417,7 @@ TEST_P(SynthAuditionMainThreadThreaded, ASoundAuditionAnsweredLateHoldsNoMainThr
     EXPECT_EQ(waits.Count(), 0) << "the main thread waited for the instrument";
 
     // Answering again, the instrument gets what it did not take.
-    sim->With([](Sim::SimCore& c) { c.ClearFaults(); });
-    ASSERT_TRUE(RetryUntil([&] { return impl->OwedCount() == 0 && impl->IsIdle(); }))
-        << impl->OwedCount() << " record(s) still owed";
-    ASSERT_TRUE(WaitIdle());
-    Settle();
+    ASSERT_TRUE(AnswersAgainAndTakesWhatIsOwed()) << impl->OwedCount() << " record(s) still owed";
     EXPECT_EQ(synth->GetMode(), kModeProgEdit);
     EXPECT_EQ(sim->With([](Sim::SimCore& c) { return c.State().mode; }), Sim::Mode::ProgEdit)
         << "the instrument is not in the editor's mode";
@@ -443,10 +435,7 @@ TEST_P(SynthAuditionMainThreadThreaded, ASoundAuditionAnsweredLateHoldsNoMainThr
 INSTANTIATE_TEST_SUITE_P(Models, SynthAuditionMainThreadThreaded,
                          ::testing::Combine(::testing::Values(kPmidTolva, kPmidNerimo),
                                             ::testing::ValuesIn(kAuditionRows)),
-                         [](const ::testing::TestParamInfo<std::tuple<unsigned char, AuditionRow>>& info) {
-                             return std::string(std::get<0>(info.param) == kPmidTolva ? "Tolva" : "Nerimo") +
-                                    "_" + std::get<1>(info.param).name;
-                         });
+                         ModelRowName());
 
 class SynthHeldFenceThreaded : public StreamSynthFixture,
                                public ::testing::WithParamInterface<unsigned char> {
@@ -533,12 +522,10 @@ struct LoopDepthWatch {
     int deepest = 0;
 };
 
-class SynthUnaskedDumpThreaded : public StreamSynthFixture,
-                                 public ::testing::WithParamInterface<std::tuple<unsigned char, UnaskedRow>> {
+class SynthUnaskedDumpThreaded : public ModelRowFixture<UnaskedRow> {
 protected:
     static constexpr int kBank = 1;
-    unsigned char Model() const { return std::get<0>(GetParam()); }
-    UnaskedEnd End() const { return std::get<1>(GetParam()).end; }
+    UnaskedEnd End() const { return Row().end; }
     bool EditorBankIs(const std::vector<uint8_t>& bank) {
         auto im = Image();
         return std::memcmp(im->Bytes() + kAreaPrograms.At(kBank, 0), bank.data(), bank.size()) == 0;
@@ -634,10 +621,7 @@ TEST_P(SynthUnaskedDumpThreaded, ABankSentFromThePanelHoldsNoMainThreadWait) {
 INSTANTIATE_TEST_SUITE_P(Models, SynthUnaskedDumpThreaded,
                          ::testing::Combine(::testing::Values(kPmidTolva, kPmidNerimo),
                                             ::testing::ValuesIn(kUnaskedRows)),
-                         [](const ::testing::TestParamInfo<std::tuple<unsigned char, UnaskedRow>>& info) {
-                             return std::string(std::get<0>(info.param) == kPmidTolva ? "Tolva" : "Nerimo") +
-                                    "_" + std::get<1>(info.param).name;
-                         });
+                         ModelRowName());
 
 // The user's File > Save in program play reads the instrument's current program first (a switch to
 // program edit and back, then its request), on the jobs' thread, behind the edits queued before it.
