@@ -55,11 +55,14 @@ void CRemoteSynthImpl::TellHeldOwed() {
     // What waits for the user's word (refused, cancelled) was told of already.
     const std::vector<std::string> going = OwedNames().going;
     if (!link->TellFenceHold(!going.empty())) return;
+    // A command's own box says the instrument did not answer and that what was not sent stays: that
+    // tells this hold, in the command's words.
+    if (CommandBoxTellsFaults()) return;
     const std::string text = "The instrument does not answer: the editor cannot send it " +
                              JoinNames(going, 4) +
                              ".\nWhat was not sent stays in the editor and goes to the instrument once it "
                              "answers again; edits made meanwhile wait with it.";
-    if (!KeepTransferNotice(text)) TellUser(text);
+    TellUser(text);
 }
 
 void CRemoteSynthImpl::ShowNotices() {

@@ -50,6 +50,10 @@ bool KeepTransferNotice(const std::string& text) {
     return true;
 }
 
+bool CommandBoxTellsFaults() {
+    return t_scope != nullptr && t_scope->m_keepTold;
+}
+
 bool LastRequestNotMade() {
     return t_notMade;
 }

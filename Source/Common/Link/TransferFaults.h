@@ -33,6 +33,10 @@ private:
     bool m_keepTold;
 
     friend bool KeepTransferNotice(const std::string& text);
+    // Whether a command running on this thread tells its failure in a box of its own (its scope keeps
+    // what the link would tell).
+    bool CommandBoxTellsFaults();
+    friend bool CommandBoxTellsFaults();
 };
 
 // The session's result, with the refusal it met and whether the link was up at its end. Nothing
@@ -43,6 +47,9 @@ void NoteTransferSilent();
 // What the link would tell the user of a send, kept for the box of the command running on this thread
 // (one failure, one box); false without a scope, when the link tells it itself.
 bool KeepTransferNotice(const std::string& text);
+// Whether a command running on this thread tells its failure in a box of its own (its scope keeps
+// what the link would tell).
+bool CommandBoxTellsFaults();
 // Whether this thread's last request was not made (NoteTransferSilent): nothing went on the wire, so
 // nothing was tried. Kept with or without a scope.
 bool LastRequestNotMade();
