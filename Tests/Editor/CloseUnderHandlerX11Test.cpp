@@ -73,8 +73,13 @@ protected:
         m_askPerson = true;
         m_answered = !handler.asks;
         if (handler.asks) {
+            // Silenced as the handler's own job starts: silenced before it, a poll then in flight goes
+            // unanswered and the handler, facing an instrument known silent, would not wait at all.
+            auto silenced = std::make_shared<std::atomic<bool>>(false);
+            m_impl->SetJobStartHookForTest([this, silenced](int kind) {
+                if (kind == QorX0::CRemoteSynthImpl::kJobCommand && !silenced->exchange(true)) Silence();
+            });
             WhenReady(&DialogUp, [this] {
-                Silence();
                 RawRelease();
                 RawKey(XK_Return);
                 m_answered = true;
