@@ -4,6 +4,8 @@
 // progress dialog, and an observer that writes down every event it hears.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -139,15 +141,32 @@ protected:
         sim->WaitIdle();
         Pump(80);
     }
-    // Runs the loop until no job of the link is queued or runs (the jobs that the end of one queues,
-    // such as the send of what was owed meanwhile, included); returns whether it got there.
+    // Runs the loop until no job of the link is queued or runs, nor is due (the read of the current
+    // program a moment after leaving program play), and none comes for three short stretches in a row
+    // (the jobs that the end of one queues, such as the send of what was owed meanwhile, included);
+    // returns whether it got there within ms. What was still queued at the end is printed.
     bool WaitIdle(uint32_t ms = 20000) {
-        for (int i = 0; i < 3; ++i) {
-            if (!PumpUntil([this] { return impl->IsIdle(); }, ms)) return false;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        const auto left = [&] {
+            const auto rest =
+                std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+            return static_cast<uint32_t>(std::max<long long>(rest.count(), 0));
+        };
+        for (int quiet = 0; quiet < 3;) {
+            if (!PumpUntil([this] { return Quiet(); }, left())) {
+                std::fprintf(stderr, "WaitIdle: jobs of kinds %s still queued or running%s after %u ms\n",
+                             impl->JobKindsForTest().c_str(),
+                             impl->CurProgRequestDue() ? ", a read of the current program due," : "",
+                             static_cast<unsigned>(ms));
+                return false;
+            }
             Pump(30);
+            quiet = Quiet() ? quiet + 1 : 0;
         }
-        return impl->IsIdle();
+        return true;
     }
+
+    bool Quiet() const { return impl->IsIdle() && !impl->CurProgRequestDue(); }
 
     // A copy of the editor's image.
     std::unique_ptr<QorX0::CHUNK_REMOTESYNTH> Image() {

@@ -184,6 +184,9 @@ TEST_P(SynthAudition, PickListCommitKeepsTheEditsAndDiscardPutsThemBack) {
 TEST_P(SynthAudition, ArrayAuditionsInGlobalMode) {
     MakeSynced();
     ASSERT_EQ(synth->PutMode(6), 6);
+    // Leaving program play reads the current program a moment later; its pattern is in before the
+    // choices below (this instrument keeps none of the changes it takes).
+    ASSERT_TRUE(WaitIdle());
     IGlobalArraySection* patterns = synth->GetArpPatterns();
     // A preset pattern has nothing in the image to put back.
     patterns->Select(3, 0);

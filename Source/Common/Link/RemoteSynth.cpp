@@ -309,6 +309,11 @@ void CRemoteSynthImpl::Post(long event, long argument, bool force) {
     if (m_dispatch) m_dispatch->NotifyEvent(this, event, argument, force);
 }
 
+void CRemoteSynthImpl::ArmCurProgRequest() {
+    m_curProgRequestDue.store(true);
+    Post(kEvArmCurProgReq, 0, true);
+}
+
 void CRemoteSynthImpl::PostBankList(unsigned kind, unsigned bank, unsigned number) {
     Post(kEvBankList, static_cast<long>((kind & 0xFF) << 16 | (bank & 0xFF) << 8 | (number & 0xFF)));
 }
@@ -329,7 +334,10 @@ void CRemoteSynthImpl::OnAsyncEvent(long event, long argument) {
             }
             return;
         case kEvArmCurProgReq:
-            if (m_oneShotTimer != 0) m_dispatch->SetTimerPeriod(m_oneShotTimer, kCurProgRequestDelayMs);
+            if (m_oneShotTimer != 0)
+                m_dispatch->SetTimerPeriod(m_oneShotTimer, kCurProgRequestDelayMs);
+            else
+                m_curProgRequestDue.store(false);
             return;
         case kEvConnectEnded:
             OnConnectEnded(arg);

@@ -402,7 +402,10 @@ void CRemoteSynthImpl::KeepModeOfOwedSound(unsigned char instrumentMode) {
 
 void CRemoteSynthImpl::OnAsyncTimer(long id) {
     IRemoteMIDI* link = m_link;
-    if (!link || id == 0) return;
+    if (!link || id == 0) {
+        if (id != 0 && id == m_oneShotTimer) m_curProgRequestDue.store(false);
+        return;
+    }
     if (id == m_pollTimer) {
         PollOnce();
     } else if (id == m_pollWaitTimer) {
@@ -418,6 +421,7 @@ void CRemoteSynthImpl::OnAsyncTimer(long id) {
         // holds nobody's window for its time-out.
         if (m_connected.load())
             QueueChange({std::nullopt, [link] { return link->SendCurProgDumpReq(); }, {}});
+        m_curProgRequestDue.store(false);
     }
 }
 

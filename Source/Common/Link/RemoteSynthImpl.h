@@ -275,12 +275,22 @@ public:
     bool IsSynced() const { return m_synced.load(); }
     // The poll's request is out and its answer not yet in.
     bool PollWaiting() const { return m_pollWaiting.load(); }
+    // The read of the current program a moment after leaving program play is due (armed, not yet
+    // queued as a change).
+    bool CurProgRequestDue() const { return m_curProgRequestDue.load(); }
     // A connection is being made (its job is queued or runs).
     bool IsConnecting() const { return m_jobs.Has(kJobConnect); }
     // No job of the link is queued or runs (any thread).
     bool IsIdle() const { return m_jobs.IsIdle(); }
     // A transfer command's job is queued or runs (any thread).
     bool CommandRuns() const { return m_jobs.Has(kJobCommand); }
+    // Test support: the kinds of the jobs queued or running, as "2,6" (empty when idle).
+    std::string JobKindsForTest() const {
+        std::string kinds;
+        for (int kind = kJobConnect; kind <= kJobSaveRead; ++kind)
+            if (m_jobs.Has(kind)) kinds += (kinds.empty() ? "" : ",") + std::to_string(kind);
+        return kinds;
+    }
     // Waits (without the main thread's loop) until idle or ms have passed; true when idle.
     bool WaitIdleFor(uint32_t ms) override;
     // Records the instrument has not yet accepted.
@@ -410,6 +420,8 @@ private:
 
     void Post(long event, long argument, bool force = false);
     void PostBankList(unsigned kind, unsigned bank, unsigned number);
+    // A moment from now the current program is read (the one-shot timer, armed on the main thread).
+    void ArmCurProgRequest();
     // The sinks in order of registration, under the sink lock; one removed during the walk is not
     // called afterwards, one added is not called for this event.
     template <class Sink, class F>
@@ -790,6 +802,7 @@ private:
     long m_pollWaitTimer = 0;  // the end of the poll's wait for its answer
     long m_portsTimer = 0;     // looks for port notices
     std::atomic<bool> m_pollWaiting{false};
+    std::atomic<bool> m_curProgRequestDue{false};
     std::atomic<bool> m_pollWhenIdle{false};  // a poll is due once no job runs
     std::atomic<uint64_t> m_jobDoneSeen{0};   // the last job whose end the main thread handled
     std::atomic<unsigned> m_stateAnswers{0};  // mode-and-state answers received

@@ -441,7 +441,7 @@ int CRemoteSynthImpl::OnRcvModeChange(IRemoteMIDI*, unsigned char mode) {
     if (m_soundMode.load() != oldSoundMode || oldMode > kModeMulti) m_rtc.ResetStat(1);
     if (mode != oldMode && oldMode == kModeProgPlay) {
         ClearProgPlayLocal();
-        Post(kEvArmCurProgReq, 0, true);
+        ArmCurProgRequest();
     }
     m_patterns.APATUpdateSel();
     m_patterns.PutParamIEx(CGArraySectionImpl::kPidArpSelect,

@@ -185,7 +185,7 @@ QNRESULT CRemoteSynthImpl::SectionLink::SendParamChange(unsigned char mode, int 
     return Change(
         record, [this, mode, pid, value] { return Link().SendParamChange(mode, pid, value); }, true,
         [owner, performance](QNRESULT r) {
-            if (performance && QN_SUCCEEDED(r)) owner->Post(kEvArmCurProgReq, 0, true);
+            if (performance && QN_SUCCEEDED(r)) owner->ArmCurProgRequest();
         });
 }
 
