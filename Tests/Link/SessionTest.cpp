@@ -359,6 +359,47 @@ TEST_F(SessionThreaded, AbortRefusesSessionsUntilTheDialogIsReopened) {
     EXPECT_EQ(Run(SXF_TRANSMIT, kHeader, nullptr, 1000), QS_OK);
 }
 
+// A job whose waiter leaves (the editor's window closed under the handler that waited): a window it
+// asks for from then on never opens, one asked for just before that the window's thread had not yet
+// come to included; the windows it showed before are its own to end.
+TEST_F(SessionThreaded, AJobWhoseWaiterLeftOpensNoWindowEvenOneAskedForJustBefore) {
+    std::atomic<bool> left{false}, shownFirst{false}, asking{false}, done{false};
+    std::atomic<bool> second{true}, third{true};
+    std::thread job([&] {
+        LinkWindowScope windows([&] { return left.load(); });
+        shownFirst = session.UIActivate();
+        session.UIDeactivate();
+        asking = true;
+        // Asked while the window's thread is busy elsewhere; it comes to it after the waiter left.
+        second = session.UIActivate();
+        third = session.UIActivate();
+        done = true;
+    });
+    ASSERT_TRUE(loop.RunUntil([&] { return asking.load(); }, 5000));
+    EXPECT_TRUE(shownFirst.load());
+    const int opened = headless.WindowsOpened();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    left = true;
+    const bool ended = loop.RunUntil([&] { return done.load(); }, 5000);
+    job.join();
+    ASSERT_TRUE(ended);
+    EXPECT_FALSE(second.load());
+    EXPECT_FALSE(third.load());
+    EXPECT_EQ(headless.WindowsOpened(), opened);
+    EXPECT_FALSE(headless.IsShown());
+    // Another job (none left it) has its window.
+    done = false;
+    std::thread next([&] {
+        second = session.UIActivate();
+        done = true;
+    });
+    loop.RunUntil([&] { return done.load(); }, 5000);
+    next.join();
+    EXPECT_TRUE(second.load());
+    EXPECT_TRUE(headless.IsShown());
+    session.UIDeactivate();
+}
+
 TEST_F(SessionThreaded, StaleBreakNeverMakesTheWaitReportSuccess) {
     ASSERT_EQ(Begin(SXF_TRANSMIT | SXF_WAITREPLY | SXF_RXPROGRESS, kHeader), QS_OK);
     session.Dialog()->NotifyBreak();  // left over, not this wait's

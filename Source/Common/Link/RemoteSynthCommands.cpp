@@ -111,7 +111,13 @@ bool CRemoteSynthImpl::RunCommandJob(int command, const std::function<bool(JobOu
     if (m_jobs.OnJobThread()) return job(nullptr);
     auto outcome = std::make_shared<JobOutcome>();
     const uint64_t serial = PostJob(
-        kJobCommand, [job, outcome] { return job(outcome.get()); }, outcome);
+        kJobCommand,
+        [job, outcome] {
+            // Its window goes with the editor's: once its waiter has left, it opens none.
+            LinkWindowScope windows([outcome] { return outcome->owner.load() == JobOutcome::kLeft; });
+            return job(outcome.get());
+        },
+        outcome);
     if (serial == 0) return false;
     const uint64_t releases = m_commandWaitReleases;
     if (WaitForJob(serial, outcome, true)) {

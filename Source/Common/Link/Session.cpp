@@ -30,6 +30,7 @@ const char* ResultName(QNRESULT r) {
 
 thread_local const std::atomic<bool>* t_jobCancelled = nullptr;
 thread_local bool t_inJob = false;
+thread_local std::function<bool()> t_windowGone;
 thread_local QNRESULT t_lastRefusal = 0;
 
 }  // namespace
@@ -43,6 +44,14 @@ LinkJobScope::LinkJobScope(const std::atomic<bool>* cancelled)
 LinkJobScope::~LinkJobScope() {
     t_jobCancelled = m_previous;
     t_inJob = m_wasInJob;
+}
+
+LinkWindowScope::LinkWindowScope(std::function<bool()> gone) : m_previous(std::move(t_windowGone)) {
+    t_windowGone = std::move(gone);
+}
+
+LinkWindowScope::~LinkWindowScope() {
+    t_windowGone = std::move(m_previous);
 }
 
 bool InLinkJob() {
@@ -91,7 +100,10 @@ bool ProgressWithUI::OnDialogThread() const {
 }
 
 bool ProgressWithUI::UIActivate() {
-    if (m_abortedForGood.load() || LinkJobCancelled()) return false;
+    // Taken along to the window's thread: it is asked there again as the window would open.
+    const std::function<bool()> gone = t_windowGone;
+    const auto windowGone = [gone] { return gone && gone(); };
+    if (m_abortedForGood.load() || LinkJobCancelled() || windowGone()) return false;
     bool captionFlag;
     {
         CSLock lock(m_lock);
@@ -107,10 +119,11 @@ bool ProgressWithUI::UIActivate() {
         IAsyncProgressUI* dialog = m_dialog.get();
         m_loop->CallAndWait(
             this,
-            [dialog, caption, shown, this] {
+            [dialog, caption, shown, windowGone, this] {
+                if (windowGone()) return;
                 shown->store(dialog->BeginModal(nullptr, caption.c_str(), true, this));
             },
-            [this] { return m_abortedForGood.load() || LinkJobCancelled(); });
+            [this, windowGone] { return m_abortedForGood.load() || LinkJobCancelled() || windowGone(); });
         begun = shown->load();
     }
     if (!begun) return false;

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -51,6 +52,21 @@ private:
 };
 bool InLinkJob();
 bool LinkJobCancelled();
+
+// Marks the calling thread's job, for a scope, as one whose progress windows belong to whoever waits
+// for it (a transfer command waited for by a handler of the editor's window). Once gone() holds (that
+// waiter left: the window closed) the job goes on without a window: none opens for it any more, even
+// one it asked the window's thread for just before.
+class LinkWindowScope {
+public:
+    explicit LinkWindowScope(std::function<bool()> gone);
+    ~LinkWindowScope();
+    LinkWindowScope(const LinkWindowScope&) = delete;
+    LinkWindowScope& operator=(const LinkWindowScope&) = delete;
+
+private:
+    std::function<bool()> m_previous;
+};
 // The refusal (QnRefused: the instrument's error code and reason) that the calling thread's last
 // transfer session met, 0 when it met none: the session's result says only that it failed.
 QNRESULT LinkLastRefusal();
