@@ -7,7 +7,6 @@
 // under a window manager, as on a desktop.
 // Meant to run under AddressSanitizer too.
 #include <atomic>
-#include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
@@ -76,22 +75,28 @@ protected:
         if (handler.asks) {
             // Silenced as the handler's own job starts: silenced before it, a poll then in flight goes
             // unanswered and the handler, facing an instrument known silent, would not wait at all.
-            // The job then waits there until the close is under way (ReleaseJob): the handler waits on
-            // it when the close comes, and the silent instrument's failure is never told (in a box of
-            // the handler's) before it, however slowly the loop goes round.
             auto silenced = std::make_shared<std::atomic<bool>>(false);
-            auto release = m_jobRelease = std::make_shared<std::atomic<bool>>(false);
-            m_impl->SetJobStartHookForTest([this, silenced, release](int kind) {
-                if (kind != QorX0::CRemoteSynthImpl::kJobCommand || silenced->exchange(true)) return;
-                Silence();
-                for (int i = 0; i < 2000 && !release->load(); ++i)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            m_impl->SetJobStartHookForTest([this, silenced](int kind) {
+                if (kind == QorX0::CRemoteSynthImpl::kJobCommand && !silenced->exchange(true)) Silence();
             });
+            m_question = nullptr;
             WhenReady(&DialogUp, [this] {
                 RawRelease();
                 RawKey(XK_Return);
-                m_answered = true;
+                m_question = TopDialog();
+                m_questionKeyAt = m_loop.NowMs();
             });
+            // Answered once the question has gone. A key that came before the box had the input focus
+            // went elsewhere (seen under AddressSanitizer): while the same box stays up, Return again.
+            m_scheduled.push_back(m_loop.AddTimer(this, 20, [this](RunLoop::TimerMessage) {
+                if (m_question == nullptr || m_answered) return;
+                if (TopDialog() != m_question) {
+                    m_answered = true;
+                } else if (m_loop.NowMs() - m_questionKeyAt >= 1000) {
+                    RawKey(XK_Return);
+                    m_questionKeyAt = m_loop.NowMs();
+                }
+            }));
         } else {
             Silence();
         }
@@ -129,7 +134,6 @@ protected:
                       closed = true;
                       closedAt = m_loop.NowMs();
                       CloseAs(how, &hostDone);
-                      ReleaseJob();
                   });
         // A box still up a while after the close is one nobody can answer: it is ended, so the test
         // ends, and counted.
@@ -140,7 +144,6 @@ protected:
             HfcModalAbortAll();
         });
         StartHandler(handler.kind);
-        ReleaseJob();
         EXPECT_TRUE(closed) << "the handler never waited on the instrument";
         if (how != CloseBy::MainThread) {
             EXPECT_TRUE(PumpUntil([&] { return hostDone.load(); }, 30000)) << "effClose did not return";
@@ -237,10 +240,8 @@ protected:
                       boxesAtClose = boxes.size();
                       CloseAs(fromHostThread ? CloseBy::HostThreadWindowOnly : CloseBy::MainThread,
                               &hostDone);
-                      ReleaseJob();
                   });
         StartHandler(handler.kind);
-        ReleaseJob();
         ASSERT_TRUE(closed) << "the handler never waited on the instrument";
         // The handler is back while its transfer still runs: the instrument's time-out did not end
         // its wait.
@@ -285,14 +286,10 @@ protected:
         Pump(200);
     }
 
-    // The handler's job, held as it starts, goes on.
-    void ReleaseJob() {
-        if (m_jobRelease) m_jobRelease->store(true);
-    }
-
     std::thread m_host_thread;
-    std::shared_ptr<std::atomic<bool>> m_jobRelease;
     bool m_answered = false;
+    CHfcDialogWindow* m_question = nullptr;  // the handler's question, once Return was pressed in it
+    uint64_t m_questionKeyAt = 0;
     QorX0::CRemoteSynthImpl* m_impl = nullptr;
 };
 
