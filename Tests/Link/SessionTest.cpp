@@ -363,21 +363,27 @@ TEST_F(SessionThreaded, AbortRefusesSessionsUntilTheDialogIsReopened) {
 // asks for from then on never opens, one asked for just before that the window's thread had not yet
 // come to included; the windows it showed before are its own to end.
 TEST_F(SessionThreaded, AJobWhoseWaiterLeftOpensNoWindowEvenOneAskedForJustBefore) {
-    std::atomic<bool> left{false}, shownFirst{false}, asking{false}, done{false};
+    std::atomic<bool> left{false}, shownFirst{false}, firstDone{false}, go{false}, asking{false}, done{false};
     std::atomic<bool> second{true}, third{true};
     std::thread job([&] {
         LinkWindowScope windows([&] { return left.load(); });
         shownFirst = session.UIActivate();
         session.UIDeactivate();
+        firstDone = true;
+        while (!go.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         asking = true;
         // Asked while the window's thread is busy elsewhere; it comes to it after the waiter left.
         second = session.UIActivate();
         third = session.UIActivate();
         done = true;
     });
-    ASSERT_TRUE(loop.RunUntil([&] { return asking.load(); }, 5000));
+    ASSERT_TRUE(loop.RunUntil([&] { return firstDone.load(); }, 5000));
     EXPECT_TRUE(shownFirst.load());
     const int opened = headless.WindowsOpened();
+    // From here the window's thread runs nothing until the waiter has left: the job's next ask is
+    // posted and waits there.
+    go = true;
+    while (!asking.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     left = true;
     const bool ended = loop.RunUntil([&] { return done.load(); }, 5000);
