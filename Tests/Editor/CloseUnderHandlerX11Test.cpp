@@ -242,6 +242,10 @@ protected:
                               &hostDone);
                   });
         StartHandler(handler.kind);
+        // The steps scheduled for this handler end with it: left running, a step's deadline would
+        // fire in the middle of the next handler's scenario and end its menu or question as a box
+        // left open (as it did on a slow machine under AddressSanitizer).
+        DropScheduled();
         ASSERT_TRUE(closed) << "the handler never waited on the instrument";
         // The handler is back while its transfer still runs: the instrument's time-out did not end
         // its wait.
