@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -316,6 +317,58 @@ TEST_F(MidiPortThreaded, ListenerAnswersAndCableLoopEchoes) {
     ASSERT_TRUE(out->SendShort(note.data(), 3));
     ASSERT_TRUE(loop.WaitIdle(5000));
     EXPECT_EQ(c.Calls().back().bytes, note);
+}
+
+// A listener taken away while a send on another thread is inside it (the listener is then free to go):
+// SetListener returns only once that call is over; from inside the call itself it does not wait for it.
+TEST_F(MidiPortThreaded, AListenerTakenAwayIsNoLongerInACallOnceSetListenerReturns) {
+    struct Held : CMidiLoopback::IListener {
+        CMidiLoopback* loop = nullptr;
+        uint32_t dst = 0;
+        std::atomic<bool> inside{false}, release{false}, dropSelf{false};
+        void OnLoopbackSend(uint32_t, const uint8_t*, size_t, bool) override {
+            if (dropSelf) {
+                loop->SetListener(dst, nullptr);
+                return;
+            }
+            inside = true;
+            while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            inside = false;
+        }
+    };
+    auto held = std::make_unique<Held>();
+    held->loop = &loop;
+    held->dst = dst;
+    std::unique_ptr<IMIDIOut> out(MIDIOutCreate());
+    const MIDIDevKey dkey = DestinationKey();
+    ASSERT_TRUE(out->Open(&dkey, 0, 0));
+    loop.SetListener(dst, held.get());
+    const Bytes note{0x90, 0x40, 0x7F};
+    std::thread sender([&] { EXPECT_TRUE(out->SendShort(note.data(), 3)); });
+    while (!held->inside) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::atomic<bool> taken{false};
+    std::thread taker([&] {
+        loop.SetListener(dst, nullptr);
+        EXPECT_FALSE(held->inside) << "SetListener returned while the call was still inside the listener";
+        taken = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(taken) << "SetListener returned while a send was inside the listener";
+    held->release = true;
+    taker.join();
+    sender.join();
+    EXPECT_TRUE(taken);
+    held.reset();  // what the taker's caller may do once SetListener has returned
+    ASSERT_TRUE(out->SendShort(note.data(), 3));
+
+    // Taken away from inside its own call: no wait for that call.
+    Held self;
+    self.loop = &loop;
+    self.dst = dst;
+    self.dropSelf = true;
+    loop.SetListener(dst, &self);
+    ASSERT_TRUE(out->SendShort(note.data(), 3));
+    ASSERT_TRUE(out->SendShort(note.data(), 3));  // the listener is gone
 }
 
 TEST_F(MidiPortThreaded, PacedDeliveryKeepsOrder) {

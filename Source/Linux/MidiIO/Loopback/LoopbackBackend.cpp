@@ -8,6 +8,8 @@
 namespace {
 // Waits on an event in short slices so that conditions kept under another lock are re-checked.
 constexpr unsigned kSliceMs = 2;
+// The listener calls this thread is inside, innermost last: a loopback and a destination each.
+thread_local std::vector<std::pair<const CMidiLoopback*, uint32_t>> t_listenerCalls;
 }  // namespace
 
 class CMidiLoopback::Input final : public IMidiBackendInput {
@@ -444,6 +446,7 @@ MidiSendResult CMidiLoopback::Send(uint32_t destination, const uint8_t* bytes, s
         m_sent.push_back(Sent{destination, exclusive, std::vector<uint8_t>(bytes, bytes + length),
                               MonotonicMicroseconds()});
         IListener* listener = e.listener;
+        if (listener) ++e.listenerCalls;
         const uint64_t now = MonotonicMicroseconds();
         for (uint32_t source : e.connectedSources)
             m_queue.push_back(Packet{source, std::vector<uint8_t>(bytes, bytes + length), 0, now, 0});
@@ -451,7 +454,15 @@ MidiSendResult CMidiLoopback::Send(uint32_t destination, const uint8_t* bytes, s
         m_lock.Unlock();
         if (queued) m_wake.Set();
         m_progress.Set();
-        if (listener) listener->OnLoopbackSend(destination, bytes, length, exclusive);
+        if (listener) {
+            t_listenerCalls.emplace_back(this, destination);
+            listener->OnLoopbackSend(destination, bytes, length, exclusive);
+            t_listenerCalls.pop_back();
+            m_lock.Lock();
+            --e.listenerCalls;  // endpoints stay in the map once added
+            m_lock.Unlock();
+            m_progress.Set();
+        }
         return MidiSendResult::Ok;
     }
 }
@@ -484,9 +495,20 @@ bool CMidiLoopback::WaitSent(size_t count, unsigned timeoutMs) {
 }
 
 void CMidiLoopback::SetListener(uint32_t destination, IListener* listener) {
+    // A listener replaced from inside its own call (or a nested one) waits for no call of this thread.
+    const auto own = static_cast<unsigned>(
+        std::count(t_listenerCalls.begin(), t_listenerCalls.end(),
+                   std::make_pair(static_cast<const CMidiLoopback*>(this), destination)));
     m_lock.Lock();
     auto it = m_endpoints.find(destination);
-    if (it != m_endpoints.end()) it->second.listener = listener;
+    if (it != m_endpoints.end()) {
+        it->second.listener = listener;
+        while (it->second.listenerCalls > own) {
+            m_lock.Unlock();
+            m_progress.Wait(kSliceMs);
+            m_lock.Lock();
+        }
+    }
     m_lock.Unlock();
 }
 

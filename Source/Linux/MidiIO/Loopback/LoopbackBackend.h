@@ -100,7 +100,9 @@ public:
     std::vector<Sent> TakeSent();  // the same, and forgets it
     // Waits until at least count sends are captured (in total since the last TakeSent).
     bool WaitSent(size_t count, unsigned timeoutMs);
-    void SetListener(uint32_t destination, IListener* listener);  // null: none
+    // Null: none. Returns once no other thread is inside a call to the listener it replaces, so that
+    // listener may go at once (a send on another thread may have taken it just before).
+    void SetListener(uint32_t destination, IListener* listener);
 
     // ---- Faults, per destination.
     void SetSendFails(uint32_t destination, bool fail);              // every send is refused
@@ -140,6 +142,7 @@ private:
         bool sendFails = false;
         bool neverCompletes = false;
         IListener* listener = nullptr;
+        unsigned listenerCalls = 0;  // sends inside a call to the listener, on any thread
         std::vector<uint32_t> connectedSources;
         size_t loseAfter = 0;  // LoseInput, counted down as bytes are delivered
         size_t loseBytes = 0;  // 0: nothing to lose
