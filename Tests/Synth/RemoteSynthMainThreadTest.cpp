@@ -567,7 +567,8 @@ TEST_P(SynthUnaskedDumpThreaded, ABankSentFromThePanelHoldsNoMainThreadWait) {
     // The main thread's own loop sees the dump arrive in its window, a quarter of it in.
     ASSERT_TRUE(PumpUntil([&] { return headless.IsShown() && headless.Percent() >= 25; }, 10000))
         << "the main thread's loop did not run while the dump arrived";
-    EXPECT_TRUE(ReceivingShown()) << "the dump's arrival is not shown";
+    EXPECT_TRUE(ReceivingShown()) << "the dump's arrival is not shown: "
+                                  << ::testing::PrintToString(headless.Texts());
     EXPECT_FALSE(EditorBankIs(panel));
 
     switch (End()) {

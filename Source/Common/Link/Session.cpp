@@ -161,6 +161,7 @@ bool ProgressWithUI::UIConfigure(const char* text, unsigned total, unsigned scal
     {
         CSLock lock(m_lock);
         m_caption = text != nullptr ? text : "Transferring...";
+        m_unconfigured = false;
         m_div = total > 1 ? total : 1;
         m_mul = scale > 1 ? scale : 1;
         m_add = offset;
@@ -172,6 +173,7 @@ bool ProgressWithUI::UIConfigure(const char* text, unsigned total, unsigned scal
 void ProgressWithUI::NotifyPos(unsigned total, unsigned position, const char* text) {
     if (!m_dialog->IsActive()) return;
     CSLock lock(m_lock);
+    if (m_unconfigured) return;
     if (total == m_lastTotal && position == m_lastPosition && text == nullptr) return;
     m_lastTotal = total;
     m_lastPosition = position;
@@ -338,6 +340,12 @@ QNRESULT SXSessionCtx::Begin(unsigned flags, unsigned txTotal, const void* heade
         m_cancelSend = false;
     }
     if (flags & (SXF_TXPROGRESS | SXF_RXPROGRESS)) {
+        // The answer may already be arriving (a dump the instrument sends unasked): its progress
+        // waits until this session's window has its own text and scale.
+        {
+            CSLock lock(m_lock);
+            m_unconfigured = true;
+        }
         const bool activated = UIActivate();
         if (activated) {
             const bool tx = flags & SXF_TXPROGRESS;
@@ -348,6 +356,7 @@ QNRESULT SXSessionCtx::Begin(unsigned flags, unsigned txTotal, const void* heade
                         kBarScale, kBarScale, 0);
         }
         CSLock lock(m_lock);
+        m_unconfigured = false;
         m_dialogActivated = activated;
     }
     return QS_OK;

@@ -130,6 +130,9 @@ protected:
     std::unique_ptr<IAsyncDispatch> m_dispatch;
     long m_timerId = 0;
     std::string m_caption;
+    // A session's window is open but not yet told its text and scale: what it would show meanwhile
+    // (the progress of an answer already arriving) would be drawn with the last window's.
+    bool m_unconfigured = false;
     unsigned m_div = 1;
     unsigned m_mul = 1;
     unsigned m_add = 0;
